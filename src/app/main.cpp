@@ -1,0 +1,183 @@
+// The desktop game and its scripted headless runs.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/AppHooks.h"
+#include "platform/Dump.h"
+#include "platform/Engine.h"
+#include "platform/InputScript.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Reflect.h"
+#include "platform/SceneManager.h"
+#include "platform/services/Device.h"
+
+namespace {
+const char* kUsage = R"(usage: platformer [options]
+  --headless            run without a window or sound device, on a fixed 1/60 s frame time
+  --scene N|NAME        start in scene number N of data/scenes/index.json, or the scene file NAME (default 0)
+  --frames N            stop after N frames
+  --seed N              seed of the random source (default 0 headless, the clock otherwise)
+  --input FILE          scripted input: "<frame> <key> down|up" and "<frame> axis <name> <value>" lines
+  --save-dir DIR        where saves, settings and logs live
+  --content DIR         another content folder than data/
+  --dump FILE           write the final state as JSON
+  --screenshot FILE     write the last frame as a PNG (needs a window; works under Xvfb)
+  --platform desktop|android   run the desktop or the phone form
+  --help                this text
+)";
+
+struct Options {
+    bool headless = false;
+    std::string scene = "0";
+    std::optional<long> frames;
+    std::optional<unsigned long long> seed;
+    std::string input, saveDir, content, dump, screenshot, platform = "desktop";
+};
+
+[[noreturn]] void BadOption(const std::string& message) {
+    std::fprintf(stderr, "platformer: %s\n(see platformer --help)\n", message.c_str());
+    std::exit(2);
+}
+
+long ParseCount(const std::string& option, const char* value) {
+    char* end = nullptr;
+    long n = std::strtol(value, &end, 10);
+    if (!*value || *end || n < 0) BadOption(option + " expects a whole number >= 0, got \"" + value + "\"");
+    return n;
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) BadOption(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--scene") {
+            o.scene = value();
+        } else if (a == "--frames") {
+            o.frames = ParseCount(a, value());
+        } else if (a == "--seed") {
+            o.seed = (unsigned long long)ParseCount(a, value());
+        } else if (a == "--input") {
+            o.input = value();
+        } else if (a == "--save-dir") {
+            o.saveDir = value();
+        } else if (a == "--content") {
+            o.content = value();
+        } else if (a == "--dump") {
+            o.dump = value();
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
+        } else if (a == "--platform") {
+            o.platform = value();
+            if (o.platform != "desktop" && o.platform != "android")
+                BadOption("--platform is desktop or android, got \"" + o.platform + "\"");
+        } else {
+            BadOption("unknown option \"" + a + "\"");
+        }
+    }
+    return o;
+}
+
+std::filesystem::path DefaultContent() {
+    // Next to the executable's source tree when run from a build, else ./data.
+    std::filesystem::path built = std::filesystem::path(PLATFORMER_SOURCE_DIR) / "data";
+    std::error_code ec;
+    if (std::filesystem::exists("data/scenes/index.json", ec)) return "data";
+    return built;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o = Parse(argc, argv);
+    Paths::SetContentDir(o.content.empty() ? DefaultContent() : std::filesystem::path(o.content));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Paths::ContentDir(), ec))
+        BadOption("content folder \"" + Paths::ContentDir().string() + "\" does not exist");
+    Paths::SetSaveDir(o.saveDir.empty() ? Paths::DefaultSaveDir() : std::filesystem::path(o.saveDir));
+    Log::SetFile((Paths::SaveDir() / "log.txt").string());
+    Device::SetPlatform(*Device::ParsePlatform(o.platform));
+
+    std::vector<InputScript::Event> script;
+    if (!o.input.empty()) {
+        try {
+            script = InputScript::ParseFile(o.input);
+        } catch (const std::exception& e) {
+            BadOption(e.what());
+        }
+    }
+
+    EngineOptions engineOptions;
+    engineOptions.headless = o.headless;
+    engineOptions.seed = o.seed ? *o.seed
+                                : (o.headless ? 0
+                                              : (unsigned long long)std::chrono::steady_clock::now()
+                                                    .time_since_epoch()
+                                                    .count());
+    int status = 0;
+    {
+        Engine engine(engineOptions);
+        for (auto& start : AppHooks::onStart) start(engine);
+        if (!script.empty()) engine.System<InputScript>().Add(std::move(script));
+        if (!o.headless) {
+            if (!AppHooks::startPresentation || !AppHooks::startPresentation(engine)) {
+                Log::Error("cannot open a window; use --headless");
+                return 1;
+            }
+        }
+        try {
+            Layers::Load();
+            SceneManager::LoadNow(o.scene);
+        } catch (const DataError& e) {
+            Log::Error(e.what());
+            return 3;
+        }
+
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        const auto frameTarget = std::chrono::microseconds(16667);
+        for (long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+            if (o.headless) {
+                engine.Frame();
+            } else {
+                auto now = Clock::now();
+                double dt = std::chrono::duration<double>(now - last).count();
+                last = now;
+                engine.Frame(dt);
+                auto spent = Clock::now() - now;
+                if (spent < frameTarget && Device::VSyncCount() == 0) std::this_thread::sleep_for(frameTarget - spent);
+            }
+            if (engine.quitRequested()) break;
+        }
+
+        if (!o.screenshot.empty() && !(AppHooks::screenshot && AppHooks::screenshot(o.screenshot))) {
+            Log::Error("no frame to write to " + o.screenshot + " (a screenshot needs a window)");
+            status = 1;
+        }
+        if (!o.dump.empty()) {
+            std::ofstream out(o.dump);
+            out << Dump::Write().dump(2) << "\n";
+            if (!out) {
+                Log::Error("cannot write the dump to " + o.dump);
+                status = 1;
+            }
+        }
+        engine.Shutdown();
+    }
+    return status;
+}

@@ -1,0 +1,74 @@
+#include "platform/services/PlatformServices.h"
+
+#include "platform/DumpSections.h"
+#include "platform/Paths.h"
+#include "platform/Time.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/WebRequest.h"
+
+namespace {
+struct Installed {
+    std::unique_ptr<GamesServices> games;
+    std::unique_ptr<RewardedVideo> ads;
+    std::unique_ptr<InAppReview> review;
+    std::unique_ptr<Analytics> analytics;
+};
+
+Installed& I() {
+    static Installed installed;
+    return installed;
+}
+
+const bool registered =
+    (DumpSections::Add("analytics", [] { return PlatformServices::GetAnalytics().records(); }), true);
+}  // namespace
+
+GamesServices& PlatformServices::Games() {
+    if (!I().games) I().games = std::make_unique<DesktopGamesServices>();
+    return *I().games;
+}
+
+RewardedVideo& PlatformServices::Ads() {
+    if (!I().ads) I().ads = std::make_unique<DesktopRewardedVideo>();
+    return *I().ads;
+}
+
+InAppReview& PlatformServices::Review() {
+    if (!I().review) I().review = std::make_unique<DesktopInAppReview>();
+    return *I().review;
+}
+
+Analytics& PlatformServices::GetAnalytics() {
+    if (!I().analytics)
+        I().analytics = std::make_unique<DesktopAnalytics>(Paths::SaveDir() / "analytics.jsonl");
+    return *I().analytics;
+}
+
+void PlatformServices::Install(std::unique_ptr<GamesServices> service) { I().games = std::move(service); }
+void PlatformServices::Install(std::unique_ptr<RewardedVideo> service) { I().ads = std::move(service); }
+void PlatformServices::Install(std::unique_ptr<InAppReview> service) { I().review = std::move(service); }
+void PlatformServices::Install(std::unique_ptr<Analytics> service) { I().analytics = std::move(service); }
+
+void PlatformServices::Tick(float unscaledDt) {
+    Installed& i = I();
+    if (i.games) i.games->Tick(unscaledDt);
+    if (i.ads) i.ads->Tick(unscaledDt);
+    if (i.review) i.review->Tick(unscaledDt);
+}
+
+void PlatformServices::Shutdown() {
+    WebRequest::Shutdown();
+    Prefs::Close();
+    I() = Installed{};
+}
+
+PlatformSystem::PlatformSystem() : unscaledDt([] { return Time::unscaledDeltaTime(); }) {}
+
+void PlatformSystem::OnUpdate() { PlatformServices::Tick(unscaledDt ? unscaledDt() : 0.f); }
+
+// The phone may kill a backgrounded game without warning: what is pending is written now.
+void PlatformSystem::OnApplicationPause(bool paused) {
+    if (paused) Prefs::Save();
+}
+
+void PlatformSystem::OnQuit() { PlatformServices::Shutdown(); }

@@ -1,0 +1,47 @@
+#include "platform/storage/PlatformConfig.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/storage/SaveFiles.h"
+
+namespace {
+std::optional<PlatformConfig>& Current() {
+    static std::optional<PlatformConfig> config;
+    return config;
+}
+
+PlatformConfig Load() {
+    PlatformConfig config;
+    auto path = Paths::Content("config.json");
+    auto text = SaveFiles::ReadWhole(path);
+    if (!text) {
+        Log::Error("No configuration at " + path.string() + "; web and ads stay unconfigured");
+        return config;
+    }
+    try {
+        auto doc = nlohmann::json::parse(*text);
+        config.probeUrl = doc.at("probe").at("url").get<std::string>();
+        const auto& web = doc.at("web");
+        config.connectTimeoutSeconds = web.at("connectTimeoutSeconds").get<float>();
+        config.totalTimeoutSeconds = web.at("totalTimeoutSeconds").get<float>();
+        config.rewardedUnitId = doc.at("ads").at("rewardedUnitId").get<std::string>();
+        config.translationEndpoint = doc.at("translation").at("endpoint").get<std::string>();
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(path.string() + ": " + e.what());
+        return PlatformConfig{};
+    }
+    return config;
+}
+}  // namespace
+
+const PlatformConfig& PlatformConfig::Get() {
+    if (!Current()) Current() = Load();
+    return *Current();
+}
+
+void PlatformConfig::Set(const PlatformConfig& config) { Current() = config; }
+
+void PlatformConfig::Reload() { Current() = Load(); }

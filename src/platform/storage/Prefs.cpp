@@ -1,0 +1,209 @@
+#include "platform/storage/Prefs.h"
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include "platform/DumpSections.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/storage/SaveFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kFileName = "prefs.json";
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    bool open = false;
+    bool dirty = false;
+    fs::path file;
+    std::map<std::string, Value> values;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+// JSON has no NaN or infinity; they travel as text so a stored value always comes back as it went in.
+nlohmann::json FloatToJson(float v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    return v;
+}
+
+std::optional<float> FloatFromJson(const nlohmann::json& j) {
+    if (j.is_number()) return j.get<float>();
+    if (j == "nan") return NAN;
+    if (j == "inf") return INFINITY;
+    if (j == "-inf") return -INFINITY;
+    return std::nullopt;
+}
+
+// Anything but a complete store of the shape Save writes counts as damaged.
+std::optional<std::map<std::string, Value>> Parse(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    std::map<std::string, Value> values;
+    for (const char* section : {"ints", "floats", "strings"})
+        if (doc.contains(section) && !doc[section].is_object()) return std::nullopt;
+    const nlohmann::json ints = doc.value("ints", nlohmann::json::object());
+    for (auto& [key, v] : ints.items()) {
+        if (!v.is_number_integer()) return std::nullopt;
+        values[key] = v.get<int>();
+    }
+    const nlohmann::json floats = doc.value("floats", nlohmann::json::object());
+    for (auto& [key, v] : floats.items()) {
+        auto f = FloatFromJson(v);
+        if (!f) return std::nullopt;
+        values[key] = *f;
+    }
+    const nlohmann::json strings = doc.value("strings", nlohmann::json::object());
+    for (auto& [key, v] : strings.items()) {
+        if (!v.is_string()) return std::nullopt;
+        values[key] = v.get<std::string>();
+    }
+    return values;
+}
+
+std::string Serialise(const std::map<std::string, Value>& values) {
+    nlohmann::json doc = {{"ints", nlohmann::json::object()},
+                          {"floats", nlohmann::json::object()},
+                          {"strings", nlohmann::json::object()}};
+    for (const auto& [key, v] : values) {
+        if (auto* i = std::get_if<int>(&v))
+            doc["ints"][key] = *i;
+        else if (auto* f = std::get_if<float>(&v))
+            doc["floats"][key] = FloatToJson(*f);
+        else
+            doc["strings"][key] = std::get<std::string>(v);
+    }
+    // Keys and texts come from data; a broken UTF-8 sequence must not cost the player the whole store.
+    return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Keeps a damaged store for a look later instead of overwriting it with defaults.
+void SetAside(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        fs::path aside = file;
+        aside += ".damaged-" + std::to_string(n);
+        if (fs::exists(aside, ec)) continue;
+        fs::rename(file, aside, ec);
+        if (ec)
+            Log::Error("The preference store " + file.string() +
+                       " is damaged and could not be set aside: " + ec.message());
+        else
+            Log::Warning("The preference store " + file.string() + " is damaged; kept as " + aside.string() +
+                         ", starting from defaults");
+        return;
+    }
+}
+
+Store& Opened() {
+    Store& s = S();
+    if (!s.open) Prefs::Open(Paths::SaveDir());
+    return s;
+}
+
+template <class T>
+void Set(const std::string& key, T value) {
+    Store& s = Opened();
+    auto it = s.values.find(key);
+    // Settings are written back unchanged many times a frame; only a real change makes Save write.
+    if (it != s.values.end()) {
+        if (auto* old = std::get_if<T>(&it->second); old && *old == value) return;
+        if constexpr (std::is_same_v<T, float>) {
+            auto* old = std::get_if<float>(&it->second);
+            if (old && std::isnan(*old) && std::isnan(value)) return;
+        }
+        it->second = std::move(value);
+    } else {
+        s.values.emplace(key, std::move(value));
+    }
+    s.dirty = true;
+}
+
+template <class T>
+T Get(const std::string& key, const T& def) {
+    Store& s = Opened();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return def;
+    // A key stored under another kind answers the default, as the stores the game was made for do.
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : def;
+}
+
+const bool registered = (DumpSections::Add("prefs", [] { return Prefs::Dump(); }), true);
+}  // namespace
+
+int Prefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
+void Prefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
+float Prefs::GetFloat(const std::string& key, float def) { return Get<float>(key, def); }
+void Prefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
+std::string Prefs::GetString(const std::string& key, const std::string& def) {
+    return Get<std::string>(key, def);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
+
+bool Prefs::HasKey(const std::string& key) { return Opened().values.count(key) > 0; }
+
+void Prefs::DeleteKey(const std::string& key) {
+    Store& s = Opened();
+    if (s.values.erase(key) > 0) s.dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    Store& s = Opened();
+    std::error_code ec;
+    if (!s.values.empty() || fs::exists(s.file, ec)) s.dirty = true;
+    s.values.clear();
+}
+
+bool Prefs::Save() {
+    Store& s = S();
+    if (!s.open || !s.dirty) return true;
+    if (!SaveFiles::WriteAtomic(s.file, Serialise(s.values))) {
+        Log::Error("Preferences not saved; they stay in memory and are written at the next save");
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+void Prefs::Open(const fs::path& dir) {
+    Store& s = S();
+    if (s.open) Close();
+    s = Store{};
+    s.open = true;
+    s.file = dir / kFileName;
+    std::error_code ec;
+    if (!fs::exists(s.file, ec)) return;
+    auto text = SaveFiles::ReadWhole(s.file);
+    auto values = text ? Parse(*text) : std::nullopt;
+    if (values) {
+        s.values = std::move(*values);
+        return;
+    }
+    SetAside(s.file);
+}
+
+void Prefs::Close() {
+    Store& s = S();
+    if (!s.open) return;
+    Save();
+    s = Store{};
+}
+
+fs::path Prefs::FilePath() { return Opened().file; }
+
+nlohmann::json Prefs::Dump() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, v] : Opened().values) std::visit([&](const auto& x) { out[key] = x; }, v);
+    return out;
+}

@@ -1,0 +1,3 @@
+#include "core_fixtures.h"
+
+REGISTER_COMPONENT(Journal);

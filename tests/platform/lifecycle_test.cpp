@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+#include "core_fixtures.h"
+
+namespace {
+const char* kTwoObjects = R"({"name": "t", "objects": [
+  {"id": 1, "name": "A", "components": [{"type": "Journal", "label": "A"}],
+   "children": [{"id": 2, "name": "A1", "components": [{"type": "Journal", "label": "A1"}]}]},
+  {"id": 3, "name": "B", "components": [{"type": "Journal", "label": "B"}]}
+]})";
+
+int IndexOf(const std::string& e) {
+    auto& v = Journal::events;
+    auto it = std::find(v.begin(), v.end(), e);
+    return it == v.end() ? -1 : int(it - v.begin());
+}
+}  // namespace
+
+TEST(Lifecycle, EveryAwakeOfASceneBeforeAnyStartAndStartBeforeUpdate) {
+    Journal::events.clear();
+    TestGame game;
+    game.LoadSceneText(kTwoObjects);
+    EXPECT_EQ(Matching(".Start").size(), 0u) << "Start waits for the frame";
+    game.Step();
+    int lastAwake = std::max({IndexOf("A.Awake"), IndexOf("A1.Awake"), IndexOf("B.Awake")});
+    int firstStart = std::min({IndexOf("A.Start"), IndexOf("A1.Start"), IndexOf("B.Start")});
+    ASSERT_GE(firstStart, 0);
+    EXPECT_LT(lastAwake, firstStart);
+    EXPECT_LT(IndexOf("A.Start"), IndexOf("A.Update"));
+    EXPECT_LT(IndexOf("B.Start"), IndexOf("A.Update")) << "all Starts of a frame run before its Updates";
+}
+
+TEST(Lifecycle, DeactivationReachesChildrenAndWakesThemLater) {
+    Journal::events.clear();
+    TestGame game;
+    game.LoadSceneText(kTwoObjects).Step();
+    Journal::events.clear();
+    game.Object("A")->SetActive(false);
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{"A.OnDisable", "A1.OnDisable"}));
+    EXPECT_FALSE(game.Object("A1")->activeInHierarchy());
+    EXPECT_TRUE(game.Object("A1")->activeSelf());
+    Journal::events.clear();
+    game.Object("A")->SetActive(true);
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{"A.OnEnable", "A1.OnEnable"})) << "no second Awake";
+}
+
+TEST(Lifecycle, ObjectCreatedInactiveWakesOnFirstActivation) {
+    Journal::events.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [{"name": "Sleeper", "active": false,
+        "components": [{"type": "Journal", "label": "S"}]}]})");
+    game.Step(3);
+    EXPECT_TRUE(Journal::events.empty());
+    game.Object("Sleeper")->SetActive(true);
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{"S.Awake", "S.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(Matching(".Start").size(), 1u);
+}
+
+TEST(Lifecycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
+    Journal::events.clear();
+    TestGame game;
+    GameObject* go = GameObject::Create("Runtime");
+    auto* j = go->AddComponent<Journal>();
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{".Awake", ".OnEnable"}));
+    game.Step();
+    EXPECT_TRUE(j->started());
+    EXPECT_EQ(j->updates, 1);
+}
+
+TEST(Lifecycle, DisabledBehaviourIsAwokenButNotStartedOrUpdated) {
+    Journal::events.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [{"name": "O", "components": [{"type": "Journal", "label": "J", "enabled": false}]}]})");
+    game.Step(2);
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{"J.Awake"}));
+    auto* j = game.Find<Journal>();
+    j->SetEnabled(true);
+    game.Step();
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{"J.Awake", "J.OnEnable", "J.Start", "J.Update"}));
+}
+
+TEST(Lifecycle, SceneTeardownCallsOnDestroyAndRefsTestFalse) {
+    Journal::events.clear();
+    Ref<GameObject> kept;
+    {
+        TestGame game;
+        game.LoadSceneText(kTwoObjects).Step();
+        kept = game.Object("B");
+        ASSERT_TRUE(kept);
+        game.LoadSceneText(R"({"objects": []})");   // single load replaces the scene
+        EXPECT_FALSE(kept);
+        EXPECT_EQ(Matching(".OnDestroy").size(), 3u);
+    }
+}
+
+TEST(Lifecycle, ObjectsMarkedToSurviveKeepLivingAcrossSceneLoads) {
+    TestGame game;
+    game.LoadSceneText(kTwoObjects);
+    DontDestroyOnLoad(game.Object("B"));
+    game.LoadSceneText(R"({"objects": [{"name": "Fresh"}]})");
+    ASSERT_NE(game.Object("B"), nullptr);
+    EXPECT_EQ(game.Object("A"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "test");
+}

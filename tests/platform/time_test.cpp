@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+#include "core_fixtures.h"
+#include "platform/Mathf.h"
+#include "platform/Random.h"
+
+TEST(Time, FixedStepsKeepPaceWithTheFrameRate) {
+    struct Case {
+        double fps;
+        int frames;
+        int expectedSteps;
+    } cases[] = {
+        {30, 30, 50},    // 1 s of 0.02 s steps whatever the frame rate
+        {60, 60, 50},
+        {144, 144, 50},
+        {60, 1, 0},      // 1/60 s holds no whole step yet
+        {60, 5, 4},      // 0.0833 s
+        {50, 3, 3},      // exactly one step a frame, no drift
+    };
+    for (const auto& c : cases) {
+        Engine engine(EngineOptions{true, 1.0 / c.fps, 0});
+        auto* j = engine.CreateObject("Stepper")->AddComponent<Journal>();
+        for (int i = 0; i < c.frames; ++i) engine.Frame();
+        EXPECT_EQ(j->fixedUpdates, c.expectedSteps) << c.fps << " fps, " << c.frames << " frames";
+        EXPECT_EQ(j->updates, c.frames);
+    }
+}
+
+TEST(Time, TimeScaleSlowsGameTimeNotRealTime) {
+    TestGame game;
+    Time::SetTimeScale(0.5f);
+    game.Step(60);
+    EXPECT_NEAR(Time::time(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 1.f, 1e-4f);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1.f / 60, 1e-6f);
+}
+
+TEST(Random, RangesFollowTheirRules) {
+    Random::InitState(42);
+    bool sawLow = false;
+    for (int i = 0; i < 2000; ++i) {
+        int n = Random::Range(3, 6);
+        ASSERT_GE(n, 3);
+        ASSERT_LT(n, 6) << "the upper bound of an integer range is never drawn";
+        sawLow |= n == 3;
+        float f = Random::Range(-1.f, 1.f);
+        ASSERT_GE(f, -1.f);
+        ASSERT_LE(f, 1.f);
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+    Random::InitState(7);
+    int a = Random::Range(0, 1000);
+    Random::InitState(7);
+    EXPECT_EQ(Random::Range(0, 1000), a);
+}
+
+TEST(Mathf, RoundsHalfToEvenAndFormatsWithAPointInAnyLocale) {
+    EXPECT_EQ(Mathf::RoundToInt(0.5f), 0);
+    EXPECT_EQ(Mathf::RoundToInt(1.5f), 2);
+    EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
+    EXPECT_EQ(Mathf::RoundToInt(-2.5f), -2);
+    EXPECT_EQ(Mathf::RoundToInt(2.6f), 3);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");   // may be missing: the format must not care either way
+    EXPECT_EQ(Mathf::FormatFloat(1.25, 2), "1.25");
+    EXPECT_EQ(Mathf::FormatFloat(-0.0001, 2), "0");
+    EXPECT_EQ(Mathf::FormatFloat(3.0, 3), "3");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(*Mathf::ParseNumber("1,5"), 1.5);
+    EXPECT_EQ(*Mathf::ParseNumber(" -2.25 "), -2.25);
+    EXPECT_FALSE(Mathf::ParseNumber("1.5x"));
+    EXPECT_FALSE(Mathf::ParseNumber(""));
+}

@@ -1,0 +1,137 @@
+#include "TestGame.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/AppHooks.h"
+#include "platform/Dump.h"
+#include "platform/InputScript.h"
+#include "platform/Layers.h"
+#include "platform/Paths.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+std::filesystem::path TestGame::RepoPath(const std::string& relative) {
+    return std::filesystem::path(PLATFORMER_SOURCE_DIR) / relative;
+}
+
+TestGame::TestGame() : logs_(std::make_shared<std::vector<std::string>>()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "platformer-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+    saveDir_ = pattern;
+    Paths::SetContentDir(RepoPath("data"));
+    Paths::SetSaveDir(saveDir_);
+    SceneManager::ReloadIndex();
+    Log::SetQuiet(true);
+    sink_ = Log::AddSink([logs = logs_](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) logs->emplace_back(line);
+    });
+    Layers::Load();
+    engine_ = std::make_unique<Engine>(EngineOptions{});
+    for (auto& start : AppHooks::onStart) start(*engine_);
+}
+
+TestGame::TestGame(const std::string& scene) : TestGame() { LoadScene(scene); }
+
+TestGame::~TestGame() {
+    engine_.reset();
+    Log::RemoveSink(sink_);
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+}
+
+TestGame& TestGame::LoadScene(const std::string& scene) {
+    if (scene.size() > 5 && scene.ends_with(".json")) {
+        auto path = RepoPath(scene);
+        json doc = SceneLoader::ParseFile(path);
+        SceneManager::LoadText(doc.dump(), scene);
+    } else {
+        SceneManager::LoadNow(scene);
+    }
+    return *this;
+}
+
+TestGame& TestGame::LoadSceneText(const std::string& text, const std::string& name) {
+    SceneManager::LoadText(text, name);
+    return *this;
+}
+
+TestGame& TestGame::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Frame();
+    return *this;
+}
+
+TestGame& TestGame::Run(double seconds) {
+    int frames = int(seconds / engine_->options().headlessDelta + 0.5);
+    return Step(frames);
+}
+
+bool TestGame::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        engine_->Frame();
+    }
+    return condition();
+}
+
+std::vector<KeyCode> TestGame::Keys(const std::string& keys) const {
+    if (auto k = KeyCodeFromName(keys)) return {*k};
+    std::vector<KeyCode> out;
+    for (char c : keys) {
+        auto k = KeyCodeFromName(std::string(1, c));
+        if (!k) throw std::invalid_argument("unknown key \"" + keys + "\"");
+        out.push_back(*k);
+    }
+    return out;
+}
+
+TestGame& TestGame::Press(const std::string& keys) {
+    for (KeyCode k : Keys(keys)) engine_->System<InputScript>().Add({Time::frameCount() + 1, k, true, "", 0});
+    return *this;
+}
+
+TestGame& TestGame::Release(const std::string& keys) {
+    for (KeyCode k : Keys(keys)) engine_->System<InputScript>().Add({Time::frameCount() + 1, k, false, "", 0});
+    return *this;
+}
+
+TestGame& TestGame::Tap(const std::string& key) {
+    for (KeyCode k : Keys(key)) {
+        engine_->System<InputScript>().Add({Time::frameCount() + 1, k, true, "", 0});
+        engine_->System<InputScript>().Add({Time::frameCount() + 2, k, false, "", 0});
+    }
+    return *this;
+}
+
+TestGame& TestGame::Axis(const std::string& name, float value) {
+    engine_->System<InputScript>().Add({Time::frameCount() + 1, KeyCode::None, false, name, value});
+    return *this;
+}
+
+GameObject* TestGame::Object(const std::string& nameOrPath) const {
+    GameObject* found = nullptr;
+    engine_->ForEachObject([&](GameObject& go) {
+        if (!found && (go.name == nameOrPath || Dump::PathOf(go) == nameOrPath)) found = &go;
+    });
+    return found;
+}
+
+json TestGame::Field(const std::string& object, const std::string& type, const std::string& field) const {
+    GameObject* go = Object(object);
+    if (!go) throw std::invalid_argument("no object \"" + object + "\"");
+    for (const auto& c : go->components()) {
+        const TypeInfo* t = TypeRegistry::Get().Find(*c);
+        if (!t || t->name != type) continue;
+        const FieldInfo* f = t->FindField(field);
+        if (!f) throw std::invalid_argument(type + " has no field \"" + field + "\"");
+        return f->write(static_cast<const void*>(c.get()));
+    }
+    throw std::invalid_argument("\"" + object + "\" has no " + type);
+}
+
+bool TestGame::Logged(const std::string& fragment) const {
+    for (const auto& line : *logs_)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/KeyCode.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+// A headless game for scenario tests: fresh save folder, a scene from a file or text, frames stepped
+// with scripted input, objects and fields read back.
+class TestGame {
+public:
+    TestGame();
+    // A scene file relative to the repository ("tests/scenes/flat_ground.json") or a scene name of data/.
+    explicit TestGame(const std::string& scene);
+    ~TestGame();
+    TestGame(const TestGame&) = delete;
+
+    Engine& engine() { return *engine_; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+    static std::filesystem::path RepoPath(const std::string& relative);
+
+    TestGame& LoadScene(const std::string& scene);
+    TestGame& LoadSceneText(const std::string& text, const std::string& name = "test");
+
+    TestGame& Step(int frames = 1);
+    TestGame& Run(double seconds);   // as many frames of 1/60 s as make up the time
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
+
+    // Input reaches the game at the next frame, through the same layer as devices.
+    TestGame& Press(const std::string& keys);     // held until released; "Space", or one key a letter: "AD"
+    TestGame& Release(const std::string& keys);
+    TestGame& Hold(const std::string& keys) { return Press(keys); }
+    TestGame& Tap(const std::string& key);        // down for one frame
+    TestGame& Axis(const std::string& name, float value);
+
+    GameObject* Object(const std::string& nameOrPath) const;   // also inactive objects
+    template <class T>
+    T* Find() const {
+        return engine_->FindObjectOfType<T>(true);
+    }
+    template <class T>
+    std::vector<T*> FindAll() const {
+        return engine_->FindObjectsOfType<T>(true);
+    }
+    json Field(const std::string& object, const std::string& type, const std::string& field) const;
+
+    // Warnings and errors logged since the game started.
+    const std::vector<std::string>& logs() const { return *logs_; }
+    bool Logged(const std::string& fragment) const;
+
+private:
+    std::vector<KeyCode> Keys(const std::string& keys) const;
+    std::filesystem::path saveDir_;
+    std::unique_ptr<Engine> engine_;
+    std::shared_ptr<std::vector<std::string>> logs_;
+    int sink_ = 0;
+};
