@@ -30,10 +30,12 @@ public:
 
     GameObject* Build(const json& doc, Scene* scene, Transform* parent) {
         if (!doc.is_object()) Fail("expected an object {...}, got " + reflect_detail::Describe(doc));
-        for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys))
-                Fail("unknown key \"" + it.key() + "\"");
         std::string name = doc.contains("name") ? ReadString(doc["name"], "name") : "";
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys)) {
+                path_.push_back(name.empty() ? "GameObject" : name);
+                Fail("unknown key \"" + it.key() + "\"");
+            }
         if (doc.contains("template")) return BuildInstance(doc, name, scene, parent);
         if (doc.contains("overrides")) Fail("\"overrides\" belongs to template instances");
         return BuildPlain(doc, name.empty() ? "GameObject" : name, scene, parent);

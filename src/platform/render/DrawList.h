@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Vector.h"
+
+// Screen-space drawing requests, in pixels with the origin at the top left. The interface toolkit and
+// debug overlays fill it every frame; the renderer draws it over the world, in order, then clears it.
+struct DrawItem {
+    enum class Kind { FillRect, OutlineRect, FillEllipse, Line, Text, Sprite };
+    Kind kind = Kind::FillRect;
+    float x = 0, y = 0, w = 0, h = 0;   // Line: from (x, y) to (x + w, y + h)
+    Color color;
+    float thickness = 1;                // outlines and lines
+    std::string text;                   // Text: UTF-8 with <b>, <size=N>, <color=#RRGGBB>; Sprite: sprite name
+    float fontSize = 16;
+    int align = 0;                      // Text: 0 left, 1 centre, 2 right (horizontal), within w
+    float rotation = 0;                 // degrees, about the centre
+    float fill = 1;                     // Sprite: 0..1 filled amount
+    int fillMethod = 0;                 // Sprite: 0 horizontal, 1 vertical, 2 radial
+    bool flipX = false, flipY = false;
+};
+
+class DrawList {
+public:
+    static DrawList& UI();   // the one the toolkit fills
+    void Add(DrawItem item) { items_.push_back(std::move(item)); }
+    const std::vector<DrawItem>& items() const { return items_; }
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<DrawItem> items_;
+};
