@@ -150,7 +150,6 @@ int main(int argc, char** argv) {
 
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
-        const auto frameTarget = std::chrono::microseconds(16667);
         for (long frame = 0; !o.frames || frame < *o.frames; ++frame) {
             if (o.headless) {
                 engine.Frame();
@@ -160,6 +159,8 @@ int main(int argc, char** argv) {
                 last = now;
                 engine.Frame(dt);
                 auto spent = Clock::now() - now;
+                const int fps = Device::TargetFrameRate();
+                const auto frameTarget = std::chrono::microseconds(fps > 0 ? 1000000 / fps : 16667);
                 if (spent < frameTarget && Device::VSyncCount() == 0) std::this_thread::sleep_for(frameTarget - spent);
             }
             if (engine.quitRequested()) break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/KeyCode.h"
 #include "platform/Vector.h"
 
 namespace reflect_detail {
@@ -108,6 +109,27 @@ struct Codec<E> {
             for (const auto& [name, value] : EnumNames<E>::entries())
                 if (value == v) return name;
         return json(static_cast<std::underlying_type_t<E>>(v));
+    }
+};
+
+// Key codes by name ("Space", "JoystickButton0") or by number, as the preference store keeps them.
+template <>
+struct Codec<KeyCode> {
+    static void Read(const json& v, KeyCode& out, LoadContext& ctx) {
+        if (v.is_number_integer()) {
+            out = KeyCode(v.get<int>());
+            return;
+        }
+        if (v.is_string())
+            if (auto k = KeyCodeFromName(v.get<std::string>())) {
+                out = *k;
+                return;
+            }
+        ctx.Fail("expected a key name or number, got " + reflect_detail::Describe(v));
+    }
+    static json Write(KeyCode v) {
+        std::string name = KeyCodeName(v);
+        return name.empty() ? json(int(v)) : json(name);
     }
 };
 

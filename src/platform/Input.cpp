@@ -9,6 +9,7 @@ namespace {
 std::bitset<kKeyCodeCount> held, down, up;
 std::map<std::string, float, std::less<>> deviceAxes;
 std::map<std::string, float, std::less<>> scriptedAxes;
+std::map<std::string, float, std::less<>> rawAxes;
 
 bool Valid(KeyCode key) { return int(key) > 0 && int(key) < kKeyCodeCount; }
 }  // namespace
@@ -46,6 +47,12 @@ float Input::GetAxis(const std::string& name) {
     return 0;
 }
 
+float Input::GetAxisRaw(const std::string& name) {
+    if (auto it = scriptedAxes.find(name); it != scriptedAxes.end()) return it->second;
+    if (auto it = rawAxes.find(name); it != rawAxes.end()) return it->second;
+    return GetAxis(name);
+}
+
 bool Input::GetMouseButton(int button) { return GetKey(KeyCode(int(KeyCode::Mouse0) + button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(KeyCode(int(KeyCode::Mouse0) + button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(KeyCode(int(KeyCode::Mouse0) + button)); }
@@ -56,6 +63,7 @@ void Input::Reset() {
     up.reset();
     deviceAxes.clear();
     scriptedAxes.clear();
+    rawAxes.clear();
     mousePosition_ = {};
     scroll_ = {};
     text_.clear();
@@ -77,6 +85,13 @@ void Input::SetKey(KeyCode key, bool isDown) {
     (isDown ? down : up)[i] = true;
 }
 
-void Input::SetAxis(const std::string& name, float value) { deviceAxes[name] = value; }
+void Input::SetAxis(const std::string& name, float value) {
+    deviceAxes[name] = value;
+    rawAxes.erase(name);
+}
+void Input::SetAxis(const std::string& name, float value, float raw) {
+    deviceAxes[name] = value;
+    rawAxes[name] = raw;
+}
 void Input::SetScriptedAxis(const std::string& name, float value) { scriptedAxes[name] = value; }
 void Input::ClearScriptedAxis(const std::string& name) { scriptedAxes.erase(name); }

@@ -15,7 +15,7 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
     static float GetAxis(const std::string& name);
-    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+    static float GetAxisRaw(const std::string& name);   // without smoothing; scripted values are raw too
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -29,6 +29,7 @@ public:
     static void BeginFrame();
     static void SetKey(KeyCode key, bool down);
     static void SetAxis(const std::string& name, float value);           // a device's value this frame
+    static void SetAxis(const std::string& name, float value, float raw);   // smoothed and raw
     static void SetScriptedAxis(const std::string& name, float value);   // holds until changed
     static void ClearScriptedAxis(const std::string& name);
     static void SetMousePosition(Vector2 pixels) { mousePosition_ = pixels; }

@@ -9,21 +9,21 @@
 struct DrawItem {
     enum class Kind { FillRect, OutlineRect, FillEllipse, Line, Text, Sprite };
     Kind kind = Kind::FillRect;
-    float x = 0, y = 0, w = 0, h = 0;   // Line: from (x, y) to (x + w, y + h)
+    float x = 0, y = 0, w = 0, h = 0;  // Line: from (x, y) to (x + w, y + h)
     Color color;
-    float thickness = 1;                // outlines and lines
-    std::string text;                   // Text: UTF-8 with <b>, <size=N>, <color=#RRGGBB>; Sprite: sprite name
+    float thickness = 1;  // outlines and lines
+    std::string text;     // Text: UTF-8 with <b>, <size=N>, <color=#RRGGBB>; Sprite: sprite name
     float fontSize = 16;
-    int align = 0;                      // Text: 0 left, 1 centre, 2 right (horizontal), within w
-    float rotation = 0;                 // degrees, about the centre
-    float fill = 1;                     // Sprite: 0..1 filled amount
-    int fillMethod = 0;                 // Sprite: 0 horizontal, 1 vertical, 2 radial
+    int align = 0;       // Text: 0 left, 1 centre, 2 right (horizontal), within w
+    float rotation = 0;  // degrees, about the centre
+    float fill = 1;      // Sprite: 0..1 filled amount
+    int fillMethod = 0;  // Sprite: 0 horizontal, 1 vertical, 2 radial
     bool flipX = false, flipY = false;
 };
 
 class DrawList {
 public:
-    static DrawList& UI();   // the one the toolkit fills
+    static DrawList& UI();  // the one the toolkit fills
     void Add(DrawItem item) { items_.push_back(std::move(item)); }
     const std::vector<DrawItem>& items() const { return items_; }
     void Clear() { items_.clear(); }

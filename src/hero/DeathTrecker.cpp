@@ -1,0 +1,34 @@
+#include "hero/DeathTrecker.h"
+
+#include "platform/Codecs.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+void DeathTrecker::SetPosition(Vector2 position) {
+    if (!deathTrecker) return;
+    deathTrecker->_SetPosition(position);
+}
+
+void DeathTrecker::_SetPosition(Vector2 position) {
+    lastPoint = position;
+    lastTick = 0;
+}
+
+DeathTrecker* DeathTrecker::GetOrCreate() {
+    if (deathTrecker) return deathTrecker.get();
+    GameObject* go = GameObject::Create("DeathTrecker");
+    auto* tracker = go->AddComponent<DeathTrecker>();
+    deathTrecker = tracker;
+    return tracker;
+}
+
+void DeathTrecker::Awake() { deathTrecker = this; }
+
+void DeathTrecker::Update() { lastTick += Time::deltaTime(); }
+
+void DeathTrecker::Reflect(Fields<DeathTrecker>& f) {
+    f("checkPoint", &DeathTrecker::checkPoint);
+    f("lastPoint", &DeathTrecker::lastPoint);
+    f("lastTick", &DeathTrecker::lastTick);
+}
+REGISTER_COMPONENT(DeathTrecker);

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Reflect.h"
+#include "platform/Vector.h"
+
+// The level's checkpoint and the hero's last safe point.
+class DeathTrecker : public Behaviour {
+public:
+    Vector2 checkPoint;
+    Vector2 lastPoint;
+    float lastTick = 0;
+
+    static inline Ref<DeathTrecker> deathTrecker;
+
+    static void SetPosition(Vector2 position);
+    void _SetPosition(Vector2 position);
+    // The tracker, made as an object named "DeathTrecker" when the level has none.
+    static DeathTrecker* GetOrCreate();
+
+    static void Reflect(Fields<DeathTrecker>& f);
+
+protected:
+    void Awake() override;
+    void Update() override;
+};

@@ -1,0 +1,6 @@
+#include "hero/Korvel.h"
+
+Korvel::Korvel() : Character() {}
+
+void Korvel::Reflect(Fields<Korvel>& f) { f.Base<Character>(); }
+REGISTER_COMPONENT(Korvel);

@@ -1,0 +1,6 @@
+#include "hero/Talvek.h"
+
+Talvek::Talvek() : Character() {}
+
+void Talvek::Reflect(Fields<Talvek>& f) { f.Base<Character>(); }
+REGISTER_COMPONENT(Talvek);

@@ -1,0 +1,34 @@
+#include "platform/physics/CapsuleCollider2D.h"
+
+#include <algorithm>
+
+void CapsuleCollider2D::Reflect(Fields<CapsuleCollider2D>& f) {
+    f.Base<Collider2D>();
+    f("size", &CapsuleCollider2D::size);
+    f("direction", &CapsuleCollider2D::direction);
+}
+REGISTER_COMPONENT(CapsuleCollider2D);
+
+// Two circles and the box between them; a capsule shorter than wide along its direction is a circle.
+void CapsuleCollider2D::BuildShapes(ShapeSink& sink) const {
+    bool vertical = direction == CapsuleDirection2D::Vertical;
+    float length = vertical ? size.y : size.x;
+    float width = vertical ? size.x : size.y;
+    float r = width * 0.5f;
+    float half = std::max(0.f, length * 0.5f - r);
+    if (half <= 0) {
+        sink.Circle(offset, r);
+        return;
+    }
+    Vector2 axis = vertical ? Vector2{0, 1} : Vector2{1, 0};
+    Vector2 across = vertical ? Vector2{1, 0} : Vector2{0, 1};
+    sink.Circle(offset + axis * half, r);
+    sink.Circle(offset - axis * half, r);
+    const Vector2 box[4] = {offset - axis * half - across * r, offset + axis * half - across * r,
+                            offset + axis * half + across * r, offset - axis * half + across * r};
+    sink.Polygon(box, 4);
+}
+
+void CapsuleCollider2D::ShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {size.x, size.y, float(direction)});
+}

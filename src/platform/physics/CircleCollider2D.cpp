@@ -1,0 +1,11 @@
+#include "platform/physics/CircleCollider2D.h"
+
+void CircleCollider2D::Reflect(Fields<CircleCollider2D>& f) {
+    f.Base<Collider2D>();
+    f("radius", &CircleCollider2D::radius);
+}
+REGISTER_COMPONENT(CircleCollider2D);
+
+void CircleCollider2D::BuildShapes(ShapeSink& sink) const { sink.Circle(offset, radius); }
+
+void CircleCollider2D::ShapeKey(std::vector<float>& key) const { key.push_back(radius); }

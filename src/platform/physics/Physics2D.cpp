@@ -1,0 +1,177 @@
+#include "platform/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+// Rays without an end stop here; no level is this large.
+constexpr float kLongestRay = 100000.f;
+
+bool InMask(const Collider2D* c, std::uint32_t mask) { return (mask >> c->gameObject()->layer()) & 1u; }
+
+class Collect : public b2QueryCallback {
+public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
+// Every fixture of a shape query that overlaps `shape` at `xf`, once per collider, in the mask.
+std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
+                                      bool firstOnly) {
+    std::vector<Collider2D*> out;
+    PhysicsWorld* w = PhysicsWorld::Get();
+    if (!w) return out;
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    Collect q;
+    w->world().QueryAABB(&q, box);
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
+        if (!c || !InMask(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (!b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) continue;
+        out.push_back(c);
+        if (firstOnly) break;
+    }
+    return out;
+}
+
+std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask,
+                               bool all) {
+    std::vector<RaycastHit2D> hits;
+    PhysicsWorld* w = PhysicsWorld::Get();
+    if (!w) return hits;
+    Vector2 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0) return hits;
+    float length = std::isfinite(distance) ? std::max(0.f, std::min(distance, kLongestRay)) : kLongestRay;
+
+    auto keep = [&](Collider2D* c, Vector2 point, Vector2 normal, float dist) {
+        for (auto& h : hits)
+            if (h.collider == c) {
+                if (dist < h.distance) h = {c, point, normal, dist, length > 0 ? dist / length : 0};
+                return;
+            }
+        hits.push_back({c, point, normal, dist, length > 0 ? dist / length : 0});
+    };
+
+    // Box2D does not see a ray leave a shape it starts in; the game counts that as a hit at the origin.
+    b2Vec2 o{origin.x, origin.y};
+    Collect inside;
+    w->world().QueryAABB(&inside, b2AABB{o - b2Vec2(1e-4f, 1e-4f), o + b2Vec2(1e-4f, 1e-4f)});
+    for (b2Fixture* f : inside.found) {
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
+        if (c && InMask(c, mask) && f->TestPoint(o)) keep(c, origin, -dir, 0);
+    }
+
+    if (length > 0) {
+        struct Ray : b2RayCastCallback {
+            std::function<void(b2Fixture*, b2Vec2, b2Vec2, float)> hit;
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+                hit(f, p, n, fraction);
+                return 1;  // all of them; the nearest is picked after
+            }
+        } ray;
+        ray.hit = [&](b2Fixture* f, b2Vec2 p, b2Vec2 n, float fraction) {
+            Collider2D* c = PhysicsWorld::ColliderOf(f);
+            if (c && InMask(c, mask)) keep(c, {p.x, p.y}, {n.x, n.y}, fraction * length);
+        };
+        Vector2 end = origin + dir * length;
+        w->world().RayCast(&ray, o, {end.x, end.y});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    if (!all && hits.size() > 1) hits.resize(1);
+    return hits;
+}
+}  // namespace
+
+Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+
+Vector2 Physics2D::gravity() {
+    PhysicsWorld* w = PhysicsWorld::Get();
+    if (!w) return {0, -9.81f};
+    b2Vec2 g = w->world().GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::SetGravity(Vector2 g) {
+    if (PhysicsWorld* w = PhysicsWorld::Get()) w->world().SetGravity({g.x, g.y});
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
+    auto hits = Cast(origin, direction, distance, layerMask, false);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                std::uint32_t layerMask) {
+    return Cast(origin, direction, distance, layerMask, true);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t layerMask) {
+    auto found = OverlapCircleAll(point, radius, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, std::uint32_t layerMask) {
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.f);
+    b2Transform xf({point.x, point.y}, b2Rot(0));
+    return OverlapShape(circle, xf, layerMask, false);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::uint32_t layerMask) {
+    auto found = OverlapBoxAll(point, size, angle, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle,
+                                                  std::uint32_t layerMask) {
+    b2PolygonShape box;
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+    b2Transform xf({point.x, point.y}, b2Rot(angle * 0.017453292519943295f));
+    return OverlapShape(box, xf, layerMask, false);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Get();
+    if (!w) return nullptr;
+    b2Vec2 p{point.x, point.y};
+    Collect q;
+    w->world().QueryAABB(&q, b2AABB{p - b2Vec2(1e-4f, 1e-4f), p + b2Vec2(1e-4f, 1e-4f)});
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
+        if (c && InMask(c, layerMask) && f->TestPoint(p)) return c;
+    }
+    return nullptr;
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    Layers::IgnoreLayerCollision(layerA, layerB, ignore);
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->RefilterAll();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !Layers::Collides(layerA, layerB); }
+
+void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    PhysicsWorld* w = PhysicsWorld::Get();
+    if (!w) return;
+    w->SetIgnored(*a, *b, ignore);
+    w->Refilter(*a);
+    w->Refilter(*b);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
+    PhysicsWorld* w = PhysicsWorld::Find();
+    return a && b && w && w->IsIgnored(*a, *b);
+}

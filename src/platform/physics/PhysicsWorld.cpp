@@ -1,0 +1,730 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Joint2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kPlacementTolerance = 1e-5f;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+bool Unloading(const Component& c) {
+    Scene* s = c.gameObject()->scene();
+    return s && s->isUnloading();
+}
+
+// The frame a collider's shape is expressed in: a body's placement without scale.
+struct Frame {
+    Vector2 origin;
+    float angle;  // radians
+    Vector2 ToLocal(Vector2 world) const {
+        Vector2 d = world - origin;
+        float c = std::cos(-angle), s = std::sin(-angle);
+        return {c * d.x - s * d.y, s * d.x + c * d.y};
+    }
+};
+
+float PolygonArea(const b2Vec2* p, int n) {
+    float area = 0;
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2& a = p[i];
+        const b2Vec2& b = p[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(area) * 0.5f;
+}
+
+// Turns the collider's local shapes into fixtures on its body.
+class FixtureBuilder : public Collider2D::ShapeSink {
+public:
+    FixtureBuilder(Collider2D& collider, b2Body& body, const Frame& frame, b2FixtureDef def,
+                   std::vector<b2Fixture*>& out)
+        : collider_(collider), body_(body), frame_(frame), def_(def), out_(out) {
+        Vector3 s = collider.transform()->lossyScale();
+        radiusScale_ = std::max(std::fabs(s.x), std::fabs(s.y));
+    }
+
+    void Circle(Vector2 center, float radius) override {
+        b2CircleShape shape;
+        shape.m_p = ToB2(Place(center));
+        shape.m_radius = std::max(radius * radiusScale_, b2_linearSlop);
+        Add(shape);
+    }
+    void Polygon(const Vector2* points, int count) override {
+        count = std::min(count, int(b2_maxPolygonVertices));
+        if (count < 3) return;
+        b2Vec2 placed[b2_maxPolygonVertices];
+        for (int i = 0; i < count; ++i) placed[i] = ToB2(Place(points[i]));
+        if (PolygonArea(placed, count) < b2_linearSlop * b2_linearSlop) return;  // Box2D cannot hull it
+        b2PolygonShape shape;
+        shape.Set(placed, count);
+        Add(shape);
+    }
+    void Edge(Vector2 a, Vector2 b) override {
+        b2Vec2 pa = ToB2(Place(a)), pb = ToB2(Place(b));
+        if (b2DistanceSquared(pa, pb) < b2_linearSlop * b2_linearSlop) return;
+        b2EdgeShape shape;
+        shape.SetTwoSided(pa, pb);
+        Add(shape);
+    }
+
+private:
+    Vector2 Place(Vector2 local) const {
+        Vector3 world = collider_.transform()->TransformPoint(Vector3(local.x, local.y, 0));
+        return frame_.ToLocal({world.x, world.y});
+    }
+    void Add(const b2Shape& shape) {
+        def_.shape = &shape;
+        out_.push_back(body_.CreateFixture(&def_));
+    }
+
+    Collider2D& collider_;
+    b2Body& body_;
+    Frame frame_;
+    b2FixtureDef def_;
+    std::vector<b2Fixture*>& out_;
+    float radiusScale_ = 1;
+};
+
+Frame FrameOf(const Transform& t) {
+    Vector3 p = t.position();
+    return {{p.x, p.y}, t.rotationZ() * kDegToRad};
+}
+}  // namespace
+
+// Layers, ignored pairs and disabled colliders decide which fixtures meet, not Box2D's category bits.
+class PhysicsWorld::Filter : public b2ContactFilter {
+public:
+    explicit Filter(PhysicsWorld& w) : world_(w) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        Collider2D* ca = ColliderOf(a);
+        Collider2D* cb = ColliderOf(b);
+        return ca && cb && ca != cb && world_.ShouldCollide(*ca, *cb);
+    }
+
+private:
+    PhysicsWorld& world_;
+};
+
+// Box2D removes joints with their bodies; the component makes its joint again once both bodies exist.
+class PhysicsWorld::Goodbye : public b2DestructionListener {
+public:
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->joint_ = nullptr;
+    }
+    void SayGoodbye(b2Fixture*) override {}
+};
+
+PhysicsWorld::PhysicsWorld()
+    : world_(b2Vec2(0, -9.81f)),
+      filter_(std::make_unique<Filter>(*this)),
+      goodbye_(std::make_unique<Goodbye>()) {
+    world_.SetContactFilter(filter_.get());
+    world_.SetDestructionListener(goodbye_.get());
+    b2BodyDef def;
+    ground_ = world_.CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outliving the world (engine teardown order) must not touch freed Box2D objects.
+    for (Rigidbody2D* b : bodies_) b->body_ = nullptr, b->index_ = -1;
+    for (Collider2D* c : colliders_) {
+        c->body_ = c->ownStatic_ = nullptr;
+        c->rigidbody_ = nullptr;
+        c->fixtures_.clear();
+        c->index_ = -1;
+    }
+    for (Joint2D* j : joints_) j->joint_ = nullptr, j->index_ = -1;
+}
+
+PhysicsWorld* PhysicsWorld::Get() {
+    Engine* e = Engine::Current();
+    return e ? &e->System<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Engine* e = Engine::Current();
+    return e ? e->FindSystem<PhysicsWorld>() : nullptr;
+}
+
+Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+std::uint64_t PhysicsWorld::Key(const Collider2D& a, const Collider2D& b) {
+    auto x = std::uint32_t(a.GetInstanceID()), y = std::uint32_t(b.GetInstanceID());
+    if (x > y) std::swap(x, y);
+    return (std::uint64_t(x) << 32) | y;
+}
+
+bool PhysicsWorld::ShouldCollide(const Collider2D& a, const Collider2D& b) const {
+    if (!Layers::Collides(a.gameObject()->layer(), b.gameObject()->layer())) return false;
+    return ignored_.empty() || !ignored_.count(Key(a, b));
+}
+
+void PhysicsWorld::SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
+    if (ignore)
+        ignored_.insert(Key(a, b));
+    else
+        ignored_.erase(Key(a, b));
+}
+
+bool PhysicsWorld::IsIgnored(const Collider2D& a, const Collider2D& b) const {
+    return ignored_.count(Key(a, b)) > 0;
+}
+
+void PhysicsWorld::Refilter(Collider2D& c) {
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
+    if (c.body_) c.body_->SetAwake(true);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.body_) return;
+    Transform* t = rb.transform();
+    Vector3 p = t->position();
+    b2BodyDef def;
+    def.position = {p.x, p.y};
+    def.angle = t->rotationZ() * kDegToRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    def.type = rb.bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+               : rb.bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                            : b2_staticBody;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * kDegToRad;
+    rb.body_ = world_.CreateBody(&def);
+    rb.index_ = int(bodies_.size());
+    bodies_.push_back(&rb);
+    rb.writtenVersion_ = t->version();
+    rb.builtScale_ = t->lossyScale();
+    rb.prevPosition_ = rb.curPosition_ = {p.x, p.y};
+    rb.prevAngle_ = rb.curAngle_ = t->rotationZ();
+    rb.ApplySettings();
+    ReattachSubtree(*rb.gameObject());
+    rb.UpdateMass();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
+    std::vector<Collider2D*> carried;
+    for (Collider2D* c : colliders_)
+        if (c->rigidbody_ == &rb) {
+            DestroyFixtures(*c);
+            carried.push_back(c);
+        }
+    world_.DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    int i = rb.index_;
+    bodies_[size_t(i)] = bodies_.back();
+    bodies_[size_t(i)]->index_ = i;
+    bodies_.pop_back();
+    rb.index_ = -1;
+    for (Collider2D* c : carried) {
+        c->rigidbody_ = nullptr;
+        BuildFixtures(*c);
+    }
+}
+
+void PhysicsWorld::Teleport(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    Transform* t = rb.transform();
+    Vector3 p = t->position();
+    Vector2 now{p.x, p.y};
+    float angle = t->rotationZ();
+    rb.body_->SetTransform({p.x, p.y}, angle * kDegToRad);
+    rb.body_->SetAwake(true);
+    // Carried or moved, the drawn position follows without smearing across the jump.
+    rb.prevPosition_ += now - rb.curPosition_;
+    rb.curPosition_ = now;
+    rb.prevAngle_ = rb.curAngle_ = angle;
+    rb.writtenVersion_ = t->version();
+    Vector3 scale = t->lossyScale();
+    if (!(scale == rb.builtScale_)) {
+        rb.builtScale_ = scale;
+        RebuildBodyColliders(rb);
+    }
+}
+
+void PhysicsWorld::RebuildBodyColliders(Rigidbody2D& rb) {
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]->rigidbody_ == &rb) Rebuild(*colliders_[i]);
+}
+
+// ---- colliders ----
+
+Rigidbody2D* PhysicsWorld::NearestBody(const Collider2D& c) const {
+    for (Transform* t = c.transform(); t; t = t->parent())
+        for (const auto& comp : t->gameObject()->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_ && rb->IsAlive())
+                return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::AttachCollider(Collider2D& c) {
+    if (c.index_ < 0) {
+        c.index_ = int(colliders_.size());
+        colliders_.push_back(&c);
+    }
+    Rebuild(c);
+}
+
+void PhysicsWorld::ReattachSubtree(GameObject& root) {
+    for (Collider2D* c : root.GetComponentsInChildren<Collider2D>(true))
+        if (c->index_ >= 0 && NearestBody(*c) != c->rigidbody_) Rebuild(*c);
+}
+
+void PhysicsWorld::Rebuild(Collider2D& c) {
+    DestroyFixtures(c);
+    BuildFixtures(c);
+}
+
+void PhysicsWorld::DestroyFixtures(Collider2D& c) {
+    if (c.body_)
+        for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    c.fixtures_.clear();
+    if (c.rigidbody_ && c.rigidbody_->body_) c.rigidbody_->UpdateMass();
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D& c) {
+    Rigidbody2D* rb = NearestBody(c);
+    Transform* ct = c.transform();
+    Frame frame;
+    if (rb) {
+        if (c.ownStatic_) {
+            world_.DestroyBody(c.ownStatic_);
+            c.ownStatic_ = nullptr;
+        }
+        c.body_ = rb->body_;
+        frame = FrameOf(*rb->transform());
+    } else {
+        frame = FrameOf(*ct);
+        if (!c.ownStatic_) {
+            b2BodyDef def;
+            c.ownStatic_ = world_.CreateBody(&def);
+        }
+        c.ownStatic_->SetTransform(ToB2(frame.origin), frame.angle);
+        c.body_ = c.ownStatic_;
+    }
+    c.rigidbody_ = rb;
+
+    b2FixtureDef def;
+    def.friction = c.friction;
+    def.restitution = c.bounciness;
+    def.density = std::max(c.density, 0.f);
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    FixtureBuilder builder(c, *c.body_, frame, def, c.fixtures_);
+    c.BuildShapes(builder);
+
+    c.builtKey_.clear();
+    c.ShapeKey(c.builtKey_);
+    c.builtKey_.insert(c.builtKey_.end(),
+                       {c.offset.x, c.offset.y, float(c.isTrigger), c.friction, c.bounciness, c.density});
+    c.builtScale_ = ct->lossyScale();
+    c.builtLayer_ = c.gameObject()->layer();
+    c.seenVersion_ = ct->version();
+    Frame own = FrameOf(*ct);
+    Vector2 rel = frame.ToLocal(own.origin);
+    c.relX_ = rel.x;
+    c.relY_ = rel.y;
+    c.relAngle_ = own.angle - frame.angle;
+    if (rb) {
+        rb->UpdateMass();
+        rb->body_->SetAwake(true);
+    }
+}
+
+void PhysicsWorld::DetachCollider(Collider2D& c, bool sendExit) {
+    if (c.index_ < 0) return;
+    if (sendExit && !Unloading(c)) SendExitNow(c);
+    for (auto it = pairs_.begin(); it != pairs_.end();)
+        it = (it->second.a == &c || it->second.b == &c) ? pairs_.erase(it) : std::next(it);
+    DestroyFixtures(c);
+    if (c.ownStatic_) world_.DestroyBody(c.ownStatic_);
+    c.ownStatic_ = c.body_ = nullptr;
+    c.rigidbody_ = nullptr;
+    int i = c.index_;
+    colliders_[size_t(i)] = colliders_.back();
+    colliders_[size_t(i)]->index_ = i;
+    colliders_.pop_back();
+    c.index_ = -1;
+}
+
+// A collider leaving the world ends its pairs now, while both sides can still be read.
+void PhysicsWorld::SendExitNow(Collider2D& c) {
+    std::vector<Pair> ending;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.a == &c || it->second.b == &c) {
+            ending.push_back(it->second);
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Pair& p : ending) {
+        Event e{p.a, p.b, 0, Phase::Exit, p.trigger, 0, 0};
+        DeliverEvent(e);
+    }
+}
+
+// ---- joints ----
+
+void PhysicsWorld::AddJoint(Joint2D& j) {
+    if (j.index_ < 0) {
+        j.index_ = int(joints_.size());
+        joints_.push_back(&j);
+    }
+    j.Recreate();
+}
+
+void PhysicsWorld::RemoveJoint(Joint2D& j) {
+    if (j.joint_) world_.DestroyJoint(j.joint_);
+    j.joint_ = nullptr;
+    if (j.index_ < 0) return;
+    int i = j.index_;
+    joints_[size_t(i)] = joints_.back();
+    joints_[size_t(i)]->index_ = i;
+    joints_.pop_back();
+    j.index_ = -1;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::OnPhysicsStep(float dt) {
+    dt_ = dt;
+    SyncBeforeStep(dt);
+    world_.Step(dt, 8, 3);
+    SyncAfterStep();
+    Collect();
+    Deliver();
+}
+
+void PhysicsWorld::SyncBeforeStep(float dt) {
+    for (size_t i = 0; i < joints_.size(); ++i)
+        if (!joints_[i]->joint_) joints_[i]->Recreate();
+
+    bool refilterAll = refilterAll_;
+    refilterAll_ = false;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D& c = *colliders_[i];
+        int layer = c.gameObject()->layer();
+        if (refilterAll || layer != c.builtLayer_) {
+            c.builtLayer_ = layer;
+            Refilter(c);
+        }
+        Transform* t = c.transform();
+        if (t->version() != c.seenVersion_) {
+            c.seenVersion_ = t->version();
+            Vector3 scale = t->lossyScale();
+            if (!(scale == c.builtScale_)) {
+                Rebuild(c);
+                continue;
+            }
+            if (c.ownStatic_) {
+                Frame f = FrameOf(*t);
+                c.ownStatic_->SetTransform(ToB2(f.origin), f.angle);
+            } else if (c.rigidbody_ && c.rigidbody_->gameObject() != c.gameObject()) {
+                Frame body = FrameOf(*c.rigidbody_->transform());
+                Frame own = FrameOf(*t);
+                Vector2 rel = body.ToLocal(own.origin);
+                if (std::fabs(rel.x - c.relX_) > kPlacementTolerance ||
+                    std::fabs(rel.y - c.relY_) > kPlacementTolerance ||
+                    std::fabs(own.angle - body.angle - c.relAngle_) > kPlacementTolerance) {
+                    Rebuild(c);
+                    continue;
+                }
+            }
+        }
+        keyScratch_.clear();
+        c.ShapeKey(keyScratch_);
+        keyScratch_.insert(keyScratch_.end(),
+                           {c.offset.x, c.offset.y, float(c.isTrigger), c.friction, c.bounciness, c.density});
+        if (keyScratch_ != c.builtKey_) Rebuild(c);
+    }
+
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody2D& rb = *bodies_[i];
+        if (rb.transform()->version() != rb.writtenVersion_) Teleport(rb);
+        b2Body* body = rb.body_;
+        if (rb.hasMoveTarget_) {
+            rb.savedVelocity_ = FromB2(body->GetLinearVelocity());
+            body->SetLinearVelocity(ToB2((rb.moveTarget_ - FromB2(body->GetPosition())) / dt));
+            body->SetAwake(true);
+        }
+        if (rb.hasRotateTarget_) {
+            rb.savedAngular_ = body->GetAngularVelocity();
+            body->SetAngularVelocity((rb.rotateTarget_ * kDegToRad - body->GetAngle()) / dt);
+            body->SetAwake(true);
+        }
+    }
+}
+
+void PhysicsWorld::SyncAfterStep() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody2D& rb = *bodies_[i];
+        b2Body* body = rb.body_;
+        // Box2D caps the travel of a step; a kinematic mover lands exactly where it was sent.
+        bool kinematic = body->GetType() == b2_kinematicBody;
+        if (rb.hasMoveTarget_) {
+            body->SetLinearVelocity(ToB2(rb.savedVelocity_));
+            if (kinematic) body->SetTransform(ToB2(rb.moveTarget_), body->GetAngle());
+            rb.hasMoveTarget_ = false;
+        }
+        if (rb.hasRotateTarget_) {
+            body->SetAngularVelocity(rb.savedAngular_);
+            if (kinematic) body->SetTransform(body->GetPosition(), rb.rotateTarget_ * kDegToRad);
+            rb.hasRotateTarget_ = false;
+        }
+        Vector2 pos = FromB2(body->GetPosition());
+        float angle = body->GetAngle() * kRadToDeg;
+        Transform* t = rb.transform();
+        if (t->version() != rb.writtenVersion_) {
+            // An ancestor body was written back just now: this one rides along from where it got to.
+            Vector3 p = t->position();
+            pos += Vector2{p.x, p.y} - rb.curPosition_;
+            body->SetTransform(ToB2(pos), body->GetAngle());
+        }
+        rb.prevPosition_ = rb.curPosition_;
+        rb.prevAngle_ = rb.curAngle_;
+        if (pos == rb.curPosition_ && angle == rb.curAngle_ && t->version() == rb.writtenVersion_) continue;
+        rb.curPosition_ = pos;
+        Vector3 p = t->position();
+        if (p.x != pos.x || p.y != pos.y) t->SetPosition({pos.x, pos.y, p.z});
+        if (angle != rb.curAngle_) {
+            Vector3 e = t->eulerAngles();
+            if (std::fabs(e.z - angle) > 1e-4f) t->SetEulerAngles({e.x, e.y, angle});
+        }
+        rb.curAngle_ = angle;
+        rb.writtenVersion_ = t->version();
+    }
+    // Colliders on children moved with their body's write; that is not a move of their own.
+    for (Collider2D* c : colliders_)
+        if (c->rigidbody_ && c->rigidbody_->gameObject() != c->gameObject())
+            c->seenVersion_ = c->transform()->version();
+}
+
+void PhysicsWorld::Touch(Collider2D* a, Collider2D* b, b2Contact* contact) {
+    bool swapped = a->GetInstanceID() > b->GetInstanceID();
+    if (swapped) std::swap(a, b);
+    std::uint64_t key =
+        (std::uint64_t(std::uint32_t(a->GetInstanceID())) << 32) | std::uint32_t(b->GetInstanceID());
+    bool trigger = a->isTrigger || b->isTrigger;
+    auto [it, inserted] = pairs_.try_emplace(key, Pair{a, b, 0, trigger, -1});
+    Pair& p = it->second;
+    if (p.stamp != steps_) {
+        p.stamp = steps_;
+        Phase phase = inserted ? Phase::Enter : Phase::Stay;
+        if (!inserted && p.trigger != trigger) {
+            // A collider turned trigger (or back) while touching: the old kind of contact ends.
+            events_.push_back(Event{a, b, key, Phase::Exit, p.trigger, 0, 0});
+            p.trigger = trigger;
+            phase = Phase::Enter;
+        }
+        p.event = int(events_.size());
+        events_.push_back(Event{a, b, key, phase, trigger, 0, 0});
+    }
+    if (!contact || trigger) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    int n = contact->GetManifold()->pointCount;
+    // Box2D's normal points from fixture A to B; seen from `a` it must point from the other towards `a`.
+    bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == a;
+    Vector2 normal = FromB2(wm.normal) * (aIsFixtureA ? -1.f : 1.f);
+    for (int i = 0; i < n; ++i)
+        raw_.push_back({p.event, ContactPoint2D{FromB2(wm.points[i]), normal, wm.separations[i], b, a}});
+}
+
+void PhysicsWorld::Collect() {
+    ++steps_;
+    events_.clear();
+    raw_.clear();
+    contacts_.clear();
+    for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        Collider2D* a = ColliderOf(c->GetFixtureA());
+        Collider2D* b = ColliderOf(c->GetFixtureB());
+        if (a && b && a != b) Touch(a, b, c);
+    }
+    ScanNonDynamic();
+
+    // Pairs Box2D no longer reports: gone, unless they still overlap (Box2D drops and remakes contacts when a
+    // body changes type or a shape is rebuilt; that is not an exit).
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
+        if (p.stamp == steps_) {
+            ++it;
+            continue;
+        }
+        bool live = p.a->body_ && p.b->body_ && p.a->body_->IsEnabled() && p.b->body_->IsEnabled() &&
+                    ShouldCollide(*p.a, *p.b) && Overlaps(*p.a, *p.b);
+        if (live) {
+            p.stamp = steps_;
+            p.event = int(events_.size());
+            events_.push_back(Event{p.a, p.b, it->first, Phase::Stay, p.trigger, 0, 0});
+            ++it;
+        } else {
+            events_.push_back(Event{p.a, p.b, it->first, Phase::Exit, p.trigger, 0, 0});
+            it = pairs_.erase(it);
+        }
+    }
+
+    // Group the contact points by event.
+    if (!raw_.empty()) {
+        std::vector<int>& counts = countScratch_;
+        counts.assign(events_.size() + 1, 0);
+        for (const RawContact& r : raw_) counts[size_t(r.event) + 1]++;
+        for (size_t i = 1; i < counts.size(); ++i) counts[i] += counts[i - 1];
+        for (size_t i = 0; i < events_.size(); ++i) {
+            events_[i].contactBegin = counts[i];
+            events_[i].contactCount = counts[i + 1] - counts[i];
+        }
+        contacts_.resize(raw_.size());
+        for (const RawContact& r : raw_) contacts_[size_t(counts[size_t(r.event)]++)] = r.point;
+        // The same points seen from the other side, so delivery itself never allocates.
+        flipped_.resize(contacts_.size());
+        for (size_t i = 0; i < contacts_.size(); ++i) {
+            const ContactPoint2D& c = contacts_[i];
+            flipped_[i] = ContactPoint2D{c.point, -c.normal, c.separation, c.otherCollider, c.collider};
+        }
+    }
+}
+
+// Box2D makes no contact unless a dynamic body takes part; hit boxes, swords and birds moved by transform
+// on kinematic bodies still have to see what their triggers overlap.
+void PhysicsWorld::ScanNonDynamic() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* a = ColliderOf(f);
+            if (!a) continue;
+            queryScratch_.clear();
+            struct Query : b2QueryCallback {
+                std::vector<b2Fixture*>* out;
+                bool ReportFixture(b2Fixture* g) override {
+                    out->push_back(g);
+                    return true;
+                }
+            } query;
+            query.out = &queryScratch_;
+            world_.QueryAABB(&query, f->GetAABB(0));
+            for (b2Fixture* g : queryScratch_) {
+                b2Body* other = g->GetBody();
+                if (other == body || other->GetType() == b2_dynamicBody) continue;
+                Collider2D* b = ColliderOf(g);
+                if (!b || b == a || !(a->isTrigger || b->isTrigger)) continue;
+                if (!ShouldCollide(*a, *b)) continue;
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
+                                   other->GetTransform()))
+                    continue;
+                Touch(a, b, nullptr);
+            }
+        }
+    }
+}
+
+bool PhysicsWorld::Overlaps(const Collider2D& a, const Collider2D& b) const {
+    for (b2Fixture* fa : a.fixtures_)
+        for (b2Fixture* fb : b.fixtures_)
+            if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                              fb->GetBody()->GetTransform()))
+                return true;
+    return false;
+}
+
+void PhysicsWorld::Deliver() {
+    ++delivering_;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        Event e = events_[i];
+        if (e.phase != Phase::Exit) {
+            auto it = pairs_.find(e.key);
+            if (it == pairs_.end()) continue;  // ended during this delivery (its Exit went out then)
+        }
+        DeliverEvent(e);
+    }
+    --delivering_;
+}
+
+void PhysicsWorld::DeliverEvent(const Event& e) {
+    if (e.trigger) {
+        DeliverSide(e.a, e.b, e.phase, true, nullptr);
+        DeliverSide(e.b, e.a, e.phase, true, nullptr);
+        return;
+    }
+    auto velocityOf = [](const Collider2D* c) {
+        return c->IsAlive() && c->rigidbody_ && c->rigidbody_->body_
+                   ? FromB2(c->rigidbody_->body_->GetLinearVelocity())
+                   : Vector2{};
+    };
+    Vector2 va = velocityOf(e.a), vb = velocityOf(e.b);
+    Collision2D seenByA;
+    seenByA.collider_ = e.b;
+    seenByA.otherCollider_ = e.a;
+    seenByA.relativeVelocity_ = vb - va;
+    if (e.contactCount > 0 && size_t(e.contactBegin + e.contactCount) <= contacts_.size())
+        seenByA.contacts_ =
+            std::span<const ContactPoint2D>(contacts_.data() + e.contactBegin, size_t(e.contactCount));
+    DeliverSide(e.a, e.b, e.phase, false, &seenByA);
+
+    Collision2D seenByB;
+    seenByB.collider_ = e.a;
+    seenByB.otherCollider_ = e.b;
+    seenByB.relativeVelocity_ = va - vb;
+    if (!seenByA.contacts_.empty())
+        seenByB.contacts_ =
+            std::span<const ContactPoint2D>(flipped_.data() + e.contactBegin, size_t(e.contactCount));
+    DeliverSide(e.b, e.a, e.phase, false, &seenByB);
+}
+
+void PhysicsWorld::DeliverSide(Collider2D* self, Collider2D* other, Phase phase, bool trigger,
+                               const Collision2D* collision) {
+    if (!self->IsAlive() || !other->IsAlive() || Unloading(*self)) return;
+    size_t base = receivers_.size();
+    auto gather = [this](GameObject* go) {
+        const auto& all = go->components();
+        Component* skip = go->transform();
+        for (const auto& c : all)
+            if (c.get() != skip)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) receivers_.push_back(b);
+    };
+    gather(self->gameObject());
+    if (Rigidbody2D* rb = self->rigidbody_; rb && rb->IsAlive() && rb->gameObject() != self->gameObject())
+        gather(rb->gameObject());
+    for (size_t i = base; i < receivers_.size(); ++i) {
+        Behaviour* r = receivers_[i];
+        if (!r->IsAlive() || !other->IsAlive()) continue;
+        if (trigger) {
+            if (phase == Phase::Enter)
+                r->OnTriggerEnter2D(other);
+            else if (phase == Phase::Stay)
+                r->OnTriggerStay2D(other);
+            else
+                r->OnTriggerExit2D(other);
+        } else {
+            if (phase == Phase::Enter)
+                r->OnCollisionEnter2D(*collision);
+            else if (phase == Phase::Stay)
+                r->OnCollisionStay2D(*collision);
+            else
+                r->OnCollisionExit2D(*collision);
+        }
+    }
+    receivers_.resize(base);
+}
+
+void PhysicsWorld::OnSceneUnloading(Scene&) {}

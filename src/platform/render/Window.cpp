@@ -1,0 +1,147 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/AppHooks.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SdlEvents.h"
+#include "platform/render/Text.h"
+#include "platform/render/WorldRenderer.h"
+
+Window::~Window() { Close(); }
+
+bool Window::Open(int width, int height) {
+    if (window_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("window: SDL video did not start: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;  // Device reads the display and its modes from SDL from now on
+    Resolution want = Device::ScreenSize();
+    if (width <= 0 || height <= 0) {
+        width = want.width > 0 ? want.width : 1280;
+        height = want.height > 0 ? want.height : 720;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (Device::FullScreen()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ =
+        SDL_CreateWindow("Platformer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        Log::Error(std::string("window: cannot open: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 vsync = Device::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer_) {
+        // No GPU (Xvfb, the dummy driver): draw on the CPU.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = true;
+    }
+    if (!renderer_) {
+        Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) software_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    world_ = std::make_unique<WorldRenderer>(renderer_);
+    Device::SetScreenSize(size());
+    Device::SetScreenListener([this](Device::ScreenSetting s) { Apply(s); });
+    return true;
+}
+
+void Window::Close() {
+    if (window_) Device::SetScreenListener(nullptr);
+    world_.reset();
+    Fonts::Get().Close();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    drewFrame_ = false;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+Resolution Window::size() const {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) return {w, h};
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+void Window::Apply(Device::ScreenSetting setting) {
+    if (!window_) return;
+    switch (setting) {
+        case Device::ScreenSetting::Resolution:
+        case Device::ScreenSetting::FullScreen: {
+            bool full = Device::FullScreen();
+            bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            if (full != isFull) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            Resolution r = Device::ScreenSize();
+            if (!full && r.width > 0 && r.height > 0) SDL_SetWindowSize(window_, r.width, r.height);
+            Device::SetScreenSize(size());
+            break;
+        }
+        case Device::ScreenSetting::VSync:
+            SDL_RenderSetVSync(renderer_, Device::VSyncCount() > 0 ? 1 : 0);
+            break;
+        default:
+            break;  // the frame-rate target paces the main loop; sleep timeouts mean nothing on a desktop
+    }
+}
+
+void Window::OnInput() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            if (Engine* engine = Engine::Current()) engine->RequestQuit();
+        } else if (e.type == SDL_WINDOWEVENT && window_ && e.window.windowID == SDL_GetWindowID(window_) &&
+                   (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            Device::SetScreenSize(size());
+        }
+        SdlEvents::Dispatch(e);
+    }
+}
+
+void Window::OnRender(float alpha) {
+    if (!renderer_) return;
+    Resolution r = size();
+    world_->Render(r.width, r.height, alpha);
+    drewFrame_ = true;
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::OnQuit() {}
+
+bool Window::SavePNG(const std::string& file) {
+    if (!renderer_ || !drewFrame_) return false;
+    Resolution r = size();
+    // The presented buffer is gone on most backends: draw the last frame again, then read it.
+    world_->Redraw(r.width, r.height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) Log::Error("screenshot " + file + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+namespace {
+const bool hooked = [] {
+    AppHooks::startPresentation = [](Engine& engine) { return engine.System<Window>().Open(); };
+    AppHooks::screenshot = [](const std::string& file) {
+        Engine* engine = Engine::Current();
+        Window* w = engine ? engine->FindSystem<Window>() : nullptr;
+        return w && w->SavePNG(file);
+    };
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/EngineSystem.h"
+#include "platform/services/Device.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+class WorldRenderer;
+
+// The desktop window and its presentation: pumps SDL's events (step 1), draws and presents (step 7), and
+// applies the screen settings the settings code makes through Device.
+class Window : public EngineSystem {
+public:
+    Window() = default;
+    ~Window() override;
+
+    bool Open(int width = 0, int height = 0);  // 0: the size Device holds, else 1280x720
+    bool isOpen() const { return window_ != nullptr; }
+    bool software() const { return software_; }
+    Resolution size() const;                // drawable pixels
+    bool SavePNG(const std::string& file);  // the last frame
+    WorldRenderer* worldRenderer() const { return world_.get(); }
+
+    void OnInput() override;
+    void OnRender(float alpha) override;
+    void OnQuit() override;
+
+private:
+    void Apply(Device::ScreenSetting setting);
+    void Close();
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<WorldRenderer> world_;
+    bool software_ = false;
+    bool drewFrame_ = false;
+    bool videoStarted_ = false;
+};

@@ -1,0 +1,473 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/render/Components.h"
+#include "platform/render/Sprites.h"
+
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+SDL_Color ToSdl(Color c) {
+    auto to8 = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+}
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The outline of a shape in local world units about its pivot, counter-clockwise.
+std::vector<Vector2> Outline(const SpriteShape& s) {
+    std::vector<Vector2> pts;
+    float w = s.size.x, h = s.size.y;
+    Vector2 c{(0.5f - s.pivot.x) * w, (0.5f - s.pivot.y) * h};
+    switch (s.kind) {
+        case SpriteShape::Kind::Ellipse:
+            for (int i = 0; i < 32; ++i) {
+                float a = 2 * kPi * float(i) / 32;
+                pts.push_back({c.x + std::cos(a) * w * 0.5f, c.y + std::sin(a) * h * 0.5f});
+            }
+            break;
+        case SpriteShape::Kind::Capsule: {
+            bool tall = h >= w;
+            float r = (tall ? w : h) * 0.5f;
+            float half = (tall ? h : w) * 0.5f - r;
+            for (int end = 0; end < 2; ++end) {
+                for (int i = 0; i <= 12; ++i) {
+                    float a = kPi * float(i) / 12 + (tall ? 0 : -kPi / 2) + kPi * float(end);
+                    Vector2 centre = tall ? Vector2{c.x, c.y + (end ? -half : half)}
+                                          : Vector2{c.x + (end ? -half : half), c.y};
+                    pts.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
+                }
+            }
+            break;
+        }
+        case SpriteShape::Kind::Polygon:
+            pts = s.points;
+            break;
+        default:
+            pts = {{c.x - w / 2, c.y - h / 2},
+                   {c.x + w / 2, c.y - h / 2},
+                   {c.x + w / 2, c.y + h / 2},
+                   {c.x - w / 2, c.y + h / 2}};
+    }
+    return pts;
+}
+
+struct Drawable {
+    int layer, order;
+    float z;
+    std::uint64_t creation;
+    Renderer2D* renderer;
+};
+}  // namespace
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+    static bool imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!imageStarted) Log::Warning(std::string("render: SDL_image cannot read PNG: ") + IMG_GetError());
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (auto& [path, t] : images_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, t] : baked_)
+        if (t) SDL_DestroyTexture(t);
+    if (glow_) SDL_DestroyTexture(glow_);
+}
+
+SDL_Texture* WorldRenderer::Image(const std::string& path) {
+    auto it = images_.find(path);
+    if (it != images_.end()) return it->second;
+    SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
+    if (!t)
+        Log::Warning("render: cannot load " + path + ": " + IMG_GetError());
+    else
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return images_[path] = t;
+}
+
+SDL_Texture* WorldRenderer::Glow() {
+    if (glow_) return glow_;
+    const int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float k = d >= 1 ? 0 : (1 - d) * (1 - d);
+            Uint8* p = px + y * s->pitch + x * 4;
+            Uint8 v = Uint8(k * 255);
+            p[0] = v, p[1] = v, p[2] = v, p[3] = 255;
+        }
+    glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (glow_) {
+        SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+        SDL_SetTextureScaleMode(glow_, SDL_ScaleModeLinear);
+    }
+    return glow_;
+}
+
+Vector2 WorldRenderer::ToScreen(Vector2 w) const {
+    return {(w.x - camera_.x) * ppu_ + float(width_) * 0.5f,
+            float(height_) * 0.5f - (w.y - camera_.y) * ppu_};
+}
+
+void WorldRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
+                             const std::vector<int>& idx) {
+    if (!v.empty())
+        SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+bool WorldRenderer::DrawBaked(const std::string& name, const SpriteShape& shape, Vector2 pos, float angle,
+                              Vector2 scale, Color tint, bool flipX, bool flipY) {
+    std::vector<Vector2> pts = Outline(shape);
+    float pad = shape.outline.a > 0 ? shape.outlineWidth * 0.5f : 0;
+    float bx0 = 1e30f, bx1 = -1e30f, by0 = 1e30f, by1 = -1e30f;
+    for (Vector2 p : pts) {
+        bx0 = std::min(bx0, p.x - pad), bx1 = std::max(bx1, p.x + pad);
+        by0 = std::min(by0, p.y - pad), by1 = std::max(by1, p.y + pad);
+    }
+    float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    float pw = (bx1 - bx0) * sx * ppu_, ph = (by1 - by0) * sy * ppu_;
+    if (!(pw >= 0.5f && ph >= 0.5f)) return true;  // smaller than a pixel
+    if (pw > 1024 || ph > 1024) return false;
+    int tw = int(std::ceil(pw)) + 2, th = int(std::ceil(ph)) + 2;
+    std::string key = name + '#' + std::to_string(tw) + 'x' + std::to_string(th);
+    auto it = baked_.find(key);
+    SDL_Texture* tex = it != baked_.end() ? it->second : nullptr;
+    if (it == baked_.end()) {
+        if (baked_.size() > 4096) {
+            for (auto& [k, t] : baked_)
+                if (t) SDL_DestroyTexture(t);
+            baked_.clear();
+        }
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (tex) {
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, tex);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            Vector2 savedCam = camera_;
+            int savedW = width_, savedH = height_, savedDrawn = drawn_;
+            camera_ = {(bx0 + bx1) * 0.5f * sx, (by0 + by1) * 0.5f * sy};
+            width_ = tw, height_ = th;
+            baking_ = true;
+            DrawShape(name, shape, {0, 0}, 0, {sx, sy}, Color::white(), false, false, {});
+            baking_ = false;
+            camera_ = savedCam, width_ = savedW, height_ = savedH, drawn_ = savedDrawn;
+            SDL_SetRenderTarget(renderer_, previous);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+        baked_[key] = tex;
+    }
+    if (!tex) return false;
+    bool mirrorX = flipX != (scale.x < 0), mirrorY = flipY != (scale.y < 0);
+    float x0 = mirrorX ? -bx1 * sx : bx0 * sx, y1 = mirrorY ? -by0 * sy : by1 * sy;
+    Vector2 at = ToScreen(pos);
+    float padX = (float(tw) - pw) * 0.5f, padY = (float(th) - ph) * 0.5f;
+    // Whole pixels keep the software renderer on its unscaled blit.
+    SDL_FRect dst{std::round(at.x + x0 * ppu_ - padX), std::round(at.y - y1 * ppu_ - padY), float(tw),
+                  float(th)};
+    SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+    return true;
+}
+
+void WorldRenderer::DrawShape(const std::string& name, const SpriteShape& shape, Vector2 pos, float angle,
+                              Vector2 scale, Color tint, bool flipX, bool flipY, Vector2 offset) {
+    float ca = std::cos(angle * kPi / 180), sa = std::sin(angle * kPi / 180);
+    float fx = flipX ? -scale.x : scale.x, fy = flipY ? -scale.y : scale.y;
+    auto place = [&](Vector2 l) {
+        Vector2 s{l.x * fx, l.y * fy};
+        return ToScreen({pos.x + s.x * ca - s.y * sa, pos.y + s.x * sa + s.y * ca});
+    };
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    auto vertex = [&](Vector2 l, SDL_Color c, SDL_FPoint uv = {0, 0}) {
+        Vector2 p = place(l);
+        verts.push_back(SDL_Vertex{{p.x, p.y}, c, uv});
+        return int(verts.size()) - 1;
+    };
+    ++drawn_;
+    if (shape.kind == SpriteShape::Kind::Image) {
+        SDL_Texture* tex = Image(shape.image);
+        if (!tex) return;
+        // Copies, not textured triangles: the software rasteriser samples axis-aligned textured quads
+        // wrongly.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        bool mirrorX = flipX != (scale.x < 0), mirrorY = flipY != (scale.y < 0);
+        float W = shape.size.x * std::abs(scale.x) * ppu_, H = shape.size.y * std::abs(scale.y) * ppu_;
+        Vector2 at = ToScreen(pos);
+        float left = -(mirrorX ? 1 - shape.pivot.x : shape.pivot.x) * W;
+        float top = -(mirrorY ? shape.pivot.y : 1 - shape.pivot.y) * H;
+        // A scrolling offset wraps: the sprite splits where the texture's edge passes through it.
+        float ox = offset.x - std::floor(offset.x), oy = -offset.y - std::floor(-offset.y);
+        std::vector<float> xs{0, 1}, ys{0, 1};
+        if (ox > 0) xs.insert(xs.begin() + 1, 1 - ox);
+        if (oy > 0) ys.insert(ys.begin() + 1, 1 - oy);
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+            for (size_t j = 0; j + 1 < ys.size(); ++j) {
+                float u0 = xs[i] + ox, v0 = ys[j] + oy;
+                if (u0 >= 1) u0 -= 1;
+                if (v0 >= 1) v0 -= 1;
+                float du = xs[i + 1] - xs[i], dv = ys[j + 1] - ys[j];
+                SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+                             std::max(1, int(std::lround(du * float(tw)))),
+                             std::max(1, int(std::lround(dv * float(th))))};
+                float ax = mirrorX ? 1 - xs[i + 1] : xs[i], ay = mirrorY ? 1 - ys[j + 1] : ys[j];
+                SDL_FRect dst{at.x + left + ax * W, at.y + top + ay * H, du * W, dv * H};
+                SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, -angle, &centre, SDL_RendererFlip(flip));
+            }
+        return;
+    }
+    // Shapes are drawn once per name and pixel size into a texture, then copied: far cheaper on the CPU.
+    if (!baking_ && DrawBaked(name, shape, pos, angle, scale, tint, flipX, flipY)) return;
+    std::vector<Vector2> pts = Outline(shape);
+    if (shape.fill.a > 0) {
+        Vector2 centre;
+        for (auto p : pts) centre = {centre.x + p.x / float(pts.size()), centre.y + p.y / float(pts.size())};
+        SDL_Color c = ToSdl(Mul(shape.fill, tint));
+        int mid = vertex(centre, c);
+        for (auto p : pts) vertex(p, c);
+        for (int i = 0; i < int(pts.size()); ++i)
+            idx.insert(idx.end(), {mid, 1 + i, 1 + (i + 1) % int(pts.size())});
+    }
+    if (shape.outline.a > 0 && shape.outlineWidth > 0) {
+        SDL_Color c = ToSdl(Mul(shape.outline, tint));
+        float half = shape.outlineWidth * 0.5f;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            Vector2 a = pts[i], b = pts[(i + 1) % pts.size()];
+            float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+            if (len <= 0) continue;
+            Vector2 n{-dy / len * half, dx / len * half};
+            int p0 = vertex({a.x + n.x, a.y + n.y}, c), p1 = vertex({b.x + n.x, b.y + n.y}, c);
+            int p2 = vertex({b.x - n.x, b.y - n.y}, c), p3 = vertex({a.x - n.x, a.y - n.y}, c);
+            idx.insert(idx.end(), {p0, p1, p2, p0, p2, p3});
+        }
+    }
+    Geometry(nullptr, verts, idx);
+    if (!shape.glyph.empty()) {
+        float px = shape.glyphSize * shape.size.y * std::abs(scale.y) * ppu_;
+        if (px >= 4) {
+            Vector2 centre =
+                place({(0.5f - shape.pivot.x) * shape.size.x, (0.5f - shape.pivot.y) * shape.size.y});
+            float boxW = shape.size.x * std::abs(scale.x) * ppu_ * 4;
+            text_.Draw(shape.glyph, centre.x - boxW / 2, centre.y - px * 0.6f, boxW, px,
+                       Mul(shape.glyphColor, tint), 1);
+        }
+    }
+}
+
+void WorldRenderer::DrawWorld(int height, float alpha) {
+    Engine* engine = Engine::Current();
+    Camera* cam = engine ? Camera::main() : nullptr;
+    Color bg = cam ? cam->backgroundColor : Color{0.12f, 0.14f, 0.2f, 1};
+    SDL_Color back = ToSdl(bg);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!cam) return;
+    Vector3 cp = cam->transform()->position();
+    camera_ = {cp.x, cp.y};
+    ppu_ = float(height) / (2 * std::max(cam->orthographicSize, 0.0001f));
+
+    auto worldPos = [alpha](Component* c) {
+        Vector3 p = c->transform()->position();
+        // Bodies, and everything they carry, draw between their last two steps.
+        if (auto* body = c->GetComponentInParent<Rigidbody2D>()) {
+            Vector2 q = body->InterpolatedPosition(alpha);
+            Vector3 at = body->transform()->position();
+            return Vector3{p.x + q.x - at.x, p.y + q.y - at.y, p.z};
+        }
+        return p;
+    };
+
+    std::vector<Drawable> list;
+    for (auto* r : engine->FindObjectsOfType<Renderer2D>())
+        if (r->enabled())
+            list.push_back({Renderer2D::SortingLayerIndex(r->sortingLayerName), r->sortingOrder,
+                            r->transform()->position().z, r->creationOrder(), r});
+    // Farther (larger z) first among equals, as the camera looks along +z.
+    std::stable_sort(list.begin(), list.end(), [](const Drawable& a, const Drawable& b) {
+        return std::tie(a.layer, a.order, b.z, a.creation) < std::tie(b.layer, b.order, a.z, b.creation);
+    });
+    for (const Drawable& d : list) {
+        Transform* t = d.renderer->transform();
+        Vector3 pos = worldPos(d.renderer);
+        Vector3 scale = t->lossyScale();
+        if (auto* s = dynamic_cast<SpriteRenderer*>(d.renderer)) {
+            if (s->sprite.empty() || s->color.a <= 0) continue;
+            DrawShape(s->sprite, Sprites::Find(s->sprite), {pos.x, pos.y}, t->rotationZ(), {scale.x, scale.y},
+                      s->color, s->flipX, s->flipY, s->material.mainTextureOffset);
+        } else if (auto* l = dynamic_cast<LineRenderer*>(d.renderer)) {
+            if (l->points.size() < 2) continue;
+            std::vector<SDL_Vertex> verts;
+            std::vector<int> idx;
+            SDL_Color c = ToSdl(l->color);
+            float half = l->width * 0.5f * ppu_;
+            for (size_t i = 0; i + 1 < l->points.size(); ++i) {
+                Vector3 a3 = l->useWorldSpace ? l->points[i] : t->TransformPoint(l->points[i]);
+                Vector3 b3 = l->useWorldSpace ? l->points[i + 1] : t->TransformPoint(l->points[i + 1]);
+                Vector2 a = ToScreen({a3.x, a3.y}), bb = ToScreen({b3.x, b3.y});
+                float dx = bb.x - a.x, dy = bb.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+                if (len <= 0) continue;
+                float nx = -dy / len * half, ny = dx / len * half;
+                int base = int(verts.size());
+                verts.push_back({{a.x + nx, a.y + ny}, c, {0, 0}});
+                verts.push_back({{bb.x + nx, bb.y + ny}, c, {0, 0}});
+                verts.push_back({{bb.x - nx, bb.y - ny}, c, {0, 0}});
+                verts.push_back({{a.x - nx, a.y - ny}, c, {0, 0}});
+                idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            Geometry(nullptr, verts, idx);
+            ++drawn_;
+        } else if (auto* tr = dynamic_cast<TextRenderer*>(d.renderer)) {
+            if (tr->text.empty()) continue;
+            float px = tr->fontSize * std::abs(scale.y) * ppu_;
+            if (px < 2) continue;
+            Vector2 at = ToScreen({pos.x, pos.y});
+            float boxW = 4096;
+            float x = tr->alignment == 1 ? at.x - boxW / 2 : tr->alignment == 2 ? at.x - boxW : at.x;
+            text_.Draw(tr->text, x, at.y - px * 0.6f, boxW, px, tr->color, tr->alignment, -t->rotationZ());
+            ++drawn_;
+        }
+    }
+    if (SDL_Texture* glow = Glow()) {
+        for (auto* light : engine->FindObjectsOfType<Light2D>()) {
+            if (!light->enabled() || light->intensity <= 0 || light->range <= 0) continue;
+            Vector3 p = worldPos(light);
+            Vector2 at = ToScreen({p.x, p.y});
+            float r = light->range * ppu_;
+            float k = std::min(light->intensity, 1.f);
+            SDL_Color c = ToSdl({light->color.r * k, light->color.g * k, light->color.b * k, 1});
+            SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
+            SDL_FRect dst{at.x - r, at.y - r, 2 * r, 2 * r};
+            SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+        }
+    }
+}
+
+void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
+    for (const DrawItem& it : items) {
+        SDL_Color c = ToSdl(it.color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        switch (it.kind) {
+            case DrawItem::Kind::FillRect: {
+                SDL_FRect r{it.x, it.y, it.w, it.h};
+                SDL_RenderFillRectF(renderer_, &r);
+                break;
+            }
+            case DrawItem::Kind::OutlineRect: {
+                float t = std::max(1.f, it.thickness);
+                SDL_FRect sides[4] = {{it.x, it.y, it.w, t},
+                                      {it.x, it.y + it.h - t, it.w, t},
+                                      {it.x, it.y, t, it.h},
+                                      {it.x + it.w - t, it.y, t, it.h}};
+                SDL_RenderFillRectsF(renderer_, sides, 4);
+                break;
+            }
+            case DrawItem::Kind::FillEllipse: {
+                std::vector<SDL_Vertex> v;
+                std::vector<int> idx;
+                float cx = it.x + it.w / 2, cy = it.y + it.h / 2;
+                v.push_back({{cx, cy}, c, {0, 0}});
+                for (int i = 0; i < 32; ++i) {
+                    float a = 2 * kPi * float(i) / 32;
+                    v.push_back({{cx + std::cos(a) * it.w / 2, cy + std::sin(a) * it.h / 2}, c, {0, 0}});
+                    idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % 32});
+                }
+                Geometry(nullptr, v, idx);
+                break;
+            }
+            case DrawItem::Kind::Line: {
+                float len = std::sqrt(it.w * it.w + it.h * it.h);
+                if (len <= 0) break;
+                float half = std::max(0.5f, it.thickness * 0.5f);
+                float nx = -it.h / len * half, ny = it.w / len * half;
+                std::vector<SDL_Vertex> v{{{it.x + nx, it.y + ny}, c, {0, 0}},
+                                          {{it.x + it.w + nx, it.y + it.h + ny}, c, {0, 0}},
+                                          {{it.x + it.w - nx, it.y + it.h - ny}, c, {0, 0}},
+                                          {{it.x - nx, it.y - ny}, c, {0, 0}}};
+                Geometry(nullptr, v, {0, 1, 2, 0, 2, 3});
+                break;
+            }
+            case DrawItem::Kind::Text:
+                text_.Draw(it.text, it.x, it.y, it.w, it.fontSize, it.color, it.align, it.rotation);
+                break;
+            case DrawItem::Kind::Sprite: {
+                if (it.text.empty() || it.w <= 0 || it.h <= 0) break;
+                // A screen sprite fills its box; the camera maps one unit to one pixel here.
+                SpriteShape shape = Sprites::Find(it.text);
+                Vector2 size = shape.size;
+                shape.size = {it.w, it.h};
+                shape.pivot = {0.5f, 0.5f};
+                if (shape.kind == SpriteShape::Kind::Polygon)
+                    for (auto& p : shape.points) p = {p.x * it.w / size.x, p.y * it.h / size.y};
+                Vector2 savedCam = camera_;
+                float savedPpu = ppu_;
+                camera_ = {float(width_) / 2, float(height_) / 2};
+                ppu_ = 1;
+                float fill = std::clamp(it.fill, 0.f, 1.f);
+                bool clip = fill < 1;
+                if (clip) {
+                    SDL_Rect r{int(it.x), int(it.y), int(it.w), int(it.h)};
+                    if (it.fillMethod == 1)
+                        r = {int(it.x), int(it.y + it.h * (1 - fill)), int(it.w), int(it.h * fill)};
+                    else
+                        r.w = int(it.w * fill);  // radial fills clip horizontally: close enough for meters
+                    SDL_RenderSetClipRect(renderer_, &r);
+                }
+                // Screen y runs down: a centre at (x, y) in pixels is the world point (x, height - y).
+                DrawShape(it.text, shape, {it.x + it.w / 2, float(height_) - (it.y + it.h / 2)}, -it.rotation,
+                          {1, 1}, it.color, it.flipX, it.flipY, {});
+                if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+                camera_ = savedCam;
+                ppu_ = savedPpu;
+                break;
+            }
+        }
+    }
+}
+
+void WorldRenderer::Render(int width, int height, float alpha) {
+    width_ = width;
+    height_ = height;
+    drawn_ = 0;
+    lastAlpha_ = alpha;
+    DrawWorld(height, alpha);
+    lastScreen_ = DrawList::UI().items();
+    DrawScreen(lastScreen_);
+    DrawList::UI().Clear();
+    text_.Trim();
+}
+
+void WorldRenderer::Redraw(int width, int height) {
+    width_ = width;
+    height_ = height;
+    DrawWorld(height, lastAlpha_);
+    DrawScreen(lastScreen_);
+}

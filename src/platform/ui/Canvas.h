@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Reflect.h"
+#include "platform/ui/RectTransform.h"
+
+// The root of an interface: screen-space overlay scaled from a reference resolution, or placed in the world
+// (sizeDelta in canvas units, the transform's scale turning them into world units, seen through the main
+// camera). ScreenSpaceCamera is drawn as an overlay: with one orthographic camera the result is the same.
+class Canvas : public Behaviour {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{800, 600};
+    float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height, between: a blend in log space
+    float scaleFactor = 1;         // ConstantPixelSize
+
+    float ComputedScaleFactor() const;
+    bool isRootCanvas() const;  // no canvas above it
+    UIPlacement RootPlacement() const;
+
+    static void Reflect(Fields<Canvas>& f);
+
+protected:
+    void Awake() override;
+};
+REFLECT_ENUM(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
+REFLECT_ENUM(Canvas::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+
+// Fades and locks a part of the interface: its alpha multiplies every graphic below it.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    static void Reflect(Fields<CanvasGroup>& f);
+};

@@ -1,0 +1,327 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/AppHooks.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/input/InputDevices.h"
+#include "platform/render/DrawList.h"
+#include "platform/services/Device.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DebugOverlay.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/OnScreenButton.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    AppHooks::onStart.push_back([](Engine& engine) { engine.System<UISystem>(); });
+    return true;
+}();
+
+Ref<EventSystem> currentEventSystem;
+
+constexpr float kRepeatDelay = 0.5f;
+constexpr float kRepeatRate = 0.1f;
+constexpr float kStickThreshold = 0.5f;
+
+float Stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+
+template <class T, class F>
+void ForEachComponent(GameObject& go, F&& visit) {
+    for (const auto& c : go.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) visit(*t);
+}
+
+Selectable* SelectableOf(GameObject* go) {
+    if (!go) return nullptr;
+    Selectable* found = nullptr;
+    ForEachComponent<Selectable>(*go, [&](Selectable& s) {
+        if (!found && s.isActiveAndEnabled()) found = &s;
+    });
+    return found;
+}
+}  // namespace
+
+EventSystem* EventSystem::current() { return currentEventSystem.get(); }
+
+GameObject* EventSystem::currentSelectedGameObject() {
+    UISystem* ui = UISystem::Get();
+    return ui ? ui->selected() : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    if (auto* e = Engine::Current()) e->System<UISystem>().Select(go);
+}
+
+void EventSystem::Awake() {
+    currentEventSystem = this;
+    if (auto* e = Engine::Current()) e->System<UISystem>();
+}
+
+void EventSystem::Start() {
+    if (auto* ui = UISystem::Get()) {
+        ui->navigationEnabled = sendNavigationEvents;
+        if (firstSelectedGameObject && !ui->selected()) ui->Select(firstSelectedGameObject.get());
+    }
+}
+
+void EventSystem::Reflect(Fields<EventSystem>& f) {
+    f("firstSelectedGameObject", &EventSystem::firstSelectedGameObject);
+    f("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+}
+REGISTER_COMPONENT(EventSystem);
+
+UISystem::UISystem() {
+    // Devices and scripted keys are latched before the interface looks at them.
+    if (auto* e = Engine::Current()) e->System<InputDevices>();
+}
+
+UISystem* UISystem::Get() {
+    Engine* e = Engine::Current();
+    return e ? e->FindSystem<UISystem>() : nullptr;
+}
+
+void UISystem::Select(GameObject* go) {
+    GameObject* old = selected_.get();
+    if (old == go) return;
+    selected_ = go;
+    if (old) ForEachComponent<Selectable>(*old, [](Selectable& s) { s.OnDeselect(); });
+}
+
+void UISystem::Register(Canvas* canvas) { canvasRefs_.emplace_back(canvas); }
+void UISystem::Register(OnScreenButton* button) { buttons_.emplace_back(button); }
+
+void UISystem::Collect() {
+    nodes_.clear();
+    canvases_.clear();
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    std::erase_if(canvasRefs_, [](const Ref<Canvas>& c) { return !c; });
+    for (const auto& ref : canvasRefs_) {
+        Canvas* c = ref.get();
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
+    }
+    // The world's canvases first, then the overlays by their order; ties keep the scene order.
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        bool wa = a->renderMode == Canvas::RenderMode::WorldSpace,
+             wb = b->renderMode == Canvas::RenderMode::WorldSpace;
+        if (wa != wb) return wa;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* c : canvases_) Walk(*c->transform(), c->RootPlacement(), 1, true, true);
+}
+
+void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, bool interactable, bool blocks) {
+    GameObject& go = *t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    ForEachComponent<CanvasGroup>(go, [&](CanvasGroup& g) {
+        if (!g.enabled()) return;
+        if (g.ignoreParentGroups) {
+            alpha = g.alpha;
+            interactable = g.interactable;
+            blocks = g.blocksRaycasts;
+        } else {
+            alpha *= g.alpha;
+            interactable = interactable && g.interactable;
+            blocks = blocks && g.blocksRaycasts;
+        }
+    });
+    nodes_.push_back({&go, placement, placement.Screen(), alpha, interactable, blocks});
+    ForEachComponent<HorizontalOrVerticalLayoutGroup>(go, [&](HorizontalOrVerticalLayoutGroup& l) {
+        if (l.enabled()) l.Arrange(placement.rect);
+    });
+    for (Transform* child : t.children())
+        Walk(*child, RectTransform::Place(placement, *child), alpha, interactable, blocks);
+}
+
+Selectable* UISystem::Raycast(Vector2 p) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        if (!it->blocksRaycasts || !it->screen.Contains(p)) continue;
+        bool hit = false;
+        ForEachComponent<Graphic>(*it->object,
+                                  [&](Graphic& g) { hit = hit || (g.enabled() && g.raycastTarget); });
+        if (!hit) continue;
+        // The topmost graphic takes the pointer; the selectable it belongs to (itself or a parent) gets it.
+        for (Transform* t = it->object->transform(); t; t = t->parent())
+            if (Selectable* s = SelectableOf(t->gameObject())) return s;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void UISystem::OnInput() {
+    // The renderer empties the list after drawing it; where nothing draws (headless) it must not pile up.
+    DrawList::UI().Clear();
+    OnScreenButtons();
+}
+
+void UISystem::OnScreenButtons() {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    const InputDevices* devices = engine->FindSystem<InputDevices>();
+    std::erase_if(buttons_, [](const Ref<OnScreenButton>& b) { return !b; });
+    for (const auto& ref : buttons_) {
+        OnScreenButton& b = *ref;
+        if (!b.isActiveAndEnabled()) continue;
+        auto* rt = dynamic_cast<RectTransform*>(b.transform());
+        if (!rt) continue;
+        UIRect r = rt->screenRect();
+        bool down = Input::GetMouseButton(0) && r.Contains(Input::mousePosition());
+        if (devices)
+            for (const auto& touch : devices->touches())
+                down = down || (!touch.ended && r.Contains(touch.position));
+        b.Refresh(down);
+    }
+}
+
+void UISystem::OnUpdate() {
+    Collect();
+    Pointer();
+    Navigate();
+    for (const auto& n : nodes_)
+        ForEachComponent<Selectable>(*n.object, [](Selectable& s) { s.ApplyTint(); });
+}
+
+void UISystem::Pointer() {
+    Vector2 p = Input::mousePosition();
+    if (Input::GetMouseButtonDown(0)) {
+        // An open list takes the click: a choice, or closing it when the click is elsewhere.
+        if (auto* d = dynamic_cast<Dropdown*>(SelectableOf(selected_.get())); d && d->expanded()) {
+            for (int i = 0; i < int(d->options.size()); ++i)
+                if (d->OptionRect(i).Contains(p)) {
+                    d->Hide();
+                    d->SetValue(i);
+                    return;
+                }
+            d->Hide();
+            return;
+        }
+    }
+    Selectable* over = Raycast(p);
+    if (over != hovered_.get()) {
+        if (auto* old = hovered_.get()) old->SetHovered(false);
+        hovered_ = over;
+        if (over) over->SetHovered(true);
+    }
+    if (Input::GetMouseButtonDown(0) && over && over->IsInteractable()) {
+        pressed_ = over;
+        over->SetPressed(true);
+        Select(over->gameObject());
+        over->OnPointerDown(p);
+    } else if (Input::GetMouseButton(0) && pressed_) {
+        pressed_->OnDrag(p);
+    }
+    if (Input::GetMouseButtonUp(0) && pressed_) {
+        Selectable* s = pressed_.get();
+        s->SetPressed(false);
+        pressed_.Reset();
+        if (s == over) s->OnPointerClick(p);
+    }
+}
+
+void UISystem::Navigate() {
+    if (!navigationEnabled) return;
+    if (GameObject* go = selected_.get(); go && !go->activeInHierarchy()) Select(nullptr);
+
+    int dir = -1;
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        dir = int(MoveDirection::Left);
+    else if (Input::GetKeyDown(KeyCode::UpArrow))
+        dir = int(MoveDirection::Up);
+    else if (Input::GetKeyDown(KeyCode::RightArrow))
+        dir = int(MoveDirection::Right);
+    else if (Input::GetKeyDown(KeyCode::DownArrow))
+        dir = int(MoveDirection::Down);
+
+    // The stick and the d-pad move once when pushed, then repeat while held.
+    float x = Input::GetAxisRaw("GP X"), y = Input::GetAxisRaw("GP Y");
+    if (Engine* e = Engine::Current())
+        if (const auto* devices = e->FindSystem<InputDevices>()) {
+            x = Stronger(x, devices->PadAxisValue(InputDevices::PadAxis::LeftX));
+            y = Stronger(y, devices->PadAxisValue(InputDevices::PadAxis::LeftY));
+        }
+    int stick = -1;
+    if (std::max(std::fabs(x), std::fabs(y)) >= kStickThreshold)
+        stick = std::fabs(x) >= std::fabs(y) ? int(x > 0 ? MoveDirection::Right : MoveDirection::Left)
+                                             : int(y > 0 ? MoveDirection::Up : MoveDirection::Down);
+    float now = Time::unscaledTime();
+    if (stick < 0) {
+        heldDir_ = -1;
+    } else if (stick != heldDir_) {
+        heldDir_ = stick;
+        repeatAt_ = now + kRepeatDelay;
+        if (dir < 0) dir = stick;
+    } else if (now >= repeatAt_) {
+        repeatAt_ = now + kRepeatRate;
+        if (dir < 0) dir = stick;
+    }
+
+    Selectable* current = SelectableOf(selected_.get());
+    if (dir >= 0) {
+        if (!current) {
+            GameObject* first = nullptr;
+            if (auto* es = EventSystem::current()) first = es->firstSelectedGameObject.get();
+            if (!first || !first->activeInHierarchy())
+                for (const auto& n : nodes_)
+                    if (Selectable* s = SelectableOf(n.object); s && s->IsInteractable()) {
+                        first = n.object;
+                        break;
+                    }
+            Select(first);
+            return;
+        }
+        if (!current->OnMove(MoveDirection(dir)))
+            if (Selectable* next = current->FindSelectable(MoveDirection(dir))) Select(next->gameObject());
+        current = SelectableOf(selected_.get());
+    }
+    if (!current) return;
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+        Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0))
+        current->OnSubmit();
+    else if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::JoystickButton1))
+        current->OnCancel();
+}
+
+void UISystem::OnAnimate(float) {
+    Collect();
+    Draw();
+}
+
+void UISystem::Draw() {
+    DrawList& list = DrawList::UI();
+    float screenH = float(Device::ScreenSize().height);
+    for (const auto& n : nodes_) {
+        if (n.alpha <= 0) continue;
+        ForEachComponent<Graphic>(*n.object, [&](Graphic& g) {
+            if (g.enabled()) g.Emit(list, n.screen, n.alpha, screenH);
+        });
+    }
+    // An open list is drawn over everything else.
+    if (auto* d = dynamic_cast<Dropdown*>(SelectableOf(selected_.get())); d && d->expanded()) {
+        for (int i = 0; i < int(d->options.size()); ++i) {
+            UIRect r = d->OptionRect(i);
+            DrawItem box;
+            box.kind = DrawItem::Kind::FillRect;
+            box.x = r.x;
+            box.y = screenH - (r.y + r.height);
+            box.w = r.width;
+            box.h = r.height;
+            box.color = i == d->highlightedOption() ? Color{0.8f, 0.85f, 1, 1} : Color::white();
+            DrawItem label = box;
+            list.Add(std::move(box));
+            label.kind = DrawItem::Kind::Text;
+            label.text = d->options[size_t(i)].text;
+            label.color = Color::black();
+            label.fontSize = std::max(10.f, r.height * 0.5f);
+            label.x += 8;
+            label.w -= 16;
+            list.Add(std::move(label));
+        }
+    }
+    DebugOverlay::Flush();
+}

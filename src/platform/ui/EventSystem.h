@@ -1,0 +1,83 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/EngineSystem.h"
+#include "platform/Reflect.h"
+#include "platform/ui/RectTransform.h"
+
+class Canvas;
+class Graphic;
+class Selectable;
+class Dropdown;
+class OnScreenButton;
+
+// The one current selection of the interface. A scene may hold an EventSystem to name what is selected
+// first; without one the selection still works.
+class EventSystem : public Behaviour {
+public:
+    Ref<GameObject> firstSelectedGameObject;
+    bool sendNavigationEvents = true;
+
+    static EventSystem* current();
+    static GameObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(GameObject* go);
+
+    static void Reflect(Fields<EventSystem>& f);
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+// Lays out, hit-tests and draws every canvas each frame; moves and presses the selection.
+// Navigation: arrow keys, the left stick and the d-pad ("GP X", "GP Y"), repeating while held;
+// submit: Return, keypad Enter, Space, JoystickButton0; cancel: Escape, JoystickButton1. A first move with
+// nothing selected selects the scene's first selected object, else the first selectable.
+class UISystem : public EngineSystem {
+public:
+    struct Node {
+        GameObject* object = nullptr;
+        UIPlacement placement;
+        UIRect screen;
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+
+    UISystem();
+    static UISystem* Get();
+
+    GameObject* selected() const { return selected_.get(); }
+    void Select(GameObject* go);
+    bool navigationEnabled = true;
+
+    // The element the pointer would reach at `screen` (pixels, origin bottom left), topmost first.
+    Selectable* Raycast(Vector2 screen) const;
+    const std::vector<Node>& nodes() const { return nodes_; }  // last collected, in drawing order
+    void Collect();
+    // Canvases and on-screen buttons announce themselves when they wake, so a frame visits only them.
+    void Register(Canvas* canvas);
+    void Register(OnScreenButton* button);
+
+    void OnInput() override;
+    void OnUpdate() override;
+    void OnAnimate(float dt) override;
+
+private:
+    void Walk(Transform& t, const UIPlacement& parent, float alpha, bool interactable, bool blocks);
+    void Navigate();
+    void Pointer();
+    void Draw();
+    void OnScreenButtons();
+
+    Ref<GameObject> selected_;
+    Ref<Selectable> hovered_;
+    Ref<Selectable> pressed_;
+    std::vector<Node> nodes_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Ref<Canvas>> canvasRefs_;
+    std::vector<Ref<OnScreenButton>> buttons_;
+    int heldDir_ = -1;
+    float repeatAt_ = 0;
+};

@@ -1,0 +1,32 @@
+#include "platform/ui/OnScreenButton.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ui/EventSystem.h"
+
+bool OnScreenButton::GetButton(const std::string& name) {
+    for (auto* b : FindObjectsOfType<OnScreenButton>())
+        if (b->action == name && b->pressed_) return true;
+    return false;
+}
+
+void OnScreenButton::Awake() {
+    if (auto* e = Engine::Current()) e->System<UISystem>().Register(this);
+    if (!key.empty() && !KeyCodeFromName(key))
+        Log::Error("[INPUT] on-screen button \"" + gameObject()->name + "\" holds an unknown key \"" + key +
+                   "\"");
+}
+
+void OnScreenButton::Refresh(bool pressedNow) {
+    if (pressed_ == pressedNow) return;
+    pressed_ = pressedNow;
+    if (auto k = KeyCodeFromName(key)) Input::SetKey(*k, pressedNow);
+}
+
+void OnScreenButton::Reflect(Fields<OnScreenButton>& f) {
+    f("key", &OnScreenButton::key);
+    f("action", &OnScreenButton::action);
+}
+REGISTER_COMPONENT(OnScreenButton);

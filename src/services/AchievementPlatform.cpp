@@ -1,0 +1,1 @@
+#include "services/AchievementPlatform.h"

@@ -1,0 +1,15 @@
+#include "services/DrommSystem.h"
+
+#include "services/LangSource.h"
+#include "services/SettingsPackage.h"
+
+std::string DrommSystem::GetTranslate(const std::vector<std::string>& Translates, const std::string& Rus,
+                                      const std::string& Eng) {
+    std::string code = SettingsPackage::Load().StrLang;
+    if (code.empty() || code == "ru") return Rus;
+    if (code == "en") return Eng;
+    int slot = LangSource::SlotOf(code);
+    if (slot < 0) slot = 0;
+    if (size_t(slot) >= Translates.size()) return Eng;
+    return Translates[size_t(slot)];
+}

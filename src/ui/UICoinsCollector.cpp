@@ -1,0 +1,13 @@
+#include "ui/UICoinsCollector.h"
+
+#include "platform/Codecs.h"
+
+void UICoinsCollector::UpdateCounter(int value) {
+    if (!collector) return;
+    collector->lastCount = value;
+}
+
+void UICoinsCollector::Awake() { collector = this; }
+
+void UICoinsCollector::Reflect(Fields<UICoinsCollector>& f) { f("lastCount", &UICoinsCollector::lastCount); }
+REGISTER_COMPONENT(UICoinsCollector);

@@ -1,0 +1,13 @@
+#include "ui/UIIntro.h"
+
+#include "platform/Codecs.h"
+
+void UIIntro::PushIntro() {
+    if (!intro) return;
+    if (intro->fieldPanel) intro->fieldPanel->SetActive(true);
+}
+
+void UIIntro::Awake() { intro = this; }
+
+void UIIntro::Reflect(Fields<UIIntro>& f) { f("fieldPanel", &UIIntro::fieldPanel); }
+REGISTER_COMPONENT(UIIntro);

@@ -1,0 +1,15 @@
+#include "ui/UILevelEnd.h"
+
+#include "platform/Codecs.h"
+
+bool UILevelEnd::isActive() { return levelEnd && levelEnd->isEnabled; }
+
+void UILevelEnd::ShowStatistics() {
+    if (!levelEnd) return;
+    levelEnd->isEnabled = true;
+}
+
+void UILevelEnd::Awake() { levelEnd = this; }
+
+void UILevelEnd::Reflect(Fields<UILevelEnd>& f) { f("isEnabled", &UILevelEnd::isEnabled); }
+REGISTER_COMPONENT(UILevelEnd);

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Reflect.h"
+
+// A breakable prop with integer health.
+class Destructable : public Behaviour {
+public:
+    int health = 1;
+
+    static void Reflect(Fields<Destructable>& f);
+};

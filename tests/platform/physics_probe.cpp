@@ -1,0 +1,3 @@
+#include "physics_probe.h"
+
+REGISTER_COMPONENT(PhysicsProbe);

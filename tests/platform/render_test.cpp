@@ -1,0 +1,388 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestGame.h"
+#include "platform/AppHooks.h"
+#include "platform/Paths.h"
+#include "platform/SdlEvents.h"
+#include "platform/render/Components.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/Text.h"
+#include "platform/render/TextMeasure.h"
+#include "platform/render/Window.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/services/Device.h"
+
+namespace {
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, Rgb c) {
+    return o << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// Draws the current engine's world on a CPU surface, 200x100 pixels; a camera of size 5 makes 10 px a unit.
+class PixelCanvas {
+public:
+    static constexpr int W = 200, H = 100;
+    PixelCanvas() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        world_ = std::make_unique<WorldRenderer>(renderer_);
+    }
+    ~PixelCanvas() {
+        world_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    PixelCanvas& Draw() {
+        world_->Render(W, H, 1);
+        return *this;
+    }
+    Rgb At(int x, int y) const {
+        auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels unlike the pixel at (0, 0) within a box.
+    int Inked(int x0, int y0, int x1, int y1) const {
+        Rgb bg = At(0, 0);
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += !(At(x, y) == bg);
+        return n;
+    }
+    WorldRenderer& world() { return *world_; }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<WorldRenderer> world_;
+};
+
+const Rgb kBg{0, 0, 0};
+const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+std::string WithCamera(const std::string& objects) {
+    return R"({"name": "r", "objects": [
+      {"id": 100, "name": "Cam", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [0, 0, 0, 1]}]})" +
+           (objects.empty() ? "" : ", " + objects) + "]}";
+}
+
+std::string Sprite(int id, const std::string& name, const std::string& sprite, const std::string& color,
+                   const std::string& extra = "", const std::string& position = "[0, 0, 0]") {
+    return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "position": )" + position +
+           R"(, "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite + R"(", "color": )" + color +
+           extra + "}]}";
+}
+}  // namespace
+
+TEST(Render, SpritesLandWhereTheCameraSeesThem) {
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Box", "square", "[1, 0, 0, 1]", "", "[3, -2, 0]"))).Step();
+    PixelCanvas canvas;
+    // World (3, -2) is 30 px right and 20 px down of the centre; the square is 10 px wide.
+    EXPECT_EQ(canvas.Draw().At(130, 70), kRed);
+    EXPECT_EQ(canvas.At(124, 70), kBg);
+    EXPECT_EQ(canvas.At(100, 50), kBg);
+
+    // Moving the camera onto the box and halving its size doubles the box about the centre.
+    auto* cam = game.Find<Camera>();
+    cam->transform()->SetPosition({3, -2, -10});
+    cam->orthographicSize = 2.5f;
+    EXPECT_EQ(canvas.Draw().At(100, 50), kRed);
+    EXPECT_EQ(canvas.At(109, 50), kRed);
+    EXPECT_EQ(canvas.At(111, 50), kBg);
+
+    // A disabled renderer and a transparent colour draw nothing.
+    auto* sprite = game.Find<SpriteRenderer>();
+    sprite->SetEnabled(false);
+    EXPECT_EQ(canvas.Draw().At(100, 50), kBg);
+    sprite->SetEnabled(true);
+    sprite->color.a = 0;
+    EXPECT_EQ(canvas.Draw().At(100, 50), kBg);
+}
+
+TEST(Render, TheActiveEnabledCameraWithTheHighestDepthDraws) {
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 2, "name": "Cam2", "position": [10, 0, -10],
+        "components": [{"type": "Camera", "orthographicSize": 5, "depth": 1, "backgroundColor": [0, 0, 0, 1]}]},)" +
+                                  Sprite(1, "Box", "square", "[0, 0, 1, 1]", "", "[10, 0, 0]")))
+        .Step();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(100, 50), kBlue) << "the deeper camera looks at the box";
+    game.Object("Cam2")->GetComponent<Camera>()->active = false;
+    EXPECT_EQ(canvas.Draw().At(100, 50), kBg);
+    EXPECT_EQ(canvas.At(199, 50), kBlue) << "the first camera sees the box's left edge at the right border";
+    for (Camera* c : game.FindAll<Camera>()) c->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(canvas.Draw().At(199, 50), Rgb({31, 36, 51})) << "no camera: the plain backdrop only";
+}
+
+TEST(Render, DrawOrderFollowsLayerThenOrderThenDepthThenCreation) {
+    struct Case {
+        const char* what;
+        std::string first, second;  // extra fields and positions of two overlapping squares
+        std::string firstPos, secondPos;
+        Rgb top;
+    };
+    const Case cases[] = {
+        {"later creation on top", "", "", "[0,0,0]", "[0,0,0]", kGreen},
+        {"higher order on top", R"(, "sortingOrder": 5)", "", "[0,0,0]", "[0,0,0]", kRed},
+        {"nearer z on top", "", "", "[0,0,-1]", "[0,0,0]", kRed},
+        {"layer beats order", R"(, "sortingLayerName": "Foreground")", R"(, "sortingOrder": 99)", "[0,0,0]",
+         "[0,0,0]", kRed},
+        {"negative order below", "", R"(, "sortingOrder": -1)", "[0,0,0]", "[0,0,0]", kRed},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        game.LoadSceneText(WithCamera(Sprite(1, "A", "square", "[1, 0, 0, 1]", c.first, c.firstPos) + "," +
+                                      Sprite(2, "B", "square", "[0, 1, 0, 1]", c.second, c.secondPos)))
+            .Step();
+        PixelCanvas canvas;
+        EXPECT_EQ(canvas.Draw().At(100, 50), c.top) << c.what;
+    }
+}
+
+TEST(Render, FlipsMirrorAboutThePivotAndShapesComeFromData) {
+    // A bar pivoted at its left end reaches right of its position; flipX mirrors it to the left.
+    const std::string bar =
+        R"({\"shape\": \"rectangle\", \"size\": [4, 1], \"pivot\": [0, 0.5], \"fill\": [0, 1, 0, 1]})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Bar", bar, "[1, 1, 1, 1]"))).Step();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(130, 50), kGreen);
+    EXPECT_EQ(canvas.At(70, 50), kBg);
+    auto* s = game.Find<SpriteRenderer>();
+    s->flipX = true;
+    EXPECT_EQ(canvas.Draw().At(70, 50), kGreen);
+    EXPECT_EQ(canvas.At(130, 50), kBg);
+
+    // The colour tints the shape's fill; an ellipse leaves its bounding box's corners empty.
+    s->flipX = false;
+    s->sprite = R"({"shape": "ellipse", "size": [4, 4], "fill": [1, 1, 1, 1]})";
+    s->color = {1, 0, 0, 1};
+    EXPECT_EQ(canvas.Draw().At(100, 50), kRed);
+    EXPECT_EQ(canvas.At(81, 31), kBg);
+    EXPECT_EQ(canvas.At(119, 50), kRed);
+
+    // A rotation turns the shape: a tall bar after 90 degrees lies flat.
+    s->sprite = R"({"shape": "rectangle", "size": [1, 6], "fill": [0, 0, 1, 1]})";
+    s->color = Color::white();
+    EXPECT_EQ(canvas.Draw().At(100, 25), kBlue);
+    s->transform()->SetEulerAngles({0, 0, 90});
+    EXPECT_EQ(canvas.Draw().At(100, 25), kBg);
+    EXPECT_EQ(canvas.At(125, 50), kBlue);
+
+    // The button of the menu is a data file with an outline.
+    EXPECT_EQ(Sprites::Find("button").kind, SpriteShape::Kind::Capsule);
+    EXPECT_GT(Sprites::Find("button").outlineWidth, 0);
+}
+
+TEST(Render, UnknownSpritesDrawAMagentaPlaceholderAndLogOnce) {
+    TestGame game;
+    Sprites::Clear();
+    game.LoadSceneText(WithCamera(Sprite(1, "A", "no_such_sprite", "[1, 1, 1, 1]", "", "[-3, 0, 0]") + "," +
+                                  Sprite(2, "B", "no_such_sprite", "[1, 1, 1, 1]", "", "[3, 0, 0]")))
+        .Step();
+    PixelCanvas canvas;
+    canvas.Draw().Draw();
+    EXPECT_EQ(canvas.At(72, 47), Rgb({255, 0, 255}));
+    EXPECT_EQ(canvas.At(132, 47), Rgb({255, 0, 255}));
+    int lines = 0;
+    for (const auto& l : game.logs()) lines += l.find("no_such_sprite") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(Render, PngSpritesScrollWithTheMaterialOffset) {
+    // A 2x1 texture, red on the left and blue on the right, stretched over 4x2 units.
+    auto dir = std::filesystem::temp_directory_path() / "render_png_test";
+    std::filesystem::create_directories(dir / "sprites");
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint8*>(img->pixels);
+    const Uint8 texels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::copy(std::begin(texels), std::end(texels), px);
+    ASSERT_EQ(IMG_SavePNG(img, (dir / "sprites/strip.png").string().c_str()), 0);
+    SDL_FreeSurface(img);
+    std::ofstream(dir / "sprites/strip.json") << R"({"size": [4, 2]})";
+
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Strip", "strip", "[1, 1, 1, 1]"))).Step();
+    auto saved = Paths::ContentDir();
+    Paths::SetContentDir(dir);
+    Sprites::Clear();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(85, 50), kRed);
+    EXPECT_EQ(canvas.At(115, 50), kBlue);
+    game.Find<SpriteRenderer>()->material.mainTextureOffset = {0.5f, 0};
+    EXPECT_EQ(canvas.Draw().At(85, 50), kBlue) << "half a turn swaps the halves";
+    EXPECT_EQ(canvas.At(115, 50), kRed);
+    game.Find<SpriteRenderer>()->flipX = true;
+    EXPECT_EQ(canvas.Draw().At(85, 50), kRed);
+    Paths::SetContentDir(saved);
+    Sprites::Clear();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Render, LinesLightsAndTheScreenListDrawOverTheWorld) {
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Line", "components": [{"type": "LineRenderer",
+        "points": [[-8, 0, 0], [8, 0, 0]], "width": 1, "color": [0, 1, 0, 1]}]},
+      {"id": 2, "name": "Lamp", "position": [-5, 3, 0],
+       "components": [{"type": "Light2D", "range": 1.5, "intensity": 1, "color": [1, 0.5, 0, 1]}]})"))
+        .Step();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(30, 50), kGreen);
+    EXPECT_EQ(canvas.At(30, 44), kBg);
+    Rgb glow = canvas.At(50, 20);
+    EXPECT_GT(glow.r, 150);
+    EXPECT_GT(glow.r, glow.g);
+    EXPECT_EQ(glow.b, 0);
+    EXPECT_EQ(canvas.At(50, 5), kBg) << "beyond the range";
+
+    DrawItem box;
+    box.kind = DrawItem::Kind::FillRect;
+    box.x = 90, box.y = 40, box.w = 20, box.h = 20;
+    box.color = {0, 0, 1, 1};
+    DrawList::UI().Add(box);
+    EXPECT_EQ(canvas.Draw().At(100, 50), kBlue) << "the screen list covers the line";
+    EXPECT_TRUE(DrawList::UI().items().empty()) << "and is used up by the frame";
+    EXPECT_EQ(canvas.Draw().At(100, 50), kGreen);
+}
+
+TEST(RenderText, RichTextTags) {
+    struct Case {
+        const char* source;
+        std::vector<std::string> texts;
+        std::vector<float> sizes;
+        std::vector<bool> bold;
+    };
+    const Case cases[] = {
+        {"plain", {"plain"}, {10}, {false}},
+        {"a<b>b</b>c", {"a", "b", "c"}, {10, 10, 10}, {false, true, false}},
+        {"<size=20>big</size> s", {"big", " s"}, {20, 10}, {false, false}},
+        {"<size='30'>q</size>", {"q"}, {30}, {false}},
+        {"x<i>y</i>", {"x<i>y</i>"}, {10}, {false}},  // unknown tags stay literal
+        {"</b>oops", {"</b>oops"}, {10}, {false}},    // a close without an open too
+        {"<size=abc>n", {"<size=abc>n"}, {10}, {false}},
+        {"open <b", {"open <b"}, {10}, {false}},
+    };
+    for (const Case& c : cases) {
+        auto runs = text::ParseRich(c.source, 10, Color::white());
+        ASSERT_EQ(runs.size(), c.texts.size()) << c.source;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.texts[i]) << c.source;
+            EXPECT_EQ(runs[i].size, c.sizes[i]) << c.source;
+            EXPECT_EQ(runs[i].bold, c.bold[i]) << c.source;
+        }
+    }
+    auto colored = text::ParseRich("<color=#FF8000>o</color>k", 10, Color::white());
+    ASSERT_EQ(colored.size(), 2u);
+    EXPECT_EQ(colored[0].color, Color({1, 128 / 255.f, 0, 1}));
+    EXPECT_TRUE(colored[0].colored);
+    EXPECT_EQ(colored[1].color, Color::white());
+    EXPECT_EQ(text::StripTags("<b>Hi</b> <color=#00FF00>there</color>"), "Hi there");
+}
+
+TEST(RenderText, EveryLanguageDrawsInItsScriptsFont) {
+    struct Case {
+        const char* sample;
+        char32_t first;  // its first letter
+        Script script;
+    };
+    const Case cases[] = {
+        {"Привет", U'П', Script::Cyrillic},  {"Hello", U'H', Script::Latin},
+        {"Tiếng Việt", U'T', Script::Latin}, {"中文", U'中', Script::Han},
+        {"한국어", U'한', Script::Hangul},   {"हिन्दी", U'ह', Script::Devanagari},
+        {"বাংলা", U'ব', Script::Bengali},    {"العربية", U'ا', Script::Arabic},
+    };
+    TestGame game;
+    PixelCanvas canvas;
+    ASSERT_TRUE(Fonts::Get().available());
+    EXPECT_TRUE(text::IsNeutral(U' ') && text::IsNeutral(U'7') && !text::IsNeutral(U'a'));
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::ScriptOf(c.first), c.script) << c.sample;
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.text = c.sample;
+        t.x = 10, t.y = 20, t.w = 180, t.fontSize = 30;
+        DrawList::UI().Add(t);
+        canvas.Draw();
+        EXPECT_GT(canvas.Inked(0, 0, PixelCanvas::W, PixelCanvas::H), 80) << c.sample << " drew no glyphs";
+        Vector2 size = MeasureText(c.sample, 30);
+        EXPECT_GT(size.x, 20) << c.sample;
+        EXPECT_GE(size.y, 30) << c.sample;
+    }
+    EXPECT_GT(canvas.world().text().cachedTextures(), 7u);
+}
+
+TEST(RenderText, MeasureGrowsWithLengthSizeWeightAndLines) {
+    TestGame game;
+    PixelCanvas canvas;  // fonts open: the real glyphs measure
+    Vector2 one = MeasureText("Menu", 20);
+    EXPECT_GT(MeasureText("Main menu", 20).x, one.x);
+    EXPECT_GT(MeasureText("Menu", 40).x, one.x * 1.5f);
+    EXPECT_GT(MeasureText("<b>Menu</b>", 20).x, one.x) << "bold glyphs are wider";
+    EXPECT_FLOAT_EQ(MeasureText("<color=#FF0000>Menu</color>", 20).x, one.x) << "tags take no room";
+    Vector2 two = MeasureText("Menu\nMenu", 20);
+    EXPECT_FLOAT_EQ(two.x, one.x);
+    EXPECT_NEAR(two.y, 2 * one.y, 1);
+    EXPECT_GT(MeasureText("<size=40>M</size>enu", 20).y, one.y);
+}
+
+TEST(RenderText, WorldLabelsDrawCentredOnTheirTransform) {
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Label", "position": [-5, 0, 0], "components": [
+        {"type": "TextRenderer", "text": "WWW", "fontSize": 2, "color": [1, 1, 1, 1]}]})"))
+        .Step();
+    PixelCanvas canvas;
+    canvas.Draw();
+    EXPECT_GT(canvas.Inked(30, 30, 70, 70), 100);
+    EXPECT_EQ(canvas.Inked(100, 0, 200, 100), 0);
+}
+
+TEST(RenderWindow, OpensOnTheDummyDriverFollowsSettingsAndWritesScreenshots) {
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Box", "square", "[1, 0, 0, 1]"))).Step();
+    Window& window = game.engine().System<Window>();
+    ASSERT_TRUE(window.Open(320, 240));
+    EXPECT_EQ(Device::ScreenSize(), Resolution({320, 240}));
+    EXPECT_FALSE(AppHooks::screenshot("/tmp/never.png")) << "nothing drawn yet";
+
+    Device::SetResolution(400, 300, false);
+    EXPECT_EQ(window.size(), Resolution({400, 300}));
+    Device::SetVSyncCount(2);  // on; the software renderer may ignore it, but nothing breaks
+
+    window.OnRender(1);
+    auto file = game.saveDir() / "shot.png";
+    ASSERT_TRUE(AppHooks::screenshot(file.string()));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 400);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    auto* p = static_cast<Uint8*>(rgba->pixels) + 150 * rgba->pitch + 200 * 4;
+    EXPECT_EQ(Rgb({p[0], p[1], p[2]}), kRed);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+
+    // Events reach the other handlers; a quit request ends the game.
+    int seen = 0;
+    int id = SdlEvents::AddHandler([&](const SDL_Event& e) { seen += e.type == SDL_KEYDOWN; });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    SDL_PushEvent(&key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window.OnInput();
+    SdlEvents::RemoveHandler(id);
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(game.engine().quitRequested());
+    Device::Reset();  // the window reported its size to Device
+}

@@ -1,0 +1,587 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestGame.h"
+#include "platform/Input.h"
+#include "platform/SdlEvents.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextMeasure.h"
+#include "platform/services/Device.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DebugOverlay.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/OnScreenButton.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+// Records the calls buttons and value events make by name.
+class ClickLog : public Behaviour {
+public:
+    static inline std::vector<std::string> calls;
+    void Clicked(std::string arg) { calls.push_back("Clicked " + arg); }
+    void Volume(float v) { calls.push_back("Volume " + std::to_string(int(v * 100 + 0.5f))); }
+    void Flag(int v) { calls.push_back("Flag " + std::to_string(v)); }
+    static void Reflect(Fields<ClickLog>& f) {
+        f.Method("Clicked", &ClickLog::Clicked);
+        f.Method("Volume", &ClickLog::Volume);
+        f.Method("Flag", &ClickLog::Flag);
+    }
+};
+REGISTER_COMPONENT(ClickLog);
+
+struct ScreenSize {
+    explicit ScreenSize(int w, int h) : saved(Device::ScreenSize()) { Device::SetScreenSize({w, h}); }
+    ~ScreenSize() { Device::SetScreenSize(saved); }
+    Resolution saved;
+};
+
+// Three buttons in a column (Top above Middle above Bottom) and one to the right of Middle.
+const char* kMenu = R"({"objects": [
+  {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+  {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"},
+     {"type": "Canvas", "referenceResolution": [800, 600], "matchWidthOrHeight": 0}], "children": [
+    {"id": 3, "name": "Top", "components": [{"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "top"}]}]},
+    {"id": 4, "name": "Middle", "components": [{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "middle"}]}]},
+    {"id": 5, "name": "Bottom", "components": [{"type": "RectTransform", "anchoredPosition": [0, -100], "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "bottom"}]}]},
+    {"id": 6, "name": "Side", "components": [{"type": "RectTransform", "anchoredPosition": [250, 0], "sizeDelta": [100, 50]},
+       {"type": "Image"}, {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "side"}]}]}
+  ]},
+  {"id": 7, "name": "EventSystem", "components": [{"type": "EventSystem", "firstSelectedGameObject": 3}]}
+]})";
+
+std::string Selected() {
+    GameObject* go = EventSystem::currentSelectedGameObject();
+    return go ? go->name : "";
+}
+
+SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = 1;
+    e.cbutton.button = Uint8(button);
+    return e;
+}
+
+SDL_Event Mouse(Uint32 type, int x, int yDown) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = yDown;
+    e.motion.x = x;
+    e.motion.y = yDown;
+    return e;
+}
+
+void Click(TestGame& game, int x, int yDown) {
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, x, yDown));
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, x, yDown));
+    game.Step();
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONUP, x, yDown));
+    game.Step();
+}
+}  // namespace
+
+TEST(UISelection, ArrowKeysMoveAndReturnPressesWithTheArgument) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(kMenu).Step();
+    EXPECT_EQ(Selected(), "Top");
+    game.Tap("DownArrow");
+    game.Step(2);
+    EXPECT_EQ(Selected(), "Middle");
+    game.Tap("RightArrow");
+    game.Step(2);
+    EXPECT_EQ(Selected(), "Side");
+    game.Tap("RightArrow");
+    game.Step(2);
+    EXPECT_EQ(Selected(), "Side");  // nothing further right
+    game.Tap("LeftArrow");
+    game.Step(2);
+    game.Tap("DownArrow");
+    game.Step(2);
+    EXPECT_EQ(Selected(), "Bottom");
+    game.Tap("Return");
+    game.Step(2);
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked bottom"}));
+}
+
+TEST(UISelection, GamepadDpadStickAndButtonA) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(kMenu).Step();
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
+    game.Step();
+    EXPECT_EQ(Selected(), "Middle");
+    game.Step(10);  // held, but not yet repeating
+    EXPECT_EQ(Selected(), "Middle");
+    game.Step(25);  // past the repeat delay
+    EXPECT_EQ(Selected(), "Bottom");
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
+    game.Step();
+
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.which = 1;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = -32767;  // up
+    SdlEvents::Dispatch(stick);
+    game.Step();
+    EXPECT_EQ(Selected(), "Middle");
+    stick.caxis.value = 0;
+    SdlEvents::Dispatch(stick);
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_A, true));
+    game.Step();
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked middle"}));
+}
+
+TEST(UISelection, ExplicitNavigationAndDisabledButtons) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "A", "components": [{"type": "RectTransform", "anchoredPosition": [0, 100]}, {"type": "Image"},
+           {"type": "Button", "navigation": {"mode": "Explicit", "selectOnDown": 5}}]},
+        {"id": 4, "name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+        {"id": 5, "name": "C", "components": [{"type": "RectTransform", "anchoredPosition": [0, -100]}, {"type": "Image"},
+           {"type": "Button", "interactable": false, "onClick": [{"target": 1, "method": "Clicked", "argument": "c"}]}]}
+      ]},
+      {"id": 7, "name": "EventSystem", "components": [{"type": "EventSystem", "firstSelectedGameObject": 3}]}
+    ]})");
+    game.Step();
+    game.Tap("DownArrow");
+    game.Step(2);
+    EXPECT_EQ(Selected(), "C");  // the named neighbour, skipping B below
+    game.Tap("Return");
+    game.Step(2);
+    EXPECT_TRUE(ClickLog::calls.empty());
+}
+
+TEST(UIPointer, ClickReachesTheTopmostButtonOnly) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    // Back and Front overlap; Front is later in the hierarchy, so it is drawn and hit first.
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Back", "components": [{"type": "RectTransform", "sizeDelta": [300, 300]}, {"type": "Image"},
+           {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "back"}]}]},
+        {"id": 4, "name": "Front", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
+           {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "front"}]}], "children": [
+          {"id": 5, "name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "Go"}]}]}
+      ]}
+    ]})");
+    game.Step();
+    Click(game, 400, 300);  // the centre: both cover it
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked front"}));
+    Click(game, 280, 300);  // only Back
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked front", "Clicked back"}));
+    EXPECT_EQ(Selected(), "Back");
+    Click(game, 10, 10);  // nothing
+    EXPECT_EQ(ClickLog::calls.size(), 2u);
+
+    // Pressed on one, released elsewhere: no click.
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, 400, 300));
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, 400, 300));
+    game.Step();
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, 10, 10));
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
+    game.Step();
+    EXPECT_EQ(ClickLog::calls.size(), 2u);
+}
+
+TEST(UIPointer, AGroupThatBlocksNothingLetsClicksThroughAndFades) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Back", "components": [{"type": "RectTransform"}, {"type": "Image"},
+           {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "back"}]}]},
+        {"id": 4, "name": "Veil", "components": [{"type": "RectTransform"},
+           {"type": "CanvasGroup", "alpha": 0.5, "blocksRaycasts": false}], "children": [
+          {"id": 5, "name": "Cover", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
+             {"type": "Image", "color": [1, 0, 0, 0.8]}]}]}
+      ]}
+    ]})");
+    game.Step();
+    Click(game, 400, 300);
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked back"}));
+    const auto& items = DrawList::UI().items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[1].color.a, 0.4f, 1e-5f);  // 0.8 of the image times the group's 0.5
+}
+
+TEST(UIValues, EventsFireWhenCodeChangesTheValueAndNotWhenItStays) {
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Music", "components": [{"type": "RectTransform"}, {"type": "Slider", "value": 0.5,
+           "onValueChanged": [{"target": 1, "method": "Volume"}]}]},
+        {"id": 4, "name": "Steps", "components": [{"type": "RectTransform"}, {"type": "Slider", "minValue": 0,
+           "maxValue": 10, "wholeNumbers": true, "onValueChanged": [{"target": 1, "method": "Volume"}]}]},
+        {"id": 5, "name": "Full", "components": [{"type": "RectTransform"}, {"type": "Toggle", "isOn": false,
+           "onValueChanged": [{"target": 1, "method": "Flag"}]}]},
+        {"id": 6, "name": "Quality", "components": [{"type": "RectTransform"}, {"type": "Dropdown",
+           "options": [{"text": "Low"}, {"text": "High"}],
+           "onValueChanged": [{"target": 1, "method": "Flag"}]}]}
+      ]}
+    ]})");
+    game.Step();
+    EXPECT_TRUE(ClickLog::calls.empty());  // loading sets values quietly
+
+    auto* music = game.Object("Music")->GetComponent<Slider>();
+    auto* steps = game.Object("Steps")->GetComponent<Slider>();
+    auto* full = game.Object("Full")->GetComponent<Toggle>();
+    auto* quality = game.Object("Quality")->GetComponent<Dropdown>();
+    int codeCalls = 0;
+    full->onValueChanged.AddListener([&](const MessageArg&) { ++codeCalls; });
+
+    music->SetValue(0.5f);  // unchanged
+    music->SetValue(0.25f);
+    music->SetValue(7);     // clamped to 1
+    steps->SetValue(3.4f);  // rounded to 3
+    steps->SetValue(2.9f);  // rounded to 3 again: no event
+    full->SetIsOn(false);
+    full->SetIsOn(true);
+    quality->SetValue(0);
+    quality->SetValue(1);
+    quality->SetValue(5);  // clamped to 1: unchanged
+    music->SetValueWithoutNotify(0.1f);
+    EXPECT_EQ(ClickLog::calls,
+              (std::vector<std::string>{"Volume 25", "Volume 100", "Volume 300", "Flag 1", "Flag 1"}));
+    EXPECT_EQ(codeCalls, 1);
+    EXPECT_FLOAT_EQ(steps->value(), 3);
+    EXPECT_FLOAT_EQ(music->value(), 0.1f);
+}
+
+TEST(UIValues, KeyboardDrivesToggleSliderAndDropdown) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Full", "components": [{"type": "RectTransform", "anchoredPosition": [0, 100]}, {"type": "Image"},
+           {"type": "Toggle", "isOn": false, "onValueChanged": [{"target": 1, "method": "Flag"}]}]},
+        {"id": 4, "name": "Steps", "components": [{"type": "RectTransform", "sizeDelta": [200, 20]}, {"type": "Image"},
+           {"type": "Slider", "maxValue": 10, "wholeNumbers": true, "value": 5}]},
+        {"id": 5, "name": "Quality", "components": [{"type": "RectTransform", "anchoredPosition": [0, -100]}, {"type": "Image"},
+           {"type": "Dropdown", "options": [{"text": "Low"}, {"text": "Mid"}, {"text": "High"}],
+            "onValueChanged": [{"target": 1, "method": "Flag"}]}]}
+      ]},
+      {"id": 7, "name": "EventSystem", "components": [{"type": "EventSystem", "firstSelectedGameObject": 3}]}
+    ]})");
+    game.Step();
+    auto tap = [&](const char* key) {
+        game.Tap(key);
+        game.Step(2);
+    };
+    tap("Space");
+    EXPECT_TRUE(game.Object("Full")->GetComponent<Toggle>()->isOn());
+    tap("DownArrow");
+    tap("RightArrow");  // a slider takes left and right
+    tap("RightArrow");
+    EXPECT_EQ(Selected(), "Steps");
+    EXPECT_FLOAT_EQ(game.Object("Steps")->GetComponent<Slider>()->value(), 7);
+    tap("DownArrow");
+    tap("Return");  // opens the list
+    auto* quality = game.Object("Quality")->GetComponent<Dropdown>();
+    EXPECT_TRUE(quality->expanded());
+    tap("DownArrow");
+    tap("DownArrow");
+    EXPECT_EQ(Selected(), "Quality");  // moving inside the open list
+    tap("Return");
+    EXPECT_FALSE(quality->expanded());
+    EXPECT_EQ(quality->value(), 2);
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Flag 1", "Flag 2"}));
+}
+
+TEST(UILayout, AnchorsPivotAndScaleAtTwoResolutions) {
+    struct Case {
+        int w, h;
+        float match;
+        UIRect corner, stretch, scaled;
+    } cases[] = {
+        // The reference size: one canvas unit is one pixel.
+        {800, 600, 0, {690, 540, 100, 50}, {10, 0, 780, 300}, {350, 250, 100, 100}},
+        // Twice the width, following the width: everything doubles.
+        {1600, 1200, 0, {1380, 1080, 200, 100}, {20, 0, 1560, 600}, {700, 500, 200, 200}},
+        // Twice the width at the same height, following the height: the canvas is wider, not larger.
+        {1600, 600, 1, {1490, 540, 100, 50}, {10, 0, 1580, 300}, {750, 250, 100, 100}},
+    };
+    for (const auto& c : cases) {
+        ScreenSize screen(c.w, c.h);
+        TestGame game;
+        game.LoadSceneText(R"({"objects": [
+          {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"},
+             {"type": "Canvas", "referenceResolution": [800, 600], "matchWidthOrHeight": )" +
+                           std::to_string(c.match) + R"(}], "children": [
+            {"id": 3, "name": "Corner", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+               "pivot": [1, 1], "anchoredPosition": [-10, -10], "sizeDelta": [100, 50]}]},
+            {"id": 4, "name": "Stretch", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.5],
+               "sizeDelta": [-20, 0]}]},
+            {"id": 5, "name": "Scaled", "scale": [2, 2, 1], "components": [{"type": "RectTransform", "sizeDelta": [50, 50]}]}
+          ]}
+        ]})");
+        game.Step();
+        auto rect = [&](const char* name) {
+            return dynamic_cast<RectTransform*>(game.Object(name)->transform())->screenRect();
+        };
+        auto expect = [&](const char* name, UIRect e) {
+            UIRect r = rect(name);
+            EXPECT_NEAR(r.x, e.x, 0.01f) << name << " at " << c.w << "x" << c.h;
+            EXPECT_NEAR(r.y, e.y, 0.01f) << name << " at " << c.w << "x" << c.h;
+            EXPECT_NEAR(r.width, e.width, 0.01f) << name << " at " << c.w << "x" << c.h;
+            EXPECT_NEAR(r.height, e.height, 0.01f) << name << " at " << c.w << "x" << c.h;
+        };
+        expect("Corner", c.corner);
+        expect("Stretch", c.stretch);
+        expect("Scaled", c.scaled);
+    }
+}
+
+TEST(UILayout, VerticalGroupStacksActiveChildrenInOrder) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "List", "components": [{"type": "RectTransform", "sizeDelta": [200, 400]},
+           {"type": "VerticalLayoutGroup", "spacing": 10, "padding": {"top": 5, "left": 5, "right": 5},
+            "childControlWidth": true}], "children": [
+          {"id": 4, "name": "One", "components": [{"type": "RectTransform", "sizeDelta": [50, 40]}]},
+          {"id": 5, "name": "Hidden", "active": false, "components": [{"type": "RectTransform", "sizeDelta": [50, 40]}]},
+          {"id": 6, "name": "Two", "components": [{"type": "RectTransform", "sizeDelta": [50, 60]}]}]}
+      ]}
+    ]})");
+    game.Step();
+    auto rect = [&](const char* name) {
+        return dynamic_cast<RectTransform*>(game.Object(name)->transform())->screenRect();
+    };
+    // The list spans y 100..500; its top is 500.
+    EXPECT_EQ(rect("One"), (UIRect{305, 455, 190, 40}));
+    EXPECT_EQ(rect("Two"), (UIRect{305, 385, 190, 60}));
+    game.Object("Two")->transform()->SetAsFirstSibling();
+    game.Step();
+    EXPECT_EQ(rect("Two"), (UIRect{305, 435, 190, 60}));
+}
+
+TEST(UIDraw, ItemsInHierarchyOrderCanvasesByOrderAndTextAligned) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Front", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5}], "children": [
+        {"id": 2, "name": "Over", "components": [{"type": "RectTransform"}, {"type": "Image", "color": [0, 0, 1, 1]}]}]},
+      {"id": 3, "name": "Back", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 4, "name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+           {"type": "Image", "sprite": "panel", "imageType": "Filled", "fillMethod": "Radial360", "fillAmount": 0.25}], "children": [
+          {"id": 5, "name": "Label", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+             "sizeDelta": [0, 0]}, {"type": "Text", "text": "Привет 你好", "alignment": "UpperRight", "fontSize": 20}]}]}]}
+    ]})");
+    game.Step();
+    const auto& items = DrawList::UI().items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, DrawItem::Kind::Sprite);
+    EXPECT_EQ(items[0].text, "panel");
+    EXPECT_FLOAT_EQ(items[0].fill, 0.25f);
+    EXPECT_EQ(items[0].fillMethod, 2);
+    EXPECT_FLOAT_EQ(items[0].x, 300);
+    EXPECT_FLOAT_EQ(items[0].y, 250);  // top left origin
+    EXPECT_EQ(items[1].kind, DrawItem::Kind::Text);
+    EXPECT_EQ(items[1].align, 2);
+    EXPECT_FLOAT_EQ(items[1].y, 250);
+    EXPECT_EQ(items[2].kind, DrawItem::Kind::FillRect);  // the canvas with the higher order, last
+    game.Step();
+    EXPECT_EQ(DrawList::UI().items().size(), 3u);  // refilled, not accumulated
+}
+
+TEST(UIDebugOverlay, OffByDefaultDrawnOnceWhenOn) {
+    TestGame game;
+    DebugOverlay::Label({10, 10}, "fps");
+    game.Step();
+    EXPECT_TRUE(DrawList::UI().items().empty());
+    DebugOverlay::SetEnabled(true);
+    DebugOverlay::Label({10, 10}, "fps");
+    DebugOverlay::Box(0, 0, 5, 5, Color::white());
+    game.Step();
+    EXPECT_EQ(DrawList::UI().items().size(), 2u);
+    game.Step();
+    EXPECT_TRUE(DrawList::UI().items().empty());
+    DebugOverlay::SetEnabled(false);
+}
+
+TEST(UIOnScreenButton, HoldsItsKeyWhileTouched) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "JumpPad", "components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
+           "pivot": [1, 0], "sizeDelta": [100, 100]}, {"type": "Image"},
+           {"type": "OnScreenButton", "key": "Space", "action": "Jump"}]}]}
+    ]})");
+    game.Step();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 4;
+    finger.tfinger.x = 750.f / 800;
+    finger.tfinger.y = 1 - 50.f / 600;
+    SdlEvents::Dispatch(finger);
+    game.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(OnScreenButton::GetButton("Jump"));
+    game.Step(3);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    finger.type = SDL_FINGERUP;
+    SdlEvents::Dispatch(finger);
+    game.Step(2);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(OnScreenButton::GetButton("Jump"));
+}
+
+TEST(UIPointer, HoverSendsEnterAndExitAndTintsTheButton) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Play", "components": [{"type": "RectTransform"}, {"type": "Image"},
+           {"type": "Button", "colors": {"highlightedColor": [1, 1, 0, 1], "pressedColor": [1, 0, 0, 1]},
+            "onPointerEnter": [{"target": 1, "method": "Flag", "argument": 1}],
+            "onPointerExit": [{"target": 1, "method": "Flag", "argument": 0}]}]}]}
+    ]})");
+    game.Step();
+    auto* image = game.Object("Play")->GetComponent<Image>();
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, 400, 300));
+    game.Step();
+    EXPECT_EQ(image->tint, (Color{1, 1, 0, 1}));
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, 400, 300));
+    game.Step();
+    EXPECT_EQ(image->tint, (Color{1, 0, 0, 1}));
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONUP, 400, 300));
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, 5, 5));
+    game.Step();
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Flag 1", "Flag 0"}));
+}
+
+TEST(UILayout, WorldSpaceCanvasFollowsTheCamera) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    // 60 pixels a unit (600 / (2 * 5)); the canvas is 2 x 1 units, centred one unit right of the camera.
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+      {"id": 2, "name": "Sign", "position": [1, 0, 0], "scale": [0.01, 0.01, 1], "components": [
+         {"type": "RectTransform", "sizeDelta": [200, 100]}, {"type": "Canvas", "renderMode": "WorldSpace"}], "children": [
+        {"id": 3, "name": "Board", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+           "sizeDelta": [0, 0]}, {"type": "Image"}]}]}
+    ]})");
+    game.Step();
+    EXPECT_EQ(dynamic_cast<RectTransform*>(game.Object("Board")->transform())->screenRect(),
+              (UIRect{400, 270, 120, 60}));
+    game.Object("Camera")->transform()->SetPosition({1, 0, -10});
+    game.Step();
+    ASSERT_EQ(DrawList::UI().items().size(), 1u);
+    EXPECT_FLOAT_EQ(DrawList::UI().items()[0].x, 340);
+}
+
+TEST(UIPointer, ATapPressesAButtonLikeAClick) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(kMenu).Step();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f - 100.f / 600;  // on Top, 100 pixels above the centre
+    SdlEvents::Dispatch(finger);
+    game.Step();
+    finger.type = SDL_FINGERUP;
+    SdlEvents::Dispatch(finger);
+    game.Step();
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked top"}));
+}
+
+TEST(UIDraw, TextAlignmentPlacesTheLineInItsRect) {
+    ScreenSize screen(800, 600);
+    const float m = MeasureText("Ok", 20).y;
+    struct Case {
+        const char* anchor;
+        int align;
+        float y;
+    } cases[] = {
+        {"UpperLeft", 0, 250},
+        {"MiddleCenter", 1, 250 + (100 - m) / 2},
+        {"LowerRight", 2, 350 - m},
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        game.LoadSceneText(std::string(R"({"objects": [
+          {"id": 1, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+            {"id": 2, "name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+               {"type": "Text", "text": "Ok", "fontSize": 20, "alignment": ")") +
+                           c.anchor + R"("}]}]}]})");
+        game.Step();
+        ASSERT_EQ(DrawList::UI().items().size(), 1u) << c.anchor;
+        const DrawItem& item = DrawList::UI().items()[0];
+        EXPECT_EQ(item.align, c.align) << c.anchor;
+        EXPECT_FLOAT_EQ(item.y, c.y) << c.anchor;
+        EXPECT_FLOAT_EQ(item.x, 300) << c.anchor;
+    }
+}
+
+TEST(UISelection, ScriptedPadAxesNavigateAsTheDeviceWould) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(kMenu).Step();
+    game.Axis("GP Y", -1).Step();
+    EXPECT_EQ(Selected(), "Middle");
+    game.Axis("GP Y", 0).Step();
+    game.Axis("GP X", 1).Step();
+    EXPECT_EQ(Selected(), "Side");
+}
+
+TEST(UIPointer, AnOpenDropdownTakesTheNextClick) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    // The dropdown spans y 285..315 (y up); its options hang below it, 30 pixels each.
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Quality", "components": [{"type": "RectTransform", "sizeDelta": [200, 30]}, {"type": "Image"},
+           {"type": "Dropdown", "captionText": 4, "options": [{"text": "Low"}, {"text": "Mid"}, {"text": "High"}],
+            "onValueChanged": [{"target": 1, "method": "Flag"}]}], "children": [
+          {"id": 4, "name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}
+    ]})");
+    game.Step();
+    auto* quality = game.Object("Quality")->GetComponent<Dropdown>();
+    EXPECT_EQ(game.Object("Caption")->GetComponent<Text>()->text, "Low");
+    Click(game, 400, 300);
+    ASSERT_TRUE(quality->expanded());
+    EXPECT_EQ(DrawList::UI().items().size(), 2u + 3 * 2);  // the box, its caption, three options
+    Click(game, 400, 300 + 15 + 65);  // the third option: 60..90 pixels below the bottom edge
+    EXPECT_FALSE(quality->expanded());
+    EXPECT_EQ(quality->value(), 2);
+    EXPECT_EQ(game.Object("Caption")->GetComponent<Text>()->text, "High");
+    Click(game, 400, 300);
+    Click(game, 50, 50);  // elsewhere: closes, keeps the value
+    EXPECT_FALSE(quality->expanded());
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Flag 2"}));
+}

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+#include "platform/services/Device.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Graphic.h"
+#include "services/DrommFlagSystem.h"
+#include "services/DrommSystem.h"
+#include "services/LangSource.h"
+#include "services/LanguagePicker.h"
+#include "services/SettingManager.h"
+#include "services/SettingsPackage.h"
+#include "services/UILanguageHandler.h"
+#include "services/UILanguageManager.h"
+#include "services/UILanguageQuestion.h"
+
+namespace {
+std::vector<std::string> Slots() {
+    std::vector<std::string> t;
+    for (const auto& code : LangSource::arr) t.push_back("T-" + code);
+    return t;
+}
+
+void StoreCode(const std::string& code) {
+    SettingsData d = SettingsPackage::Load();
+    d.StrLang = code;
+    SettingsPackage::Save(d);
+}
+
+const char* kHandler = R"({"objects": [{"name": "Label", "components": [{"type": "Text", "text": "old"},
+    {"type": "UILanguageHandler", "rusText": "Привет", "endText": "Hello",
+    "translates": ["T-en","T-fr","T-vi","T-es","T-it","T-de","T-hi","T-zh","T-ko","T-ar","T-id","T-pt","T-bn"]}]}]})";
+}  // namespace
+
+TEST(LanguageTable, SlotsInOrder) {
+    EXPECT_EQ(LangSource::SlotOf("en"), 0);
+    EXPECT_EQ(LangSource::SlotOf("fr"), 1);
+    EXPECT_EQ(LangSource::SlotOf("bn"), 12);
+    EXPECT_EQ(LangSource::SlotOf("ru"), -1);
+    EXPECT_EQ(LangSource::SlotOf("po"), -1);
+    EXPECT_EQ(LangSource::src.at("hi"), "хинди(Индийский)");
+    EXPECT_EQ(LangSource::arrSrc[6], "Хинди");
+}
+
+TEST(LanguageLookUps, ThreeLookUpsOverTheStoredCode) {
+    struct Case {
+        const char* code;
+        const char* translate;  // DrommSystem.GetTranslate
+        const char* refresh;    // what a label shows
+        const char* handler;    // getTranslate
+    } cases[] = {
+        {"", "Привет", "Привет", ""},      {"ru", "Привет", "Привет", "Привет"},
+        {"en", "Hello", "Hello", "Hello"}, {"fr", "T-fr", "T-fr", "T-fr"},
+        {"bn", "T-bn", "T-bn", "T-bn"},    {"po", "T-en", "T-en", ""},
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        game.LoadSceneText(kHandler);
+        StoreCode(c.code);
+        game.Step();
+        auto* h = game.Find<UILanguageHandler>();
+        EXPECT_EQ(DrommSystem::GetTranslate(Slots(), "Привет", "Hello"), c.translate) << c.code;
+        h->RefreshText();
+        EXPECT_EQ(h->textFrame->text, c.refresh) << c.code;
+        EXPECT_EQ(h->getTranslate(), c.handler) << c.code;
+    }
+}
+
+TEST(LanguageLookUps, ShortOrMissingArraysAnswerEnglish) {
+    TestGame game;
+    StoreCode("ru");
+    EXPECT_EQ(DrommSystem::GetTranslate({}, "Привет", "Hello"), "Привет") << "no array needed for ru";
+    StoreCode("bn");
+    EXPECT_EQ(DrommSystem::GetTranslate({"a", "b"}, "Привет", "Hello"), "Hello");
+    EXPECT_EQ(DrommSystem::GetTranslate({}, "Привет", "Hello"), "Hello");
+    StoreCode("zz");
+    EXPECT_EQ(DrommSystem::GetTranslate({}, "Привет", "Hello"), "Hello");
+
+    game.LoadSceneText(R"({"objects": [
+      {"name": "Label", "components": [{"type": "Text", "text": "old"},
+        {"type": "UILanguageHandler", "rusText": "Привет", "endText": "Hello", "translates": []}]},
+      {"name": "Bare", "components": [{"type": "UILanguageHandler", "rusText": "Привет", "endText": "Hello"}]}]})");
+    StoreCode("de");
+    game.Step(2);
+    EXPECT_EQ(game.Object("Label")->GetComponent<Text>()->text, "Hello")
+        << "the last pass still shows English";
+    EXPECT_EQ(game.Object("Label")->GetComponent<UILanguageHandler>(), nullptr)
+        << "a label without translations removes itself";
+    EXPECT_EQ(game.Object("Bare")->GetComponent<UILanguageHandler>(), nullptr)
+        << "no label: it removes itself";
+}
+
+TEST(LanguageLookUps, ContainerNeverWritesALabel) {
+    TestGame game;
+    StoreCode("en");
+    game.LoadSceneText(R"({"objects": [{"name": "Tip", "components": [{"type": "UILanguageHandler",
+        "rusText": "Совет", "endText": "Tip", "isContainer": true}]}]})");
+    game.Step(3);
+    auto* h = game.Find<UILanguageHandler>();
+    ASSERT_NE(h, nullptr) << "a holder needs no label";
+    EXPECT_EQ(h->getTranslate(), "Tip");
+}
+
+TEST(LanguageChoice, SystemLanguageToCode) {
+    struct Case {
+        const char* system;
+        const char* code;
+    } cases[] = {
+        {"Russian", "ru"},
+        {"English", "en"},
+        {"French", "fr"},
+        {"Vietnamese", "vi"},
+        {"Spanish", "es"},
+        {"Italian", "it"},
+        {"German", "de"},
+        {"Hindi", "hi"},
+        {"Chinese", "zh"},
+        {"ChineseSimplified", "zh"},
+        {"ChineseTraditional", "zh"},
+        {"Korean", "ko"},
+        {"Arabic", "ar"},
+        {"Indonesian", "id"},
+        {"Portuguese", "pt"},
+        {"Estonian", "en"},
+        {"Polish", "en"},
+        {"Japanese", "en"},
+        {"Unknown", "en"},
+        {"", "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguagePicker::CodeForSystemLanguage(c.system), c.code) << c.system;
+}
+
+TEST(LanguageChoice, DetectionRunsOncePerInstall) {
+    TestGame game;
+    SettingsPackage::Load();  // the first read comes first, so the detected code survives
+    Device::SetSystemLanguage("German");
+    game.LoadSceneText(R"({"objects": [{"name": "Picker", "components": [{"type": "LanguagePicker"}]}]})");
+    game.Step();
+    EXPECT_EQ(Prefs::GetInt("Dromm'sLangKeyForOblin"), 1);
+    EXPECT_EQ(SettingsPackage::Load().StrLang, "de");
+
+    Device::SetSystemLanguage("French");
+    game.LoadSceneText(R"({"objects": [{"name": "Picker", "components": [{"type": "LanguagePicker"}]}]})");
+    game.Step();
+    EXPECT_EQ(SettingsPackage::Load().StrLang, "de") << "the second start changes nothing";
+    Device::SetSystemLanguage("");
+}
+
+TEST(LanguageChoice, WithoutManagerOrSettingsNothingIsStored) {
+    TestGame game;
+    SettingsPackage::Load();
+    UILanguageManager::SetGameLang(1);
+    UILanguageManager::SetGameLang(std::string("fr"));
+    EXPECT_EQ(Prefs::GetInt("gameLang"), 0);
+    EXPECT_EQ(Prefs::GetString("gameLangStr"), "ru");
+
+    game.LoadSceneText(R"({"objects": [{"name": "M", "components": [{"type": "UILanguageManager"}]}]})");
+    game.Step();
+    UILanguageManager::SetGameLang(1);
+    EXPECT_EQ(UILanguageManager::manager->lang, 1);
+    EXPECT_EQ(Prefs::GetInt("gameLang"), 0) << "no panel and no menu holder: the id is not stored";
+}
+
+TEST(LanguageChoice, FlagForEitherCodeAndTestMode) {
+    TestGame game;
+    StoreCode("ar");
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Flag Button", "components": [{"type": "Image"},
+        {"type": "DrommFlagSystem", "Test": true, "text": 2, "flagObj": 1, "flags": [
+        {"flagObject": "flags/ru", "textForTest": "RU", "langKey": "ru"},
+        {"flagObject": "flags/world", "textForTest": "EN/AR", "langKey": "en,ar"}]}],
+       "children": [{"id": 2, "name": "Test Label", "components": [{"type": "Text"}]}]},
+      {"id": 3, "name": "Menu", "active": false}]})");
+    game.Step();
+    auto* flag = game.Find<DrommFlagSystem>();
+    auto* label = game.Object("Test Label")->GetComponent<Text>();
+    EXPECT_EQ(game.Object("Flag Button")->GetComponent<Image>()->color, Color::black());
+    EXPECT_EQ(label->text, "EN/AR");
+    flag->setVisualLang("en");
+    EXPECT_EQ(flag->newSprite, "flags/world");
+    flag->setVisualLang("ko");
+    EXPECT_EQ(label->text, "EN/AR") << "no flag for the code: nothing changes";
+    flag->setVisualLang("ru");
+    EXPECT_EQ(label->text, "RU");
+}
+
+TEST(LanguageScene, SwitchingTheLanguageRewritesEveryActiveLabel) {
+    TestGame game;
+    Device::SetSystemLanguage("English");
+    game.LoadScene("settings_test");
+    game.Step(2);
+    auto labels = game.FindAll<UILanguageHandler>();
+    ASSERT_EQ(labels.size(), 7u);
+    for (auto* h : labels)
+        EXPECT_EQ(h->textFrame->text, h->endText)
+            << "labels read the settings when created, so the detected code stays";
+
+    auto* flagImage = game.Object("Flag")->GetComponent<Image>();
+    auto* iconImage = game.Object("Flag Icon")->GetComponent<Image>();
+    EXPECT_EQ(flagImage->sprite, "sprites/flags/en") << "the button shows the stored code's flag";
+    EXPECT_EQ(game.Object("Flag Button/Test Label"), nullptr) << "the test label goes outside test mode";
+
+    game.Object("Question Deck")->SetActive(false);
+    auto* manager = UILanguageManager::manager.get();
+    ASSERT_NE(manager, nullptr);
+    manager->CallMethod("SetLang", std::string("de"));  // a language menu button
+    EXPECT_EQ(Prefs::GetString("gameLangStr"), "de");
+    EXPECT_EQ(flagImage->sprite, "sprites/flags/de");
+    EXPECT_EQ(iconImage->sprite, "sprites/flags/de");
+    for (auto* h : labels) {
+        if (h->name() == "Question Label") {
+            EXPECT_EQ(h->textFrame->text, h->endText) << "an inactive label waits";
+        } else {
+            EXPECT_EQ(h->textFrame->text, h->translates[5]) << h->name();
+        }
+    }
+    game.Object("Question Deck")->SetActive(true);
+    auto* question = game.Find<UILanguageHandler>();
+    for (auto* h : labels)
+        if (h->name() == "Question Label") question = h;
+    EXPECT_EQ(question->textFrame->text, "Wähle deine Sprache") << "it catches up when shown";
+
+    game.Find<UILanguageQuestion>()->ReturnAnswer(1);
+    EXPECT_EQ(Prefs::GetInt("gameLang"), 1) << "the question sets the id only";
+    EXPECT_EQ(Prefs::GetString("gameLangStr"), "de");
+    EXPECT_FALSE(game.Object("Question Deck")->activeSelf());
+    EXPECT_EQ(SettingManager::GetLangID(), 1);
+
+    game.Find<DrommFlagSystem>()->Open();
+    EXPECT_TRUE(game.Object("Language Menu")->activeSelf());
+
+    Prefs::Close();
+    Prefs::Open(game.saveDir());
+    game.LoadScene("settings_test");
+    game.Step(2);
+    for (auto* h : game.FindAll<UILanguageHandler>())
+        EXPECT_EQ(h->textFrame->text, h->translates[5]) << "after a restart: " << h->name();
+    Device::SetSystemLanguage("");
+}
