@@ -16,13 +16,16 @@ void Behaviour::SetEnabled(bool value) {
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
 void Behaviour::Invoke(const std::string& method, float delay) {
+    if (destroyed_) return;  // the call would outlive it
     if (Engine* engine = Engine::Current())
         engine->invokes().Add(this, method, Time::timeAsDouble() + double(delay), 0);
 }
 
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
+    if (destroyed_) return;
     if (Engine* engine = Engine::Current())
-        engine->invokes().Add(this, method, Time::timeAsDouble() + double(delay), repeatRate > 0 ? repeatRate : 0);
+        engine->invokes().Add(this, method, Time::timeAsDouble() + double(delay),
+                              repeatRate > 0 ? repeatRate : 0);
 }
 
 bool Behaviour::IsInvoking() const {
@@ -52,8 +55,8 @@ bool Behaviour::CallMethod(const std::string& method, const MessageArg& arg) {
     const TypeInfo* type = TypeRegistry::Get().Find(*this);
     const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
     if (!m) {
-        Log::Warning("no operation \"" + method + "\" on " + (type ? type->name : std::string("an unregistered type")) +
-                     " of \"" + name() + "\"");
+        Log::Warning("no operation \"" + method + "\" on " +
+                     (type ? type->name : std::string("an unregistered type")) + " of \"" + name() + "\"");
         return false;
     }
     m->call(this, arg);

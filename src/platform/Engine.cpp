@@ -12,8 +12,8 @@
 
 namespace {
 Engine* current = nullptr;
-constexpr double kMaxDeltaTime = 1.0 / 3.0;   // a long stall must not run hundreds of fixed steps
-constexpr double kStepEpsilon = 1e-6;          // 3 x 0.02 must count as 0.06, float delays too
+constexpr double kMaxDeltaTime = 1.0 / 3.0;  // a long stall must not run hundreds of fixed steps
+constexpr double kStepEpsilon = 1e-6;        // 3 x 0.02 must count as 0.06, float delays too
 }  // namespace
 
 void Time::Reset() {
@@ -35,7 +35,7 @@ Engine::Engine(EngineOptions options)
     Random::InitState(options_.seed);
     Input::Reset();
     activeScene_ = &CreateScene("Untitled");
-    System<PlatformSystem>();   // platform answers and timers, the prefs flush at pause and quit
+    System<PlatformSystem>();  // platform answers and timers, the prefs flush at pause and quit
 }
 
 Engine::~Engine() {
@@ -91,7 +91,8 @@ void Engine::Step(double unscaledDelta, double realDelta) {
             Behaviour* b = behaviours_[i];
             if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->FixedUpdate();
         }
-        for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnPhysicsStep(float(Time::fixedDelta_));
+        for (size_t i = 0; i < systemOrder_.size(); ++i)
+            systemOrder_[i]->OnPhysicsStep(float(Time::fixedDelta_));
         routines_->OnFixedStep();
         routines_->Run(RoutineScheduler::Phase::FixedUpdate);
         Time::inFixedStep_ = false;
@@ -192,8 +193,9 @@ void Engine::UnloadScene(Scene& scene) {
     std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots)
         if (root->IsAlive()) TearDownObject(*root);
-    for (auto& go : scene.objects_)
-        if (go->IsAlive()) TearDownObject(*go);
+    // Index loop: an OnDestroy may leave new objects in this scene (drops, effects); they go with it.
+    for (size_t i = 0; i < scene.objects_.size(); ++i)
+        if (GameObject* go = scene.objects_[i].get(); go->IsAlive()) TearDownObject(*go);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
@@ -277,7 +279,8 @@ void Engine::MoveToScene(GameObject& root, Scene& scene) {
     });
     std::erase(from.roots_, &root);
     for (GameObject* go : subtree) {
-        auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [&](const auto& p) { return p.get() == go; });
+        auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
+                               [&](const auto& p) { return p.get() == go; });
         if (it == from.objects_.end()) continue;
         scene.objects_.push_back(std::move(*it));
         from.objects_.erase(it);
@@ -288,16 +291,17 @@ void Engine::MoveToScene(GameObject& root, Scene& scene) {
 
 void Engine::ProcessDestroys() {
     if (destroys_.empty()) return;
-    // Destroys requested while these run wait for their own time.
-    std::vector<PendingDestroy> pending;
-    pending.swap(destroys_);
-    for (auto& d : pending) {
+    // Destroys requested while these run wait for their own time. The two lists trade places, so a
+    // delayed destroy waiting over many frames costs no allocation.
+    destroysDue_.swap(destroys_);
+    for (auto& d : destroysDue_) {
         if (!d.object) continue;
         if (d.due <= Time::time_ + kStepEpsilon)
             DestroyNow(*d.object);
         else
             destroys_.push_back(std::move(d));
     }
+    destroysDue_.clear();
 }
 
 void Engine::DestroyNow(Object& object) {
@@ -322,8 +326,9 @@ void Engine::TearDownComponent(Component& component) {
         }
         routines_->StopAll(b);
         invokes_->Cancel(b, nullptr);
-        if (b->awoken_) b->OnDestroy();
+        // Marked first: what OnDestroy schedules on it, or a second destroy of it, is refused.
         b->destroyed_ = true;
+        if (b->awoken_) b->OnDestroy();
         behavioursDirty_ = true;
     }
     component.MarkGone();
@@ -357,8 +362,8 @@ void Engine::TearDownObject(GameObject& root) {
             if (!b || b->destroyed_) continue;
             routines_->StopAll(b);
             invokes_->Cancel(b, nullptr);
-            if (b->awoken_) b->OnDestroy();
             b->destroyed_ = true;
+            if (b->awoken_) b->OnDestroy();
         }
         for (auto& c : go->components_) c->MarkGone();
         go->activeInHierarchy_ = false;
@@ -403,7 +408,7 @@ void Engine::EndConstruction() {
 }
 
 void Engine::Activate(GameObject& root) {
-    root.activeInHierarchy_ = false;   // built without lifecycle: wake from scratch
+    root.activeInHierarchy_ = false;  // built without lifecycle: wake from scratch
     RefreshActive(root);
 }
 
@@ -451,11 +456,12 @@ void Engine::RefreshActive(GameObject& go) {
                 if (b->enabled_ && go.activeInHierarchy_ && !b->destroyed_) SetEnabledState(*b, true);
             }
         } else {
-            for (size_t i = 0; i < go.components_.size(); ++i) {
+            // An OnDisable may switch the object on again; the behaviours after it then stay enabled.
+            for (size_t i = 0; i < go.components_.size() && !go.activeInHierarchy_; ++i) {
                 auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
                 if (!b || b->destroyed_) continue;
                 SetEnabledState(*b, false);
-                routines_->StopAll(b);   // deactivation stops routines, as gameplay expects
+                routines_->StopAll(b);  // deactivation stops routines, as gameplay expects
             }
         }
     }

@@ -16,7 +16,7 @@ class InvokeScheduler;
 
 struct EngineOptions {
     bool headless = true;
-    double headlessDelta = 1.0 / 60.0;   // the fixed frame time of reproducible runs
+    double headlessDelta = 1.0 / 60.0;  // the fixed frame time of reproducible runs
     std::uint64_t seed = 0;
 };
 
@@ -34,11 +34,11 @@ public:
     const EngineOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
 
-    void Frame();                       // headless frame time
-    void Frame(double unscaledDelta);   // real clock
+    void Frame();                      // headless frame time
+    void Frame(double unscaledDelta);  // real clock
     void RequestQuit();
     bool quitRequested() const { return quitRequested_; }
-    void Shutdown();                    // OnApplicationQuit, flush systems, tear down scenes
+    void Shutdown();  // OnApplicationQuit, flush systems, tear down scenes
     void SendApplicationPause(bool paused);
 
     // Backends, created on first use and driven by the frame in the order they were added.
@@ -55,8 +55,8 @@ public:
     bool IsDontDestroyOnLoad(const Scene* scene) const { return scene && scene == dontDestroyScene_; }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     Scene* FindScene(const std::string& name) const;
-    void UnloadScene(Scene& scene);           // tears it down now
-    void AtEndOfFrame(std::function<void()> work);   // scene loads complete here
+    void UnloadScene(Scene& scene);                 // tears it down now
+    void AtEndOfFrame(std::function<void()> work);  // scene loads complete here
 
     // Objects.
     GameObject* CreateObject(const std::string& name, Scene* scene = nullptr);
@@ -68,7 +68,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    void ForEachObject(const std::function<void(GameObject&)>& visit) const;   // scene order, creation order
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;  // scene order, creation order
 
     // Loading builds objects without lifecycle calls, then wakes them all together.
     void BeginConstruction();
@@ -114,6 +114,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<PendingDestroy> destroys_;
+    std::vector<PendingDestroy> destroysDue_;  // reused by each end-of-frame pass
     std::vector<std::function<void()>> endOfFrame_;
     std::vector<std::unique_ptr<GameObject>> freeList_;
     std::vector<std::unique_ptr<Component>> freeComponents_;
@@ -167,7 +168,8 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
     for (const auto& scene : scenes_) {
         if (!scene->isLoaded()) continue;
         for (const auto& go : scene->objects_) {
-            if (!go->IsAlive() || go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (!go->IsAlive() || go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy()))
+                continue;
             if ((found = go->GetComponent<T>())) return found;
         }
     }
@@ -180,8 +182,10 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     for (const auto& scene : scenes_) {
         if (!scene->isLoaded()) continue;
         for (const auto& go : scene->objects_) {
-            if (!go->IsAlive() || go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (T* t : go->GetComponents<T>()) out.push_back(t);
+            if (!go->IsAlive() || go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy()))
+                continue;
+            for (const auto& c : go->components_)  // straight into `out`: no list per object
+                if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
         }
     }
     return out;

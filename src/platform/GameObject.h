@@ -114,7 +114,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     ForEachInHierarchy(includeInactive, [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
+        for (const auto& c : go.components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
         return true;
     });
     return out;

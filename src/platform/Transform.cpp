@@ -140,9 +140,11 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
-    if (parent && parent->IsChildOf(this)) return;   // would make a loop
+    if (parent && parent->IsChildOf(this)) return;  // would make a loop
     Engine* engine = Engine::Current();
     if (engine && !engine->CanChangeHierarchy(*gameObject())) return;
+    // Under a parent being torn down it would go with it, whatever scene it came from.
+    if (engine && parent && !engine->CanChangeHierarchy(*parent->gameObject())) return;
     Vector3 worldPos = position();
     Vector3 worldAngles = eulerAngles();
     Vector3 worldScale = lossyScale();
@@ -221,7 +223,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector2 Transform::TransformDirection(Vector2 local) const {
     const Affine& w = World();
     Vector2 v{w.a * local.x + w.c * local.y, w.b * local.x + w.d * local.y};
-    return v.normalized() * local.magnitude();   // turned and mirrored, not scaled
+    return v.normalized() * local.magnitude();  // turned and mirrored, not scaled
 }
 
 void Transform::CopyFrom(const Transform& other) {
@@ -232,6 +234,7 @@ void Transform::CopyFrom(const Transform& other) {
     children_ = other.children_;
     for (Transform* child : children_) child->parent_ = this;
     if (parent_)
-        std::replace(parent_->children_.begin(), parent_->children_.end(), const_cast<Transform*>(&other), this);
+        std::replace(parent_->children_.begin(), parent_->children_.end(), const_cast<Transform*>(&other),
+                     this);
     Invalidate();
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "SdlTestEvents.h"
 #include "TestGame.h"
 #include "platform/Input.h"
 #include "platform/SdlEvents.h"
@@ -10,29 +11,7 @@
 #include "platform/services/Device.h"
 
 namespace {
-SDL_Event Key(SDL_Keycode sym, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = sym;
-    return e;
-}
-
-SDL_Event PadButton(int which, SDL_GameControllerButton button, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = which;
-    e.cbutton.button = Uint8(button);
-    return e;
-}
-
-SDL_Event PadAxis(int which, SDL_GameControllerAxis axis, float value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.which = which;
-    e.caxis.axis = Uint8(axis);
-    e.caxis.value = Sint16(std::lround(value * 32767));
-    return e;
-}
+using namespace SdlTestEvents;
 
 void PumpSdl() {
     SDL_JoystickUpdate();
@@ -93,12 +72,7 @@ TEST(InputKeyboard, RepeatsAreNotNewPresses) {
 TEST(InputMouse, ButtonsPositionWheelAndText) {
     TestGame game;
     Device::SetScreenSize({1280, 720});
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button.button = SDL_BUTTON_RIGHT;
-    down.button.x = 100;
-    down.button.y = 20;
-    SdlEvents::Dispatch(down);
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, 100, 20, SDL_BUTTON_RIGHT));
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = 2;
@@ -175,17 +149,17 @@ TEST(InputGamepad, ButtonsUseTheGameNumberingAndTheDpadIsAnAxis) {
     };
     for (const auto& c : cases) {
         TestGame game;
-        SdlEvents::Dispatch(PadButton(5, c.button, true));
+        SdlEvents::Dispatch(PadButton(c.button, true, 5));
         game.Step();
         EXPECT_TRUE(Input::GetKeyDown(JoystickButton(c.index))) << c.index;
-        SdlEvents::Dispatch(PadButton(5, c.button, false));
+        SdlEvents::Dispatch(PadButton(c.button, false, 5));
         game.Step();
         EXPECT_TRUE(Input::GetKeyUp(JoystickButton(c.index))) << c.index;
     }
 
     TestGame game;
-    SdlEvents::Dispatch(PadButton(5, SDL_CONTROLLER_BUTTON_DPAD_UP, true));
-    SdlEvents::Dispatch(PadButton(5, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true, 5));
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, 5));
     game.Step();
     EXPECT_FLOAT_EQ(Input::GetAxis("GP Y"), 1);
     EXPECT_FLOAT_EQ(Input::GetAxis("GP X"), -1);
@@ -194,12 +168,12 @@ TEST(InputGamepad, ButtonsUseTheGameNumberingAndTheDpadIsAnAxis) {
 
 TEST(InputGamepad, TwoPadsHoldingOneButtonReleaseItWhenBothLetGo) {
     TestGame game;
-    SdlEvents::Dispatch(PadButton(1, SDL_CONTROLLER_BUTTON_A, true));
-    SdlEvents::Dispatch(PadButton(2, SDL_CONTROLLER_BUTTON_A, true));
-    SdlEvents::Dispatch(PadButton(1, SDL_CONTROLLER_BUTTON_A, false));
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_A, true, 1));
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_A, true, 2));
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_A, false, 1));
     game.Step();
     EXPECT_TRUE(Input::GetKey(KeyCode::JoystickButton0));
-    SdlEvents::Dispatch(PadButton(2, SDL_CONTROLLER_BUTTON_A, false));
+    SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_A, false, 2));
     game.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::JoystickButton0));
 }
@@ -219,7 +193,7 @@ TEST(InputGamepad, StickAxesHaveADeadZoneAndUpIsPositive) {
     };
     for (const auto& c : cases) {
         TestGame game;
-        SdlEvents::Dispatch(PadAxis(3, c.axis, c.value));
+        SdlEvents::Dispatch(PadAxis(c.axis, c.value, 3));
         game.Step();
         EXPECT_NEAR(Input::GetAxis(c.name), c.expect, 1e-3f) << c.name << " " << c.value;
         EXPECT_NEAR(Input::GetAxisRaw(c.name), c.expect, 1e-3f) << c.name << " " << c.value;

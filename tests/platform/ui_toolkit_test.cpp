@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlTestEvents.h"
 #include "TestGame.h"
 #include "platform/Input.h"
 #include "platform/SdlEvents.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/OnScreenButton.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+
+using namespace SdlTestEvents;
 
 namespace {
 // Records the calls buttons and value events make by name.
@@ -60,25 +63,6 @@ const char* kMenu = R"({"objects": [
 std::string Selected() {
     GameObject* go = EventSystem::currentSelectedGameObject();
     return go ? go->name : "";
-}
-
-SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = 1;
-    e.cbutton.button = Uint8(button);
-    return e;
-}
-
-SDL_Event Mouse(Uint32 type, int x, int yDown) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = yDown;
-    e.motion.x = x;
-    e.motion.y = yDown;
-    return e;
 }
 
 void Click(TestGame& game, int x, int yDown) {
@@ -130,16 +114,10 @@ TEST(UISelection, GamepadDpadStickAndButtonA) {
     SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
     game.Step();
 
-    SDL_Event stick{};
-    stick.type = SDL_CONTROLLERAXISMOTION;
-    stick.caxis.which = 1;
-    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
-    stick.caxis.value = -32767;  // up
-    SdlEvents::Dispatch(stick);
+    SdlEvents::Dispatch(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -1));  // up
     game.Step();
     EXPECT_EQ(Selected(), "Middle");
-    stick.caxis.value = 0;
-    SdlEvents::Dispatch(stick);
+    SdlEvents::Dispatch(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
     SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_A, true));
     game.Step();
     EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked middle"}));
@@ -436,11 +414,7 @@ TEST(UIOnScreenButton, HoldsItsKeyWhileTouched) {
            {"type": "OnScreenButton", "key": "Space", "action": "Jump"}]}]}
     ]})");
     game.Step();
-    SDL_Event finger{};
-    finger.type = SDL_FINGERDOWN;
-    finger.tfinger.fingerId = 4;
-    finger.tfinger.x = 750.f / 800;
-    finger.tfinger.y = 1 - 50.f / 600;
+    SDL_Event finger = Finger(SDL_FINGERDOWN, 4, 750.f / 800, 1 - 50.f / 600);
     SdlEvents::Dispatch(finger);
     game.Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
@@ -505,11 +479,8 @@ TEST(UIPointer, ATapPressesAButtonLikeAClick) {
     ClickLog::calls.clear();
     TestGame game;
     game.LoadSceneText(kMenu).Step();
-    SDL_Event finger{};
-    finger.type = SDL_FINGERDOWN;
-    finger.tfinger.fingerId = 1;
-    finger.tfinger.x = 0.5f;
-    finger.tfinger.y = 0.5f - 100.f / 600;  // on Top, 100 pixels above the centre
+    SDL_Event finger =
+        Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f - 100.f / 600);  // on Top, 100 pixels above the centre
     SdlEvents::Dispatch(finger);
     game.Step();
     finger.type = SDL_FINGERUP;

@@ -3,31 +3,13 @@
 
 #include <cmath>
 
+#include "SdlTestEvents.h"
 #include "TestGame.h"
 #include "platform/Input.h"
 #include "platform/SdlEvents.h"
 #include "services/UIInputManager.h"
 
-namespace {
-
-SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = 1;
-    e.cbutton.button = Uint8(button);
-    return e;
-}
-
-SDL_Event LeftStickX(float value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.which = 1;
-    e.caxis.axis = Uint8(SDL_CONTROLLER_AXIS_LEFTX);
-    e.caxis.value = Sint16(std::lround(value * 32767));
-    return e;
-}
-
-}  // namespace
+using namespace SdlTestEvents;
 
 // The pad as the device layer reports it: its face buttons, shoulder, Start and Back reach the actions.
 TEST(InputDevice, PadButtonsDriveTheirActions) {
@@ -59,11 +41,11 @@ TEST(InputDevice, LeftStickAndDpadBothRun) {
     TestGame game("data/scenes/input_test.json");
     game.Step();
     Input::SetJoystickNames({"Pad"});
-    SdlEvents::Dispatch(LeftStickX(1));
+    SdlEvents::Dispatch(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 1));
     game.Step();
     EXPECT_FLOAT_EQ(UIInputManager::GetHorizontal(), 2.f) << "stick fully right";
     EXPECT_FLOAT_EQ(UIInputManager::inputSpeed(), 1.f);
-    SdlEvents::Dispatch(LeftStickX(0));
+    SdlEvents::Dispatch(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
     SdlEvents::Dispatch(PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
     game.Step();
     EXPECT_FLOAT_EQ(UIInputManager::GetHorizontal(), -2.f) << "d-pad left";

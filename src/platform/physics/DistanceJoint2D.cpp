@@ -12,16 +12,10 @@ REGISTER_COMPONENT(DistanceJoint2D);
 
 b2Joint* DistanceJoint2D::Create(b2Body& self, b2Body& other, Vector2 worldAnchor, Vector2 worldConnected) {
     b2DistanceJointDef def;
-    def.Initialize(&self, &other, {worldAnchor.x, worldAnchor.y}, {worldConnected.x, worldConnected.y});
-    if (autoConfigureDistance)
-        distance = def.length;
-    else
-        def.length = distance;
-    def.length = b2Max(def.length, b2_linearSlop);
+    InitDistance(def, self, other, worldAnchor, worldConnected, autoConfigureDistance, distance);
     def.minLength = maxDistanceOnly ? 0.f : def.length;
     def.maxLength = def.length;
     def.stiffness = 0;  // rigid
     def.damping = 0;
-    def.collideConnected = enableCollision;
     return self.GetWorld()->CreateJoint(&def);
 }

@@ -16,6 +16,17 @@ void Joint2D::Reflect(Fields<Joint2D>& f) {
 
 Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
 
+void Joint2D::InitDistance(b2DistanceJointDef& def, b2Body& self, b2Body& other, Vector2 worldAnchor,
+                           Vector2 worldConnected, bool autoConfigure, float& distance) const {
+    def.Initialize(&self, &other, {worldAnchor.x, worldAnchor.y}, {worldConnected.x, worldConnected.y});
+    if (autoConfigure)
+        distance = def.length;
+    else
+        def.length = distance;
+    def.length = b2Max(def.length, b2_linearSlop);
+    def.collideConnected = enableCollision;
+}
+
 void Joint2D::OnEnable() {
     if (PhysicsWorld* w = PhysicsWorld::Get()) w->AddJoint(*this);
 }

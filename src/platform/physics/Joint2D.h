@@ -5,6 +5,7 @@
 
 class b2Joint;
 struct b2JointDef;
+struct b2DistanceJointDef;
 
 // A joint between this object's body and another (or the world when none is connected). Made as soon as
 // both bodies exist; removing or disabling the component removes it.
@@ -28,6 +29,10 @@ protected:
     void OnDisable() override;
     // Builds the Box2D joint between the two bodies; nullptr when it cannot be made yet.
     virtual b2Joint* Create(b2Body& self, b2Body& other, Vector2 worldAnchor, Vector2 worldConnected) = 0;
+    // The distance and spring joints' length: measured between the anchors now (and kept in `distance`),
+    // or the `distance` set in the data.
+    void InitDistance(b2DistanceJointDef& def, b2Body& self, b2Body& other, Vector2 worldAnchor,
+                      Vector2 worldConnected, bool autoConfigure, float& distance) const;
 
 private:
     friend class PhysicsWorld;

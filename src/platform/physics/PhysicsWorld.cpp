@@ -127,6 +127,16 @@ public:
     void SayGoodbye(b2Fixture*) override {}
 };
 
+// The world's lists keep each member's place in `index_`: the last member fills the hole.
+template <class T>
+void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+    int i = item.index_;
+    list[size_t(i)] = list.back();
+    list[size_t(i)]->index_ = i;
+    list.pop_back();
+    item.index_ = -1;
+}
+
 PhysicsWorld::PhysicsWorld()
     : world_(b2Vec2(0, -9.81f)),
       filter_(std::make_unique<Filter>(*this)),
@@ -229,11 +239,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
         }
     world_.DestroyBody(rb.body_);
     rb.body_ = nullptr;
-    int i = rb.index_;
-    bodies_[size_t(i)] = bodies_.back();
-    bodies_[size_t(i)]->index_ = i;
-    bodies_.pop_back();
-    rb.index_ = -1;
+    SwapRemove(bodies_, rb);
     for (Collider2D* c : carried) {
         c->rigidbody_ = nullptr;
         BuildFixtures(*c);
@@ -358,11 +364,7 @@ void PhysicsWorld::DetachCollider(Collider2D& c, bool sendExit) {
     if (c.ownStatic_) world_.DestroyBody(c.ownStatic_);
     c.ownStatic_ = c.body_ = nullptr;
     c.rigidbody_ = nullptr;
-    int i = c.index_;
-    colliders_[size_t(i)] = colliders_.back();
-    colliders_[size_t(i)]->index_ = i;
-    colliders_.pop_back();
-    c.index_ = -1;
+    SwapRemove(colliders_, c);
 }
 
 // A collider leaving the world ends its pairs now, while both sides can still be read.
@@ -396,11 +398,7 @@ void PhysicsWorld::RemoveJoint(Joint2D& j) {
     if (j.joint_) world_.DestroyJoint(j.joint_);
     j.joint_ = nullptr;
     if (j.index_ < 0) return;
-    int i = j.index_;
-    joints_[size_t(i)] = joints_.back();
-    joints_[size_t(i)]->index_ = i;
-    joints_.pop_back();
-    j.index_ = -1;
+    SwapRemove(joints_, j);
 }
 
 // ---- the step ----

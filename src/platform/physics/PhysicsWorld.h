@@ -75,6 +75,8 @@ private:
     };
 
     static std::uint64_t Key(const Collider2D& a, const Collider2D& b);
+    template <class T>
+    static void SwapRemove(std::vector<T*>& list, T& item);
     void SyncBeforeStep(float dt);
     void SyncAfterStep();
     void Collect();

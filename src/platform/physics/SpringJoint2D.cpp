@@ -13,15 +13,9 @@ REGISTER_COMPONENT(SpringJoint2D);
 
 b2Joint* SpringJoint2D::Create(b2Body& self, b2Body& other, Vector2 worldAnchor, Vector2 worldConnected) {
     b2DistanceJointDef def;
-    def.Initialize(&self, &other, {worldAnchor.x, worldAnchor.y}, {worldConnected.x, worldConnected.y});
-    if (autoConfigureDistance)
-        distance = def.length;
-    else
-        def.length = distance;
-    def.length = b2Max(def.length, b2_linearSlop);
+    InitDistance(def, self, other, worldAnchor, worldConnected, autoConfigureDistance, distance);
     def.minLength = 0;
     def.maxLength = 1e6f;
     b2LinearStiffness(def.stiffness, def.damping, frequency, dampingRatio, &self, &other);
-    def.collideConnected = enableCollision;
     return self.GetWorld()->CreateJoint(&def);
 }

@@ -10,10 +10,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Components.h"
 #include "platform/render/Sprites.h"
-
-#include "platform/physics/Rigidbody2D.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -62,13 +61,14 @@ std::vector<Vector2> Outline(const SpriteShape& s) {
     return pts;
 }
 
-struct Drawable {
+}  // namespace
+
+struct WorldRenderer::Drawable {
     int layer, order;
     float z;
     std::uint64_t creation;
     Renderer2D* renderer;
 };
-}  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
     static bool imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -306,7 +306,8 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
         return p;
     };
 
-    std::vector<Drawable> list;
+    std::vector<Drawable>& list = drawables_;  // kept from frame to frame
+    list.clear();
     for (auto* r : engine->FindObjectsOfType<Renderer2D>())
         if (r->enabled())
             list.push_back({Renderer2D::SortingLayerIndex(r->sortingLayerName), r->sortingOrder,
@@ -325,8 +326,10 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
                       s->color, s->flipX, s->flipY, s->material.mainTextureOffset);
         } else if (auto* l = dynamic_cast<LineRenderer*>(d.renderer)) {
             if (l->points.size() < 2) continue;
-            std::vector<SDL_Vertex> verts;
-            std::vector<int> idx;
+            std::vector<SDL_Vertex>& verts = lineVerts_;
+            std::vector<int>& idx = lineIndices_;
+            verts.clear();
+            idx.clear();
             SDL_Color c = ToSdl(l->color);
             float half = l->width * 0.5f * ppu_;
             for (size_t i = 0; i + 1 < l->points.size(); ++i) {

@@ -31,6 +31,7 @@ public:
     int drawnLastFrame() const { return drawn_; }
 
 private:
+    struct Drawable;
     void DrawWorld(int height, float alpha);
     void DrawScreen(const std::vector<DrawItem>& items);
     void DrawShape(const std::string& name, const SpriteShape& shape, Vector2 pos, float angle, Vector2 scale,
@@ -50,6 +51,9 @@ private:
     bool baking_ = false;
     SDL_Texture* glow_ = nullptr;
     std::vector<DrawItem> lastScreen_;
+    std::vector<Drawable> drawables_;  // scratch lists of the frame being drawn
+    std::vector<SDL_Vertex> lineVerts_;
+    std::vector<int> lineIndices_;
     float lastAlpha_ = 1;
     // The view of the frame being drawn.
     Vector2 camera_;
