@@ -1,10 +1,28 @@
 #include "services/Achievement.h"
 
 #include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
 #include "services/SmartMath.h"
+
+std::string AchievementIcon::Sprite() const {
+    auto rgba = [](const Color& c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); };
+    nlohmann::json j = {{"fill", rgba(color)}, {"outline", rgba(outline)}};
+    static const char* drawn[] = {"rectangle", "square", "circle", "ellipse", "capsule"};
+    if (std::find(std::begin(drawn), std::end(drawn), shape) != std::end(drawn)) {
+        j["shape"] = shape == "square" ? "rectangle" : shape;
+    } else {
+        j["shape"] = "ellipse";
+        if (!shape.empty()) {
+            j["glyph"] = std::string(1, char(std::toupper(static_cast<unsigned char>(shape[0]))));
+            j["glyphColor"] = rgba(outline);
+        }
+    }
+    return j.dump();
+}
 
 void Achievement::Reflect(Fields<Achievement>& f) {
     f("title", &Achievement::title);

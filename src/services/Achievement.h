@@ -14,6 +14,10 @@ struct AchievementIcon {
     Color color = Color::white();
     Color outline = Color::black();
 
+    // A sprite name the renderer draws: the shapes it knows as they are, any other as a disc marked with
+    // the shape's initial, so two icons stay told apart.
+    std::string Sprite() const;
+
     static void Reflect(Fields<AchievementIcon>& f) {
         f("shape", &AchievementIcon::shape);
         f("color", &AchievementIcon::color);

@@ -5,7 +5,11 @@
 
 std::string DrommSystem::GetTranslate(const std::vector<std::string>& Translates, const std::string& Rus,
                                       const std::string& Eng) {
-    std::string code = SettingsPackage::Load().StrLang;
+    return ForCode(SettingsPackage::Load().StrLang, Translates, Rus, Eng);
+}
+
+std::string DrommSystem::ForCode(const std::string& code, const std::vector<std::string>& Translates,
+                                 const std::string& Rus, const std::string& Eng) {
     if (code.empty() || code == "ru") return Rus;
     if (code == "en") return Eng;
     int slot = LangSource::SlotOf(code);

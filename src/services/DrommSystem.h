@@ -9,4 +9,7 @@ public:
     // A slot the array does not have answers the English text.
     static std::string GetTranslate(const std::vector<std::string>& Translates, const std::string& Rus,
                                     const std::string& Eng);
+    // The same choice for a code already read; labels that refresh themselves use it too.
+    static std::string ForCode(const std::string& code, const std::vector<std::string>& Translates,
+                               const std::string& Rus, const std::string& Eng);
 };

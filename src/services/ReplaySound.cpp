@@ -1,14 +1,8 @@
 #include "services/ReplaySound.h"
 
-#include <algorithm>
-
 #include "platform/Transform.h"
 #include "services/SmartMath.h"
 #include "services/TotalSound.h"
-
-namespace {
-constexpr float kMinDistance = 0.01f;
-}
 
 void ReplaySound::Reflect(Fields<ReplaySound>& f) {
     f("source", &ReplaySound::source);
@@ -38,8 +32,7 @@ void ReplaySound::FollowDistance() {
     if (!source) return;
     const Vector3 p = transform()->position();
     const float ve = TotalSound::sound ? TotalSound::sound->ve : 0.f;
-    source->volume =
-        SmartMath::GetRateByDistanceToCharacter({p.x, p.y}, std::max(replayDistance, kMinDistance)) * ve;
+    source->volume = SmartMath::GetRateByDistanceToCharacter({p.x, p.y}, replayDistance) * ve;
 }
 
 void ReplaySound::Update() { FollowDistance(); }

@@ -11,6 +11,9 @@ float SmartMath::Percent(float a, float b) {
 }
 
 float SmartMath::GetRateByDistanceToCharacter(Vector2 point, float maxDistance) {
+    // A fall-off over no distance would divide by zero: it counts as the shortest one instead.
+    constexpr float kMinDistance = 0.01f;
+    if (!(maxDistance >= kMinDistance)) maxDistance = kMinDistance;
     if (!characterPosition) return 0.f;
     std::optional<Vector2> hero = characterPosition();
     if (!hero) return 0.f;

@@ -1,14 +1,8 @@
 #include "services/SoundListener.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "services/SmartMath.h"
-
-namespace {
-// A fall-off over no distance would divide by zero: it counts as the shortest one instead.
-constexpr float kMinDistance = 0.01f;
-}  // namespace
 
 SoundListener::SoundListener(std::string title_, Ref<AudioSource> source_, bool musicSound_, float multiply_)
     : title(std::move(title_)), source(std::move(source_)), multiply(multiply_), musicSound(musicSound_) {}
@@ -28,7 +22,7 @@ void SoundListener::SetVolume(float volume) const {
     float rate = 1;
     if (useDistanceRate && pointOfRate) {
         Vector3 p = pointOfRate->position();
-        rate = SmartMath::GetRateByDistanceToCharacter({p.x, p.y}, std::max(distance, kMinDistance));
+        rate = SmartMath::GetRateByDistanceToCharacter({p.x, p.y}, distance);
     }
     source->volume = rate * multiply * volume;
 }

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Graphic.h"
 #include "services/DrommSystem.h"
 
 REGISTER_COMPONENT(UIAchievements);
@@ -14,6 +15,9 @@ void UIAchievements::Reflect(Fields<UIAchievements>& f) {
     f("animator", &UIAchievements::animator);
     f("achievementPanel", &UIAchievements::achievementPanel);
     f("inGame", &UIAchievements::inGame);
+    f("titleText", &UIAchievements::titleText);
+    f("descriptionText", &UIAchievements::descriptionText);
+    f("iconImage", &UIAchievements::iconImage);
     f.Method("Hide", &UIAchievements::Hide);
 }
 
@@ -33,6 +37,9 @@ void UIAchievements::Show(const Achievement& achievement) {
     shownTitle = DrommSystem::GetTranslate(titles, achievement.rus, achievement.eng);
     shownDescription = DrommSystem::GetTranslate(descriptions, achievement.rus_desc, achievement.eng_desc);
     Log::Info(shownTitle + " lol " + shownDescription);
+    if (titleText) titleText->text = shownTitle;
+    if (descriptionText) descriptionText->text = shownDescription;
+    if (iconImage) iconImage->sprite = achievement.icon.Sprite();
     if (fillRow)
         fillRow(achievementPanel.get(), achievement.icon, shownTitle, shownDescription,
                 achievement.progress() * 0.01f);

@@ -9,6 +9,8 @@
 
 class Animator;
 class GameObject;
+class Image;
+class Text;
 
 // The unlock popup: shows an achievement's icon, title and description for 5 s; a newer unlock replaces it.
 class UIAchievements : public Behaviour {
@@ -17,6 +19,10 @@ public:
     Ref<Animator> animator;
     Ref<GameObject> achievementPanel;  // the shared achievement row
     bool inGame = false;
+    // The popup's own widgets, filled from the achievement it shows.
+    Ref<Text> titleText;
+    Ref<Text> descriptionText;
+    Ref<Image> iconImage;
 
     static inline Ref<UIAchievements> uiAchievemnts;
 

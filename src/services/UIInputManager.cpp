@@ -9,7 +9,6 @@
 #include "platform/storage/Prefs.h"
 #include "services/UIInputHandle.h"
 #include "services/UIfliper.h"
-
 #include "ui/UIPortretDialogs.h"
 
 void UIInputManager::InputTrigger::Reflect(Fields<InputTrigger>& f) {
@@ -163,37 +162,35 @@ void UIInputManager::Update() {
     }
 }
 
-bool UIInputManager::GetKey(KeyCodeID keyID) {
+// The walk the three key queries share: the first trigger of the action whose key answers, or whose usable
+// on-screen handle exists, decides; disabled handles on the way are released.
+template <typename KeyTest, typename HandleAnswer>
+bool UIInputManager::Query(KeyCodeID keyID, KeyTest keyTest, HandleAnswer handleAnswer) {
     if (!input) return false;
     for (auto& t : input->Active()) {
         if (t.keycodeID != keyID) continue;
-        if (Input::GetKey(t.keypadKey) || Input::GetKey(t.gamepadKey)) return true;
-        if (Usable(t.handle)) return t.handle->input;
+        if (keyTest(t.keypadKey) || keyTest(t.gamepadKey)) return true;
+        if (Usable(t.handle)) return handleAnswer(*t.handle);
         ReleaseIfDisabled(t.handle);
     }
     return false;
+}
+
+bool UIInputManager::GetKey(KeyCodeID keyID) {
+    return Query(
+        keyID, [](KeyCode k) { return Input::GetKey(k); }, [](const UIInputHandle& h) { return h.input; });
 }
 
 bool UIInputManager::GetKeyDown(KeyCodeID keyID) {
-    if (!input) return false;
-    for (auto& t : input->Active()) {
-        if (t.keycodeID != keyID) continue;
-        if (Input::GetKeyDown(t.keypadKey) || Input::GetKeyDown(t.gamepadKey)) return true;
-        if (Usable(t.handle)) return t.handle->input && t.handle->timer < 1.25f * Time::deltaTime();
-        ReleaseIfDisabled(t.handle);
-    }
-    return false;
+    return Query(
+        keyID, [](KeyCode k) { return Input::GetKeyDown(k); },
+        [](const UIInputHandle& h) { return h.input && h.timer < 1.25f * Time::deltaTime(); });
 }
 
 bool UIInputManager::GetKeyUp(KeyCodeID keyID) {
-    if (!input) return false;
-    for (auto& t : input->Active()) {
-        if (t.keycodeID != keyID) continue;
-        if (Input::GetKeyUp(t.keypadKey) || Input::GetKeyUp(t.gamepadKey)) return true;
-        if (Usable(t.handle)) return !t.handle->input && t.handle->timer == 999.f;
-        ReleaseIfDisabled(t.handle);
-    }
-    return false;
+    return Query(
+        keyID, [](KeyCode k) { return Input::GetKeyUp(k); },
+        [](const UIInputHandle& h) { return !h.input && h.timer == 999.f; });
 }
 
 float UIInputManager::GetHorizontal() {

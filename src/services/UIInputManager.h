@@ -64,6 +64,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <typename KeyTest, typename HandleAnswer>
+    static bool Query(KeyCodeID keyID, KeyTest keyTest, HandleAnswer handleAnswer);
     std::vector<InputTrigger>& Active();
     void Init();
     void FlushActive();

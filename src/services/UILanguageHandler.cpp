@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "services/DrommSystem.h"
 #include "services/LangSource.h"
 #include "services/SettingsPackage.h"
 
@@ -53,22 +54,13 @@ void UILanguageHandler::RefreshText() {
             image->SetEnabled(true);
         }
 
-    const std::string stored = SettingsPackage::Load().StrLang;
-    const std::string code = stored.empty() ? std::string("ru") : stored;
-    if (code == "ru") {
-        textFrame->text = rusText;
+    const std::string code = SettingsPackage::Load().StrLang;
+    if (code.empty() || code == "ru")
         Log::Info(rusText);
-        return;
-    }
-    if (code == "en") {
+    else if (code == "en")
         Log::Info(textFrame->text + " " + endText);
-        textFrame->text = endText;
-        return;
-    }
-    int slot = LangSource::SlotOf(code);
-    if (slot < 0) slot = 0;
-    // A short array cannot serve this slot: English rather than a stale or missing text.
-    textFrame->text = size_t(slot) < translates.size() ? translates[size_t(slot)] : endText;
+    // A short array cannot serve its slot: English rather than a stale or missing text.
+    textFrame->text = DrommSystem::ForCode(code, translates, rusText, endText);
 }
 
 std::string UILanguageHandler::getTranslate() const {

@@ -6,9 +6,11 @@
 
 #include "TestGame.h"
 #include "platform/GameObject.h"
+#include "platform/render/Sprites.h"
 #include "platform/services/Device.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Graphic.h"
 #include "services/AchievementManager.h"
 #include "services/AchievementsBase.h"
 #include "services/UIAchievements.h"
@@ -190,6 +192,47 @@ TEST_F(Achievements, ASecondListOrManagerRemovesItself) {
     game.Step(2);
     EXPECT_EQ(game.FindAll<AchievementsBase>().size(), 1u);
     EXPECT_EQ(game.FindAll<AchievementManager>().size(), 1u);
+}
+
+// The development scene's popup: its widgets show the unlocked achievement in the stored language.
+TEST(AchievementPopup, WidgetsShowTheAchievementInTheCurrentLanguage) {
+    struct Case {
+        const char* code;
+        const char* link;
+        const char* condition;
+    } cases[] = {
+        {"fr", "Buy", "Buy_001"},  // a table code: its translation slot
+        {"ru", "Cake", "Sildracake_001"},
+        {"en", "Men", "Menu"},
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        Prefs::SetInt("firstLoad", 100);
+        Prefs::SetString("gameLangStr", c.code);
+        game.LoadScene("snapshot_test").Step();
+        auto* titleText = game.Object("Title")->GetComponent<Text>();
+        auto* descriptionText = game.Object("Description")->GetComponent<Text>();
+        auto* icon = game.Object("Icon")->GetComponent<Image>();
+        ASSERT_TRUE(titleText && descriptionText && icon);
+        EXPECT_FALSE(game.Object("Achievement Panel")->activeSelf());
+
+        AchievementManager::SetData(c.link, c.condition, 1);
+        const Achievement* a = AchievementsBase::GetAchievement(c.link);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->unlocked) << c.link;
+        std::string code = c.code;
+        std::string wantTitle = code == "ru" ? a->rus : code == "en" ? a->eng : a->Translastes[1];
+        std::string wantDesc = code == "ru"   ? a->rus_desc
+                               : code == "en" ? a->eng_desc
+                                              : a->TranslastesDesc[1];
+        EXPECT_TRUE(game.Object("Achievement Panel")->activeSelf()) << c.link;
+        EXPECT_EQ(titleText->text, wantTitle) << c.code;
+        EXPECT_EQ(descriptionText->text, wantDesc) << c.code;
+        const SpriteShape& shape = Sprites::Find(icon->sprite);
+        EXPECT_NE(shape.kind, SpriteShape::Kind::Missing) << icon->sprite;
+        EXPECT_EQ(shape.fill, a->icon.color) << "the icon is drawn in the achievement's colour";
+        EXPECT_TRUE(game.logs().empty()) << game.logs().front();
+    }
 }
 
 // The game's list: every link and condition the game reports, with its texts, icons and platform ids.

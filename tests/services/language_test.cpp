@@ -199,7 +199,8 @@ TEST(LanguageScene, SwitchingTheLanguageRewritesEveryActiveLabel) {
     auto* flagImage = game.Object("Flag")->GetComponent<Image>();
     auto* iconImage = game.Object("Flag Icon")->GetComponent<Image>();
     EXPECT_EQ(flagImage->sprite, "sprites/flags/en") << "the button shows the stored code's flag";
-    EXPECT_EQ(game.Object("Flag Button/Test Label"), nullptr) << "the test label goes outside test mode";
+    EXPECT_EQ(game.Object("Canvas/Flag Button/Test Label"), nullptr)
+        << "the test label goes outside test mode";
 
     game.Object("Question Deck")->SetActive(false);
     auto* manager = UILanguageManager::manager.get();
