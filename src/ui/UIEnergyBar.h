@@ -1,18 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "ui/UIValueBar.h"
 
-// A bar of the in-level display, 0..100.
-class UIEnergyBar : public Behaviour {
-public:
-    int shownValue = 0;  // the value the bar was last resized for
-
-    static inline Ref<UIEnergyBar> bar;
-
-    static void UpdateBar(int value);
-
-    static void Reflect(Fields<UIEnergyBar>& f);
-
-protected:
-    void Awake() override;
-};
+// The hero's energy on the in-level display.
+class UIEnergyBar : public UIValueBar<UIEnergyBar> {};

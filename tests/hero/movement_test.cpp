@@ -189,3 +189,22 @@ TEST(HeroPlatform, LeavingARisingPlatformHoldsIt) {
     EXPECT_FALSE(platform->characterEnter);
     EXPECT_GT(platform->jumpDelay, 0.f);
 }
+
+TEST(HeroAnimation, FollowsTheStateAfterARunAndAfterAStunInTheAir) {
+    HeroLevel level;
+    level.game.Hold("D").Run(0.5);
+    ASSERT_TRUE(level.hero->IsAnimation("Walk"));
+    level.game.Release("D").Run(0.6);
+    EXPECT_TRUE(level.hero->IsAnimation("Idle")) << "a hero that stopped does not keep walking";
+    EXPECT_NEAR(level.hero->graphics->transform()->localScale().y, 1.f, 1e-4f);
+
+    // Stunned at the top of a jump, as a hit from a shot would: the stun pose gives way to the fall.
+    level.game.Tap("Space").Run(0.5);
+    level.hero->SetStun(0.2f);
+    level.game.Step(1);
+    ASSERT_TRUE(level.hero->IsAnimation("Death"));
+    level.game.Run(0.4);
+    EXPECT_GT(level.y(), 0.5f) << "still in the air";
+    EXPECT_EQ(level.hero->state(), int(Character::CharacterState::Fall));
+    EXPECT_TRUE(level.hero->IsAnimation("Fall"));
+}

@@ -4,6 +4,7 @@
 #include "hero_level.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIDialogs.h"
+#include "ui/UIEnergyBar.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIHealthBar.h"
 #include "ui/UILevelEnd.h"
@@ -50,6 +51,11 @@ TEST(HeroHealth, EnergyCoinsAndHealthClamps) {
     EXPECT_EQ(h->energy(), 0);
     h->SetEnergy(150);
     EXPECT_EQ(h->energy(), 100);
+    EXPECT_EQ(UIEnergyBar::bar->shownValue, 100);
+    EXPECT_EQ(UIHealthBar::bar->shownValue, 100) << "each bar shows its own value";
+    h->CutHealth(20, false);
+    EXPECT_EQ(UIHealthBar::bar->shownValue, 80);
+    EXPECT_EQ(UIEnergyBar::bar->shownValue, 100);
     h->SetCoins(3);
     h->AddCoins(-5);
     EXPECT_EQ(h->coins(), 0);

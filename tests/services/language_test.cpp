@@ -198,7 +198,7 @@ TEST(LanguageScene, SwitchingTheLanguageRewritesEveryActiveLabel) {
 
     auto* flagImage = game.Object("Flag")->GetComponent<Image>();
     auto* iconImage = game.Object("Flag Icon")->GetComponent<Image>();
-    EXPECT_EQ(flagImage->sprite, "sprites/flags/en") << "the button shows the stored code's flag";
+    EXPECT_EQ(flagImage->sprite, "flags/en") << "the button shows the stored code's flag";
     EXPECT_EQ(game.Object("Canvas/Flag Button/Test Label"), nullptr)
         << "the test label goes outside test mode";
 
@@ -207,8 +207,8 @@ TEST(LanguageScene, SwitchingTheLanguageRewritesEveryActiveLabel) {
     ASSERT_NE(manager, nullptr);
     manager->CallMethod("SetLang", std::string("de"));  // a language menu button
     EXPECT_EQ(Prefs::GetString("gameLangStr"), "de");
-    EXPECT_EQ(flagImage->sprite, "sprites/flags/de");
-    EXPECT_EQ(iconImage->sprite, "sprites/flags/de");
+    EXPECT_EQ(flagImage->sprite, "flags/de");
+    EXPECT_EQ(iconImage->sprite, "flags/de");
     for (auto* h : labels) {
         if (h->name() == "Question Label") {
             EXPECT_EQ(h->textFrame->text, h->endText) << "an inactive label waits";
