@@ -4,3 +4,8 @@ DrawList& DrawList::UI() {
     static DrawList list;
     return list;
 }
+
+DrawList& DrawList::Overlay() {
+    static DrawList list;
+    return list;
+}

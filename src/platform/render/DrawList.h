@@ -24,6 +24,8 @@ struct DrawItem {
 class DrawList {
 public:
     static DrawList& UI();  // the one the toolkit fills
+    // Drawn over the interface and kept until its owner changes it: full-screen platform panels.
+    static DrawList& Overlay();
     void Add(DrawItem item) { items_.push_back(std::move(item)); }
     const std::vector<DrawItem>& items() const { return items_; }
     void Clear() { items_.clear(); }

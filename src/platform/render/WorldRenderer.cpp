@@ -463,6 +463,8 @@ void WorldRenderer::Render(int width, int height, float alpha) {
     lastAlpha_ = alpha;
     DrawWorld(height, alpha);
     lastScreen_ = DrawList::UI().items();
+    const auto& overlay = DrawList::Overlay().items();
+    lastScreen_.insert(lastScreen_.end(), overlay.begin(), overlay.end());
     DrawScreen(lastScreen_);
     DrawList::UI().Clear();
     text_.Trim();

@@ -3,6 +3,7 @@
 #include "platform/DumpSections.h"
 #include "platform/Paths.h"
 #include "platform/Time.h"
+#include "platform/services/RewardedVideoPanel.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/WebRequest.h"
 
@@ -29,7 +30,11 @@ GamesServices& PlatformServices::Games() {
 }
 
 RewardedVideo& PlatformServices::Ads() {
-    if (!I().ads) I().ads = std::make_unique<DesktopRewardedVideo>();
+    if (!I().ads) {
+        auto desktop = std::make_unique<DesktopRewardedVideo>();
+        RewardedVideoPanel::Attach(*desktop);
+        I().ads = std::move(desktop);
+    }
     return *I().ads;
 }
 
