@@ -386,3 +386,17 @@ TEST(RenderWindow, OpensOnTheDummyDriverFollowsSettingsAndWritesScreenshots) {
     EXPECT_TRUE(game.engine().quitRequested());
     Device::Reset();  // the window reported its size to Device
 }
+
+TEST(Render, ConcavePolygonsFillOnlyTheirOutline) {
+    // An L: a fan from the centre would also paint the inside of the bend.
+    const std::string ell =
+        R"({\"shape\": \"polygon\", \"points\": [[-2, -2], [2, -2], [2, -1], [-1, -1], [-1, 2], [-2, 2]], )"
+        R"(\"fill\": [0, 1, 0, 1]})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Ell", ell, "[1, 1, 1, 1]"))).Step();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(85, 40), kGreen) << "the upright bar";
+    EXPECT_EQ(canvas.At(115, 65), kGreen) << "the foot";
+    EXPECT_EQ(canvas.At(94, 45), kBg) << "inside the bend";
+    EXPECT_EQ(canvas.At(110, 40), kBg);
+}

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Triangulate.h"
 #include "platform/render/Components.h"
 #include "platform/render/Sprites.h"
 
@@ -247,13 +248,13 @@ void WorldRenderer::DrawShape(const std::string& name, const SpriteShape& shape,
     if (!baking_ && DrawBaked(name, shape, pos, angle, scale, tint, flipX, flipY)) return;
     std::vector<Vector2> pts = Outline(shape);
     if (shape.fill.a > 0) {
-        Vector2 centre;
-        for (auto p : pts) centre = {centre.x + p.x / float(pts.size()), centre.y + p.y / float(pts.size())};
         SDL_Color c = ToSdl(Mul(shape.fill, tint));
-        int mid = vertex(centre, c);
-        for (auto p : pts) vertex(p, c);
-        for (int i = 0; i < int(pts.size()); ++i)
-            idx.insert(idx.end(), {mid, 1 + i, 1 + (i + 1) % int(pts.size())});
+        int first = -1;
+        for (auto p : pts) {
+            int v = vertex(p, c);
+            if (first < 0) first = v;
+        }
+        for (int i : Triangulate(pts)) idx.push_back(first + i);
     }
     if (shape.outline.a > 0 && shape.outlineWidth > 0) {
         SDL_Color c = ToSdl(Mul(shape.outline, tint));
