@@ -100,8 +100,8 @@ double BridgeRun(int bodies, int from, int to, int* awakeAtEnd = nullptr) {
 int main() {
     const int kBodies = 1000;
     double bare = 1e9, bridge = 1e9;
-    for (int round = 0; round < 3;
-         ++round) {  // interleaved, best of three, so neither side gets a warmer machine
+    // Interleaved so neither side gets a warmer machine; best of five, as a busy machine swings single runs.
+    for (int round = 0; round < 5; ++round) {
         bare = std::min(bare, BareRun(kBodies, 0, kSteps));
         bridge = std::min(bridge, BridgeRun(kBodies, 0, kSteps));
     }

@@ -337,6 +337,7 @@ void Engine::TearDownComponent(Component& component) {
     if (it != go.components_.end()) {
         freeComponents_.push_back(std::move(*it));
         go.components_.erase(it);
+        go.ComponentsChanged();
     }
 }
 

@@ -24,8 +24,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (Engine* engine = Engine::Current()) engine->OnComponentAdded(*raw);
     return raw;
+}
+
+void GameObject::ComponentsChanged() {
+    static std::uint64_t changes = 0;
+    componentsVersion_ = ++changes;
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) { return type.add(*this); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // A new value, unique across objects, whenever a component is added or removed, so systems may
+    // cache what they look up here.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Replaces the plain transform with a derived one (a RectTransform), keeping its place in the tree.
     template <class T>
@@ -67,12 +71,14 @@ private:
     friend class SceneLoader;
     GameObject();
     Component* Attach(std::unique_ptr<Component> component);
+    void ComponentsChanged();
     void ForEachInHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
+    std::uint64_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
@@ -138,6 +144,7 @@ T* GameObject::UseTransform() {
     raw->CopyFrom(*transform_);
     components_[0] = std::move(replacement);
     transform_ = raw;
+    ComponentsChanged();
     return raw;
 }
 

@@ -64,4 +64,9 @@ private:
     std::uint64_t seenVersion_ = 0;
     int builtLayer_ = 0;
     int index_ = -1;  // in the world's collider list
+    // The behaviours that hear this collider's contacts, kept until components change on either object.
+    std::vector<Behaviour*> receivers_;
+    const GameObject* receiversBody_ = nullptr;
+    std::uint64_t receiversVersion_ = 0, receiversBodyVersion_ = 0;
+    bool receiversBuilt_ = false;
 };

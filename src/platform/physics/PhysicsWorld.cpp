@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/DistanceJoint2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/FixedJoint2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Joint2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SpringJoint2D.h"
 
 namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
@@ -97,6 +107,10 @@ private:
     std::vector<b2Fixture*>& out_;
     float radiusScale_ = 1;
 };
+
+// A root's world position is its local one; reading it so skips rebuilding the world matrix that the
+// last write-back invalidated.
+Vector3 WorldPosition(const Transform& t) { return t.parent() ? t.position() : t.localPosition(); }
 
 Frame FrameOf(const Transform& t) {
     Vector3 p = t.position();
@@ -359,7 +373,12 @@ void PhysicsWorld::DetachCollider(Collider2D& c, bool sendExit) {
     if (c.index_ < 0) return;
     if (sendExit && !Unloading(c)) SendExitNow(c);
     for (auto it = pairs_.begin(); it != pairs_.end();)
-        it = (it->second.a == &c || it->second.b == &c) ? pairs_.erase(it) : std::next(it);
+        if (it->second.a == &c || it->second.b == &c) {
+            it = pairs_.erase(it);
+            ++pairsEnded_;
+        } else {
+            ++it;
+        }
     DestroyFixtures(c);
     if (c.ownStatic_) world_.DestroyBody(c.ownStatic_);
     c.ownStatic_ = c.body_ = nullptr;
@@ -374,6 +393,7 @@ void PhysicsWorld::SendExitNow(Collider2D& c) {
         if (it->second.a == &c || it->second.b == &c) {
             ending.push_back(it->second);
             it = pairs_.erase(it);
+            ++pairsEnded_;
         } else {
             ++it;
         }
@@ -448,11 +468,16 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
                 }
             }
         }
+        // Compared in place against the key the shape was built from: shape numbers, then the common six.
         keyScratch_.clear();
         c.ShapeKey(keyScratch_);
-        keyScratch_.insert(keyScratch_.end(),
-                           {c.offset.x, c.offset.y, float(c.isTrigger), c.friction, c.bounciness, c.density});
-        if (keyScratch_ != c.builtKey_) Rebuild(c);
+        const std::vector<float>& built = c.builtKey_;
+        size_t n = keyScratch_.size();
+        bool same =
+            built.size() == n + 6 && std::equal(keyScratch_.begin(), keyScratch_.end(), built.begin()) &&
+            built[n] == c.offset.x && built[n + 1] == c.offset.y && built[n + 2] == float(c.isTrigger) &&
+            built[n + 3] == c.friction && built[n + 4] == c.bounciness && built[n + 5] == c.density;
+        if (!same) Rebuild(c);
     }
 
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -493,7 +518,7 @@ void PhysicsWorld::SyncAfterStep() {
         Transform* t = rb.transform();
         if (t->version() != rb.writtenVersion_) {
             // An ancestor body was written back just now: this one rides along from where it got to.
-            Vector3 p = t->position();
+            Vector3 p = WorldPosition(*t);
             pos += Vector2{p.x, p.y} - rb.curPosition_;
             body->SetTransform(ToB2(pos), body->GetAngle());
         }
@@ -501,7 +526,7 @@ void PhysicsWorld::SyncAfterStep() {
         rb.prevAngle_ = rb.curAngle_;
         if (pos == rb.curPosition_ && angle == rb.curAngle_ && t->version() == rb.writtenVersion_) continue;
         rb.curPosition_ = pos;
-        Vector3 p = t->position();
+        Vector3 p = WorldPosition(*t);
         if (p.x != pos.x || p.y != pos.y) t->SetPosition({pos.x, pos.y, p.z});
         if (angle != rb.curAngle_) {
             Vector3 e = t->eulerAngles();
@@ -551,7 +576,6 @@ void PhysicsWorld::Collect() {
     ++steps_;
     events_.clear();
     raw_.clear();
-    contacts_.clear();
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         Collider2D* a = ColliderOf(c->GetFixtureA());
@@ -578,11 +602,16 @@ void PhysicsWorld::Collect() {
         } else {
             events_.push_back(Event{p.a, p.b, it->first, Phase::Exit, p.trigger, 0, 0});
             it = pairs_.erase(it);
+            ++pairsEnded_;
         }
     }
 
-    // Group the contact points by event.
-    if (!raw_.empty()) {
+    // Group the contact points by event. The buffers are only resized: every slot is written below, and
+    // clearing first would fill them with defaults each step.
+    if (raw_.empty()) {
+        contacts_.clear();
+        flipped_.clear();
+    } else {
         std::vector<int>& counts = countScratch_;
         counts.assign(events_.size() + 1, 0);
         for (const RawContact& r : raw_) counts[size_t(r.event) + 1]++;
@@ -647,9 +676,11 @@ bool PhysicsWorld::Overlaps(const Collider2D& a, const Collider2D& b) const {
 
 void PhysicsWorld::Deliver() {
     ++delivering_;
+    std::uint64_t ended = pairsEnded_;
     for (size_t i = 0; i < events_.size(); ++i) {
         Event e = events_[i];
-        if (e.phase != Phase::Exit) {
+        // Only Collect adds pairs, so while none has ended since delivery began all are still there.
+        if (e.phase != Phase::Exit && pairsEnded_ != ended) {
             auto it = pairs_.find(e.key);
             if (it == pairs_.end()) continue;  // ended during this delivery (its Exit went out then)
         }
@@ -689,20 +720,48 @@ void PhysicsWorld::DeliverEvent(const Event& e) {
     DeliverSide(e.b, e.a, e.phase, false, &seenByB);
 }
 
+// The bridge's own components hear nothing; skipping them saves a call per contact and side.
+static bool Listens(const Behaviour& b) {
+    const std::type_info& t = typeid(b);
+    return t != typeid(Rigidbody2D) && t != typeid(BoxCollider2D) && t != typeid(CircleCollider2D) &&
+           t != typeid(CapsuleCollider2D) && t != typeid(EdgeCollider2D) && t != typeid(PolygonCollider2D) &&
+           t != typeid(HingeJoint2D) && t != typeid(DistanceJoint2D) && t != typeid(SpringJoint2D) &&
+           t != typeid(FixedJoint2D);
+}
+
+const std::vector<Behaviour*>& PhysicsWorld::ReceiversOf(Collider2D& c) {
+    GameObject* go = c.gameObject();
+    Rigidbody2D* rb = c.rigidbody_;
+    GameObject* bodyGo = rb && rb->IsAlive() && rb->gameObject() != go ? rb->gameObject() : nullptr;
+    std::uint64_t version = go->componentsVersion();
+    std::uint64_t bodyVersion = bodyGo ? bodyGo->componentsVersion() : 0;
+    if (c.receiversBuilt_ && c.receiversVersion_ == version && c.receiversBody_ == bodyGo &&
+        c.receiversBodyVersion_ == bodyVersion)
+        return c.receivers_;
+    c.receivers_.clear();
+    auto gather = [&c](GameObject* owner) {
+        Component* skip = owner->transform();
+        for (const auto& comp : owner->components())
+            if (comp.get() != skip)
+                if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->IsAlive() && Listens(*b))
+                    c.receivers_.push_back(b);
+    };
+    gather(go);
+    if (bodyGo) gather(bodyGo);
+    c.receiversBuilt_ = true;
+    c.receiversVersion_ = version;
+    c.receiversBody_ = bodyGo;
+    c.receiversBodyVersion_ = bodyVersion;
+    return c.receivers_;
+}
+
 void PhysicsWorld::DeliverSide(Collider2D* self, Collider2D* other, Phase phase, bool trigger,
                                const Collision2D* collision) {
     if (!self->IsAlive() || !other->IsAlive() || Unloading(*self)) return;
+    // Copied out: a receiver may change components, and with them the cached list, while it runs.
     size_t base = receivers_.size();
-    auto gather = [this](GameObject* go) {
-        const auto& all = go->components();
-        Component* skip = go->transform();
-        for (const auto& c : all)
-            if (c.get() != skip)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) receivers_.push_back(b);
-    };
-    gather(self->gameObject());
-    if (Rigidbody2D* rb = self->rigidbody_; rb && rb->IsAlive() && rb->gameObject() != self->gameObject())
-        gather(rb->gameObject());
+    const std::vector<Behaviour*>& listening = ReceiversOf(*self);
+    receivers_.insert(receivers_.end(), listening.begin(), listening.end());
     for (size_t i = base; i < receivers_.size(); ++i) {
         Behaviour* r = receivers_[i];
         if (!r->IsAlive() || !other->IsAlive()) continue;

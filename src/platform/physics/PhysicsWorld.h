@@ -86,6 +86,7 @@ private:
     void ScanNonDynamic();
     void Deliver();
     void DeliverEvent(const Event& e);
+    const std::vector<Behaviour*>& ReceiversOf(Collider2D& collider);
     void DeliverSide(Collider2D* self, Collider2D* other, Phase phase, bool trigger,
                      const Collision2D* collision);
     void BuildFixtures(Collider2D& collider);
@@ -115,5 +116,6 @@ private:
     std::uint64_t steps_ = 0;
     float dt_ = 0.02f;
     int delivering_ = 0;
+    std::uint64_t pairsEnded_ = 0;  // pairs erased outside Collect, so delivery knows when to look
     bool refilterAll_ = false;
 };
