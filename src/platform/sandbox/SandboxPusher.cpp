@@ -26,7 +26,8 @@ void SandboxPusher::Update() {
 
 void SandboxPusher::FixedUpdate() {
     if (!body) return;
-    float dir = (Input::GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
+    float dir =
+        (Input::GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
     if (dir != 0) body->AddForce({dir * pushForce, 0});
     if (hopRequested) {
         hopRequested = false;

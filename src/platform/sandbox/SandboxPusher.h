@@ -11,7 +11,7 @@ public:
     float pushForce = 12;
     float hopImpulse = 5;
 
-    void Hop() { hopRequested = true; }   // the on-screen button
+    void Hop() { hopRequested = true; }  // the on-screen button
 
     static void Reflect(Fields<SandboxPusher>& f);
 

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+
+// Until the real main menu exists, scene 0 leads into the test levels by keyboard.
+TEST(PlaceholderMenu, EnterOpensTheTestLevelAndDownThenEnterTheSandbox) {
+    {
+        TestGame game("0");
+        game.Step(2).Tap("Return").Step(3);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), "hero_test");
+    }
+    {
+        TestGame game("0");
+        game.Step(2).Tap("DownArrow").Step(3).Tap("Return").Step(3);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), "sandbox");
+    }
+}
