@@ -20,9 +20,10 @@ void InstantiateTemplates(benchmark::State& state) {
     TestGame game;
     const Template mover{"templates/bench/Mover"};
     for (auto _ : state) {
-        for (int i = 0; i < state.range(0); ++i) benchmark::DoNotOptimize(Instantiate(mover, Vector3{float(i), 0, 0}));
+        for (int i = 0; i < state.range(0); ++i)
+            benchmark::DoNotOptimize(Instantiate(mover, Vector3{float(i), 0, 0}));
         state.PauseTiming();
-        game.LoadSceneText(R"({"objects": []})");   // clears the scene
+        game.LoadSceneText(R"({"objects": []})");  // clears the scene
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -37,6 +38,13 @@ void FrameOfBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FrameOfBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+void LoadScene(benchmark::State& state) {
+    TestGame game;
+    const char* scene = state.range(0) == 0 ? "hero_test" : "sandbox";
+    for (auto _ : state) game.LoadScene(scene);
+    state.SetLabel(scene);
+}
+BENCHMARK(LoadScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
