@@ -2,6 +2,7 @@
 
 #include "hero/DeathTrecker.h"
 #include "hero_level.h"
+#include "platform/Layers.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIDialogs.h"
 #include "ui/UIEnergyBar.h"
@@ -210,4 +211,15 @@ TEST(ScreenQueries, WithScreens) {
     UILevelEnd::ShowStatistics();
     game.Run(1.0);
     EXPECT_TRUE(UILevelEnd::isActive()) << "stays up for the rest of the scene";
+}
+
+// Shots and rays find the hero on layer 9; while it cannot be hit it hides on layer 2.
+TEST(HeroLayers, TheHeroIsHitOnLayerNineAndHidesOnLayerTwo) {
+    HeroLevel level;
+    EXPECT_EQ(level.hero->gameObject()->layer(), 9);
+    EXPECT_EQ(Layers::LayerToName(9), "Character");
+    level.hero->NonShotLayer();
+    EXPECT_EQ(level.hero->gameObject()->layer(), 2);
+    level.hero->ShotLayer();
+    EXPECT_EQ(level.hero->gameObject()->layer(), 9);
 }
