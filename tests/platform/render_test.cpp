@@ -336,6 +336,47 @@ TEST(RenderText, MeasureGrowsWithLengthSizeWeightAndLines) {
     EXPECT_GT(MeasureText("<size=40>M</size>enu", 20).y, one.y);
 }
 
+TEST(RenderText, ScriptsAndSizesOfOneLineShareABaseline) {
+    TestGame game;
+    game.LoadSceneText(WithCamera("")).Step();
+    PixelCanvas canvas;
+    ASSERT_TRUE(Fonts::Get().available());
+    // Each piece in its own colour; the fonts differ in ascent and descent, the last piece in size, and the
+    // accented capital reaches above its font's ascent.
+    DrawItem t;
+    t.kind = DrawItem::Kind::Text;
+    t.text =
+        "<color=#FF0000>Ax</color> <color=#00FF00>Яз</color> <color=#0000FF>语</color> भा "
+        "<color=#00FFFF>Ấ</color> <color=#FF00FF><size=32>A</size></color>";
+    t.x = 4, t.y = 10, t.w = 196, t.fontSize = 20;
+    DrawList::UI().Add(t);
+    canvas.Draw();
+    // The lowest row holding a solid pixel of the colour, or -1.
+    auto lastRow = [&](Rgb want) {
+        for (int y = PixelCanvas::H - 1; y >= 0; --y)
+            for (int x = 0; x < PixelCanvas::W; ++x) {
+                Rgb c = canvas.At(x, y);
+                auto near = [](int v, int w) { return w ? v > 160 : v < 60; };
+                if (near(c.r, want.r) && near(c.g, want.g) && near(c.b, want.b)) return y;
+            }
+        return -1;
+    };
+    const int latin = lastRow(kRed);
+    ASSERT_GT(latin, 10);
+    struct Case {
+        const char* what;
+        Rgb colour;
+    } cases[] = {
+        {"Cyrillic", kGreen},
+        {"Devanagari", {255, 255, 255}},
+        {"an accent above the ascent", {0, 255, 255}},
+        {"a larger size", {255, 0, 255}},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(lastRow(c.colour), latin, 1) << c.what;
+    // Han glyphs dip a little below the baseline, never sit above it.
+    EXPECT_GE(lastRow(kBlue), latin - 2);
+}
+
 TEST(RenderText, WorldLabelsDrawCentredOnTheirTransform) {
     TestGame game;
     game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Label", "position": [-5, 0, 0], "components": [

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/SdlEvents.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Text.h"
 #include "platform/render/TextMeasure.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
@@ -515,6 +516,49 @@ TEST(UIDraw, TextAlignmentPlacesTheLineInItsRect) {
         EXPECT_FLOAT_EQ(item.y, c.y) << c.anchor;
         EXPECT_FLOAT_EQ(item.x, 300) << c.anchor;
     }
+}
+
+TEST(UIDraw, RichTextOffShowsTheTagsAsWritten) {
+    ScreenSize screen(800, 600);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    // A bottom label measures its height, so a size tag read as a tag would lift it.
+    struct Case {
+        const char* text;
+        bool taller;  // the tag, parsed, makes the line taller
+    } cases[] = {{"<b>x</b>", false}, {"<size=40>x</size>", true}};
+    {
+        TextPainter painter(renderer);
+        for (const Case& c : cases) {
+            DrawItem items[2];
+            for (bool rich : {true, false}) {
+                TestGame game;
+                game.LoadSceneText(std::string(R"({"objects": [
+                  {"id": 1, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+                    {"id": 2, "name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+                       {"type": "Text", "text": ")") +
+                                   c.text + R"(", "fontSize": 20, "alignment": "LowerLeft", "richText": )" +
+                                   (rich ? "true" : "false") + "}]}]}]}");
+                game.Step();
+                ASSERT_EQ(DrawList::UI().items().size(), 1u) << c.text;
+                items[rich] = DrawList::UI().items()[0];
+            }
+            const DrawItem &plain = items[0], &rich = items[1];
+            EXPECT_TRUE(plain.plainText && !rich.plainText) << c.text;
+            EXPECT_GT(MeasureText(plain.text, 20, !plain.plainText).x, MeasureText(rich.text, 20).x * 3)
+                << c.text;
+            auto drawn = [&](const DrawItem& it) {
+                return painter.Draw(it.text, 0, 0, 400, it.fontSize, it.color, 0, 0, !it.plainText).x;
+            };
+            EXPECT_GT(drawn(plain), drawn(rich) * 3) << c.text;
+            if (c.taller)
+                EXPECT_GT(plain.y, rich.y + 10) << c.text;
+            else
+                EXPECT_FLOAT_EQ(plain.y, rich.y) << c.text;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(UISelection, ScriptedPadAxesNavigateAsTheDeviceWould) {

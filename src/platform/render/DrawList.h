@@ -19,6 +19,7 @@ struct DrawItem {
     float fill = 1;      // Sprite: 0..1 filled amount
     int fillMethod = 0;  // Sprite: 0 horizontal, 1 vertical, 2 radial
     bool flipX = false, flipY = false;
+    bool plainText = false;  // Text: the tags are shown as written
 };
 
 class DrawList {

@@ -55,11 +55,26 @@ struct Piece {
     bool bold = false;
     Color color;
     float w = 0, h = 0;
+    float above = 0;  // from the image's top to the baseline
 };
 struct Line {
     std::vector<Piece> pieces;
     float w = 0, h = 0;
+    float baseline = 0;  // from the line's top
 };
+
+// Glyphs that reach above the font's ascent (stacked accents) grow the image upwards, moving its baseline.
+float ExtraAbove(TTF_Font* font, const std::string& s, int imageH) {
+    int spare = imageH - TTF_FontHeight(font);
+    if (spare <= 0) return 0;
+    int top = 0;
+    for (size_t i = 0; i < s.size();) {
+        int minX, maxX, minY, maxY, advance;
+        if (TTF_GlyphMetrics32(font, Uint32(Next(s, i)), &minX, &maxX, &minY, &maxY, &advance) == 0)
+            top = std::max(top, maxY);
+    }
+    return float(std::clamp(top - TTF_FontAscent(font), 0, spare));
+}
 
 float EstimateWidth(const std::string& s, int size) {
     float w = 0;
@@ -71,9 +86,18 @@ float EstimateWidth(const std::string& s, int size) {
     return w;
 }
 
-std::vector<Line> Layout(const std::string& source, float fontSize, Color color, bool real) {
+std::vector<Line> Layout(const std::string& source, float fontSize, Color color, bool real, bool rich) {
     std::vector<Line> lines(1);
-    for (const TextRun& run : text::ParseRich(source, fontSize, color)) {
+    std::vector<TextRun> runs;
+    if (rich) {
+        runs = text::ParseRich(source, fontSize, color);
+    } else {
+        runs.emplace_back();
+        runs.back().text = source;
+        runs.back().size = fontSize;
+        runs.back().color = color;
+    }
+    for (const TextRun& run : runs) {
         int size = std::max(1, int(std::lround(run.size)));
         size_t i = 0;
         while (i < run.text.size()) {
@@ -101,21 +125,25 @@ std::vector<Line> Layout(const std::string& source, float fontSize, Color color,
         }
     }
     for (Line& line : lines) {
-        float lineH = fontSize * 1.2f;
+        // Fonts of different scripts and sizes share the line's baseline, not its bottom.
+        float below = 0;
         for (Piece& p : line.pieces) {
             int w = 0, h = 0;
             TTF_Font* font = real ? Fonts::Get().Font(p.script, p.size, p.bold) : nullptr;
             if (font && TTF_SizeUTF8(font, p.text.c_str(), &w, &h) == 0) {
                 p.w = float(w);
                 p.h = float(h);
+                p.above = float(TTF_FontAscent(font)) + ExtraAbove(font, p.text, h);
             } else {
                 p.w = EstimateWidth(p.text, p.size);
                 p.h = float(p.size) * 1.2f;
+                p.above = float(p.size) * 0.95f;
             }
             line.w += p.w;
-            line.h = std::max(line.h, p.h);
+            line.baseline = std::max(line.baseline, p.above);
+            below = std::max(below, p.h - p.above);
         }
-        if (line.pieces.empty()) line.h = lineH;
+        line.h = line.pieces.empty() ? fontSize * 1.2f : line.baseline + below;
     }
     return lines;
 }
@@ -337,8 +365,8 @@ void TextPainter::Trim() {
 }
 
 Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, float fontSize, Color color,
-                          int align, float rotation) {
-    auto lines = Layout(source, fontSize, color, Fonts::Get().available());
+                          int align, float rotation, bool rich) {
+    auto lines = Layout(source, fontSize, color, Fonts::Get().available(), rich);
     Vector2 total;
     float cy = y;
     for (const Line& line : lines) {
@@ -348,7 +376,7 @@ Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, 
                 auto to8 = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
                 SDL_SetTextureColorMod(c->texture, to8(p.color.r), to8(p.color.g), to8(p.color.b));
                 SDL_SetTextureAlphaMod(c->texture, to8(p.color.a));
-                SDL_FRect dst{std::round(cx), std::round(cy + (line.h - float(c->h))), float(c->w),
+                SDL_FRect dst{std::round(cx), std::round(cy + line.baseline - p.above), float(c->w),
                               float(c->h)};
                 if (rotation != 0) {
                     SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
@@ -365,10 +393,10 @@ Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, 
     return total;
 }
 
-Vector2 MeasureText(const std::string& source, float fontSize) {
+Vector2 MeasureText(const std::string& source, float fontSize, bool rich) {
     // The real glyphs also headless, so layouts agree with what a window shows whatever ran before.
     bool real = Fonts::Get().available();
-    auto lines = Layout(source, fontSize, Color::white(), real);
+    auto lines = Layout(source, fontSize, Color::white(), real, rich);
     Vector2 size;
     for (const Line& line : lines) {
         size.x = std::max(size.x, line.w);

@@ -62,9 +62,9 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     // Draws within the box starting at (x, y) of width w; align 0 left, 1 centre, 2 right. Lines are split
-    // on '\n'. Returns the size drawn.
+    // on '\n'; with rich false the tags are drawn as written. Returns the size drawn.
     Vector2 Draw(const std::string& source, float x, float y, float w, float fontSize, Color color, int align,
-                 float rotation = 0);
+                 float rotation = 0, bool rich = true);
     size_t cachedTextures() const { return cache_.size(); }
     void Trim();  // drops textures unused for a while
 

@@ -11,9 +11,9 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Triangulate.h"
 #include "platform/render/Components.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/Triangulate.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -420,7 +420,8 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                 break;
             }
             case DrawItem::Kind::Text:
-                text_.Draw(it.text, it.x, it.y, it.w, it.fontSize, it.color, it.align, it.rotation);
+                text_.Draw(it.text, it.x, it.y, it.w, it.fontSize, it.color, it.align, it.rotation,
+                           !it.plainText);
                 break;
             case DrawItem::Kind::Sprite: {
                 if (it.text.empty() || it.w <= 0 || it.h <= 0) break;

@@ -60,6 +60,7 @@ void Text::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeight
     item.color = DrawColor(alpha);
     if (item.color.a <= 0) return;
     item.text = text;
+    item.plainText = !richText;
     item.fontSize = fontSize;
     int column = int(alignment) % 3, row = int(alignment) / 3;
     item.align = column;
@@ -70,7 +71,7 @@ void Text::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeight
     item.h = r.height;
     if (row != 0) {
         // Only centred and bottom labels need their height; measuring costs a font look-up.
-        float h = MeasureText(text, fontSize).y;
+        float h = MeasureText(text, fontSize, richText).y;
         item.y = row == 1 ? top + (r.height - h) / 2 : top + r.height - h;
         item.h = h;
     }

@@ -38,7 +38,7 @@ public:
 REFLECT_ENUM(Image::Type, Simple, Sliced, Tiled, Filled);
 REFLECT_ENUM(Image::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
 
-// A label; rich text tags are passed on to the renderer.
+// A label; rich text tags are passed on to the renderer unless richText is off.
 class Text : public Graphic {
 public:
     enum class Anchor {
