@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/DumpSections.h"
+#include "platform/Engine.h"
 #include "platform/services/Device.h"
 #include "storage_test_support.h"
 
@@ -146,3 +147,12 @@ TEST_F(DeviceTest, QuitIsARequestTheLoopReads) {
     EXPECT_TRUE(Device::QuitRequested());
 }
 }  // namespace
+
+// The game's quit (a menu button) must end the desktop loop, not only set a flag nobody reads.
+TEST_F(DeviceTest, QuitEndsTheRunningGame) {
+    Engine engine;
+    EXPECT_FALSE(engine.quitRequested());
+    Device::Quit();
+    EXPECT_TRUE(Device::QuitRequested());
+    EXPECT_TRUE(engine.quitRequested());
+}

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/DumpSections.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/storage/WebRequest.h"
 
@@ -193,6 +194,8 @@ void Device::SetScreenListener(std::function<void(ScreenSetting)> listener) {
 void Device::Quit() {
     if (!S().quitRequested) Log::Info("Quit requested");
     S().quitRequested = true;
+    // The desktop loop ends at the end of this frame, after quit handlers and saves have run.
+    if (Engine* engine = Engine::Current()) engine->RequestQuit();
 }
 
 bool Device::QuitRequested() { return S().quitRequested; }
