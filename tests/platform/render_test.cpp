@@ -428,6 +428,36 @@ TEST(RenderWindow, OpensOnTheDummyDriverFollowsSettingsAndWritesScreenshots) {
     Device::Reset();  // the window reported its size to Device
 }
 
+namespace {
+class PauseProbe : public Behaviour {
+public:
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+REGISTER_COMPONENT(PauseProbe);
+}  // namespace
+
+// Minimising the window is the desktop's way of leaving the game: behaviours hear a pause, then a resume.
+TEST(RenderWindow, MinimisingPausesTheApplicationAndRestoringResumesIt) {
+    TestGame game;
+    auto* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+    Window& window = game.engine().System<Window>();
+    ASSERT_TRUE(window.Open(320, 240));
+    auto send = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = window.windowId();
+        SDL_PushEvent(&e);
+        window.OnInput();
+    };
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    send(SDL_WINDOWEVENT_MINIMIZED);  // told once
+    send(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(probe->heard, (std::vector<bool>{true, false}));
+    Device::Reset();
+}
+
 TEST(Render, ConcavePolygonsFillOnlyTheirOutline) {
     // An L: a fan from the centre would also paint the inside of the bend.
     const std::string ell =

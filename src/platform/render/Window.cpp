@@ -95,15 +95,24 @@ void Window::Apply(Device::ScreenSetting setting) {
     }
 }
 
+unsigned Window::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
 void Window::OnInput() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             if (Engine* engine = Engine::Current()) engine->RequestQuit();
-        } else if (e.type == SDL_WINDOWEVENT && window_ && e.window.windowID == SDL_GetWindowID(window_) &&
-                   (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_RESIZED)) {
-            Device::SetScreenSize(size());
+        } else if (e.type == SDL_WINDOWEVENT && window_ && e.window.windowID == SDL_GetWindowID(window_)) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                Device::SetScreenSize(size());
+            // A minimised window is the desktop's "gone to the background": the game saves its cloud copy
+            // and play time there, as a phone does when the player leaves.
+            bool minimised = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            bool back = e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN;
+            if ((minimised && !backgrounded_) || (back && backgrounded_)) {
+                backgrounded_ = minimised;
+                if (Engine* engine = Engine::Current()) engine->SendApplicationPause(minimised);
+            }
         }
         SdlEvents::Dispatch(e);
     }

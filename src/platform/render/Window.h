@@ -18,6 +18,7 @@ public:
 
     bool Open(int width = 0, int height = 0);  // 0: the size Device holds, else 1280x720
     bool isOpen() const { return window_ != nullptr; }
+    unsigned windowId() const;  // SDL's id of the window, 0 when closed
     bool software() const { return software_; }
     Resolution size() const;                // drawable pixels
     bool SavePNG(const std::string& file);  // the last frame
@@ -31,6 +32,7 @@ private:
     void Apply(Device::ScreenSetting setting);
     void Close();
     SDL_Window* window_ = nullptr;
+    bool backgrounded_ = false;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<WorldRenderer> world_;
     bool software_ = false;
