@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "TestGame.h"
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 
 namespace {
 class BenchMover : public Behaviour {

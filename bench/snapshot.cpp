@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "TestGame.h"
-#include "services/GameHelper.h"
+#include "services/persistence/GameHelper.h"
 
 namespace {
 struct SnapshotLevel {

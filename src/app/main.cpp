@@ -8,15 +8,15 @@
 #include <string>
 #include <thread>
 
-#include "platform/AppHooks.h"
-#include "platform/Dump.h"
-#include "platform/Engine.h"
-#include "platform/InputScript.h"
-#include "platform/Layers.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Reflect.h"
-#include "platform/SceneManager.h"
+#include "platform/runtime/AppHooks.h"
+#include "platform/runtime/Dump.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputScript.h"
+#include "platform/core/Layers.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"
 
 namespace {

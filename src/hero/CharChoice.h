@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
 
 // The player's choice of hero and difficulty, kept across scenes.
 class CharChoice : public Behaviour {

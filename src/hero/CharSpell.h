@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
-#include "services/KeyCodeID.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
+#include "services/input/KeyCodeID.h"
 
 class Character;
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "hero/Character.h"
-#include "services/UIInputManager.h"
+#include "services/input/UIInputManager.h"
 #include "ui/UICoinsCollector.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIEnergyBar.h"

@@ -1,8 +1,8 @@
 #include "hero/ColorBlink.h"
 
-#include "platform/Codecs.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/Codecs.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void ColorBlink::Awake() {
     if (!sprite) sprite = GetComponent<SpriteRenderer>();

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
-#include "platform/Routine.h"
-#include "platform/Vector.h"
-#include "platform/render/Components.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Routine.h"
+#include "platform/base/Vector.h"
+#include "platform/render/SpriteRenderer.h"
 
 // Tints a sprite for damage and stun, alternating with white.
 class ColorBlink : public Behaviour {

@@ -1,8 +1,8 @@
 #include "hero/DeathTrecker.h"
 
-#include "platform/Codecs.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/Codecs.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void DeathTrecker::SetPosition(Vector2 position) {
     if (!deathTrecker) return;

@@ -1,6 +1,6 @@
 #include "ui/UICoinsCollector.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 void UICoinsCollector::UpdateCounter(int value) {
     if (!collector) return;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
 
 // The level's coin counter of the in-level display.
 class UICoinsCollector : public Behaviour {

@@ -1,6 +1,6 @@
 #include "ui/UIDamageNumbers.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 void UIDamageNumbers::CreateDamageFrame(int num, float x, float y) {
     if (!damageNumbers || num == 0) return;

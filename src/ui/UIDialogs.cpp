@@ -1,6 +1,6 @@
 #include "ui/UIDialogs.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 bool UIDialogs::isEnabled() { return dialogs && dialogs->queuedFrames > 0; }
 

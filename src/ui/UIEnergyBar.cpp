@@ -1,5 +1,5 @@
 #include "ui/UIEnergyBar.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 REGISTER_COMPONENT(UIEnergyBar);

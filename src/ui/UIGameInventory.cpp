@@ -1,6 +1,6 @@
 #include "ui/UIGameInventory.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 bool UIGameInventory::IsActive() {
     return gameInventory && gameInventory->inventoryField && gameInventory->inventoryField->activeSelf();

@@ -1,5 +1,5 @@
 #include "ui/UIHealthBar.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 REGISTER_COMPONENT(UIHealthBar);

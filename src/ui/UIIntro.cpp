@@ -1,6 +1,6 @@
 #include "ui/UIIntro.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 void UIIntro::PushIntro() {
     if (!intro) return;

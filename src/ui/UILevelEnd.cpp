@@ -1,6 +1,6 @@
 #include "ui/UILevelEnd.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 bool UILevelEnd::isActive() { return levelEnd && levelEnd->isEnabled; }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
 
 // The statistics screen at a level's exit.
 class UILevelEnd : public Behaviour {

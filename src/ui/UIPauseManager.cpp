@@ -1,6 +1,6 @@
 #include "ui/UIPauseManager.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 bool UIPauseManager::isPaused() {
     if (!manager || !manager->window) return false;

@@ -1,6 +1,6 @@
 #include "world/Destructable.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 void Destructable::Reflect(Fields<Destructable>& f) { f("health", &Destructable::health); }
 REGISTER_COMPONENT(Destructable);

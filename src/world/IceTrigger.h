@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
 
 // Marks a ground collider as ice: the hero slides on it.
 class IceTrigger : public Behaviour {

@@ -1,6 +1,6 @@
 #include "world/UIParallaxManager.h"
 
-#include "platform/Codecs.h"
+#include "platform/core/Codecs.h"
 
 void UIParallaxManager::SetPosition(Vector2 position) {
     if (!manager) return;

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "hero/Character.h"
-#include "platform/Codecs.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Codecs.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collision2D.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "TestGame.h"
 #include "hero/Character.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 // The test level with its hero settled on the ground.
 struct HeroLevel {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "hero_level.h"
-#include "platform/Random.h"
-#include "services/SmartMath.h"
+#include "platform/base/Random.h"
+#include "services/common/SmartMath.h"
 #include "world/WalkablePlatform.h"
 
 TEST(HeroRun, AnalogAxisAgainstRunKeys) {

@@ -2,7 +2,7 @@
 
 #include "hero/DeathTrecker.h"
 #include "hero_level.h"
-#include "platform/Layers.h"
+#include "platform/core/Layers.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIDialogs.h"
 #include "ui/UIEnergyBar.h"

@@ -2,8 +2,8 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
-#include "platform/Dump.h"
-#include "platform/InputScript.h"
+#include "platform/runtime/Dump.h"
+#include "platform/input/InputScript.h"
 
 namespace {
 // The hero's object and its Character fields as the --dump file shows them.

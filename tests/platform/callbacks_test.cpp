@@ -6,7 +6,7 @@
 
 #include "TestGame.h"
 #include "core_fixtures.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/core/RoutineScheduler.h"
 
 namespace {
 // Runs a hook from one lifecycle callback, once.

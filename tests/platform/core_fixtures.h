@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Reflect.h"
-#include "platform/Resources.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
 
 // Records its lifecycle into one shared journal as "<label>.<event>".
 class Journal : public Behaviour {

@@ -5,8 +5,8 @@
 
 #include "SdlTestEvents.h"
 #include "TestGame.h"
-#include "platform/Input.h"
-#include "platform/SdlEvents.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/input/InputDevices.h"
 #include "platform/services/Device.h"
 

@@ -2,10 +2,10 @@
 
 #include "TestGame.h"
 #include "core_fixtures.h"
-#include "platform/Dump.h"
-#include "platform/Input.h"
-#include "platform/InputScript.h"
-#include "platform/Random.h"
+#include "platform/runtime/Dump.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/base/Random.h"
 
 namespace {
 std::string LoadError(const std::string& text) {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 

@@ -2,7 +2,7 @@
 
 #include "TestGame.h"
 #include "physics_probe.h"
-#include "platform/Layers.h"
+#include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/HingeJoint2D.h"

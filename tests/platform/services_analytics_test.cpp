@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "platform/DumpSections.h"
+#include "platform/runtime/DumpSections.h"
 #include "platform/services/PlatformServices.h"
 #include "storage_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/DumpSections.h"
+#include "platform/runtime/DumpSections.h"
 #include "storage_test_support.h"
 
 namespace {

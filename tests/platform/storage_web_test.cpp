@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/MainThread.h"
+#include "platform/base/MainThread.h"
 #include "platform/storage/PlatformConfig.h"
-#include "platform/storage/WebRequest.h"
+#include "platform/net/WebRequest.h"
 #include "storage_test_support.h"
 
 namespace {

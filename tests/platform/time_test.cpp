@@ -2,8 +2,8 @@
 
 #include "TestGame.h"
 #include "core_fixtures.h"
-#include "platform/Mathf.h"
-#include "platform/Random.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Random.h"
 
 TEST(Time, FixedStepsKeepPaceWithTheFrameRate) {
     struct Case {

@@ -1,19 +1,20 @@
-#include "services/Achievement.h"
+#include "services/achievements/Achievement.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "TestGame.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Sprites.h"
 #include "platform/services/Device.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/Graphic.h"
-#include "services/AchievementManager.h"
-#include "services/AchievementsBase.h"
-#include "services/UIAchievements.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/achievements/AchievementManager.h"
+#include "services/achievements/AchievementsBase.h"
+#include "ui/UIAchievements.h"
 
 namespace {
 

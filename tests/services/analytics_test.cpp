@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "TestGame.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/services/PlatformServices.h"
-#include "services/GAInstance.h"
-#include "services/TrigerCheck.h"
+#include "services/online/GAInstance.h"
+#include "services/online/TrigerCheck.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "TestGame.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/Graphic.h"
-#include "services/CoinsCollection.h"
-#include "services/CoinsHook.h"
+#include "platform/ui/Text.h"
+#include "services/persistence/CoinsCollection.h"
+#include "ui/CoinsHook.h"
 
 namespace {
 const char* kLabel = R"({"objects": [{"id": 1, "name": "Bank Label", "components": [

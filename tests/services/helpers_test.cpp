@@ -3,10 +3,10 @@
 #include <map>
 
 #include "TestGame.h"
-#include "platform/Random.h"
-#include "services/AudioManager.h"
-#include "services/EffectManager.h"
-#include "services/SmartMath.h"
+#include "platform/base/Random.h"
+#include "services/sound/AudioManager.h"
+#include "services/common/EffectManager.h"
+#include "services/common/SmartMath.h"
 
 TEST(SmartMathPercent, ShareOfTheWhole) {
     struct Case {

@@ -5,9 +5,9 @@
 
 #include "SdlTestEvents.h"
 #include "TestGame.h"
-#include "platform/Input.h"
-#include "platform/SdlEvents.h"
-#include "services/UIInputManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlEvents.h"
+#include "services/input/UIInputManager.h"
 
 using namespace SdlTestEvents;
 

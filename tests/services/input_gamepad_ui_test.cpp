@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "platform/Input.h"
-#include "platform/ui/Selectable.h"
-#include "services/UIGamepadBTN.h"
-#include "services/UIGamepadToMouse.h"
-#include "services/UIInputHandle.h"
-#include "services/UIInputManager.h"
-#include "services/UIfliper.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "services/input/UIGamepadBTN.h"
+#include "services/input/UIGamepadToMouse.h"
+#include "services/input/UIInputHandle.h"
+#include "services/input/UIInputManager.h"
+#include "services/input/UIfliper.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "platform/Dump.h"
-#include "platform/Input.h"
+#include "platform/runtime/Dump.h"
+#include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/Selectable.h"
-#include "services/UIInputHandle.h"
-#include "services/UIInputManager.h"
-#include "services/UIfliper.h"
+#include "platform/ui/Toggle.h"
+#include "services/input/UIInputHandle.h"
+#include "services/input/UIInputManager.h"
+#include "services/input/UIfliper.h"
 #include "ui/UIPortretDialogs.h"
 
 namespace {

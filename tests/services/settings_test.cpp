@@ -5,11 +5,13 @@
 #include "TestGame.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/Selectable.h"
-#include "services/MenuSettings.h"
-#include "services/SettingManager.h"
-#include "services/SettingsPackage.h"
-#include "services/TotalSound.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Slider.h"
+#include "services/settings/MenuSettings.h"
+#include "services/settings/SettingManager.h"
+#include "services/settings/SettingsPackage.h"
+#include "services/sound/TotalSound.h"
 
 namespace {
 void Reopen(const TestGame& game) {

@@ -5,15 +5,15 @@
 #include <pugixml.hpp>
 
 #include "TestGame.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/SaveFiles.h"
-#include "services/GAInstance.h"
-#include "services/GameHelper.h"
-#include "services/GameHelper1.h"
-#include "services/SaveableObject.h"
+#include "services/online/GAInstance.h"
+#include "services/persistence/GameHelper.h"
+#include "services/persistence/GameHelper1.h"
+#include "services/persistence/SaveableObject.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "TestGame.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "services/SettingsPackage.h"
-#include "services/SmartMath.h"
-#include "services/SoundQuester.h"
-#include "services/TotalSound.h"
+#include "services/settings/SettingsPackage.h"
+#include "services/common/SmartMath.h"
+#include "services/sound/SoundQuester.h"
+#include "services/sound/TotalSound.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
 

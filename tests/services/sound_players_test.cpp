@@ -3,14 +3,14 @@
 #include <set>
 
 #include "TestGame.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
-#include "services/AnimatorSoundBoard.h"
-#include "services/ReplaySound.h"
-#include "services/SettingsPackage.h"
-#include "services/SmartMath.h"
-#include "services/SoundQuester.h"
-#include "services/TotalSound.h"
+#include "services/sound/AnimatorSoundBoard.h"
+#include "services/sound/ReplaySound.h"
+#include "services/settings/SettingsPackage.h"
+#include "services/common/SmartMath.h"
+#include "services/sound/SoundQuester.h"
+#include "services/sound/TotalSound.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/AppHooks.h"
-#include "platform/Dump.h"
-#include "platform/InputScript.h"
-#include "platform/Layers.h"
-#include "platform/Paths.h"
-#include "platform/SceneLoader.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/runtime/AppHooks.h"
+#include "platform/runtime/Dump.h"
+#include "platform/input/InputScript.h"
+#include "platform/core/Layers.h"
+#include "platform/base/Paths.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 
 std::filesystem::path TestGame::RepoPath(const std::string& relative) {
     return std::filesystem::path(PLATFORMER_SOURCE_DIR) / relative;

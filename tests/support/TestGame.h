@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/KeyCode.h"
-#include "platform/Log.h"
-#include "platform/Reflect.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/input/KeyCode.h"
+#include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 
 // A headless game for scenario tests: fresh save folder, a scene from a file or text, frames stepped
 // with scripted input, objects and fields read back.

@@ -30,9 +30,9 @@
 #include <map>
 #include <mutex>
 
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Reflect.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
 
 using nlohmann::json;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // One reflected field of a component on the animated object or one of its children, set by name.
 struct AnimBinding {

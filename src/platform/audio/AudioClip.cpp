@@ -24,9 +24,9 @@
 #include <mutex>
 #include <numbers>
 
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Reflect.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
 
 using nlohmann::json;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Time.h"
 #include "platform/audio/AudioMixerVolumes.h"
 #include "platform/audio/SdlMixerBackend.h"
 

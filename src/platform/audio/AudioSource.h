@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/EngineSystem.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Reflect.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 

@@ -3,9 +3,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
-#include "platform/Vector.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
+#include "platform/base/Vector.h"
 
 class b2Body;
 class b2Fixture;

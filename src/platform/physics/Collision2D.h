@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "platform/Vector.h"
+#include "platform/base/Vector.h"
 
 class Collider2D;
 class Rigidbody2D;

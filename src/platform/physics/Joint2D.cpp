@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 
 void Joint2D::Reflect(Fields<Joint2D>& f) {

@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {

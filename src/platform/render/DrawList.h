@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vector.h"
+#include "platform/base/Vector.h"
 
 // Screen-space drawing requests, in pixels with the origin at the top left. The interface toolkit and
 // debug overlays fill it every frame; the renderer draws it over the world, in order, then clears it.

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Vector.h"
+#include "platform/base/Vector.h"
 
 // What a sprite name stands for: a PNG, or a shape drawn from data.
 struct SpriteShape {

@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "platform/AppHooks.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SdlEvents.h"
-#include "platform/render/Text.h"
+#include "platform/runtime/AppHooks.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/input/SdlEvents.h"
+#include "platform/render/Fonts.h"
 #include "platform/render/WorldRenderer.h"
 
 Window::~Window() { Close(); }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineSystem.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/services/Device.h"
 
 struct SDL_Window;

@@ -4,9 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Vector.h"
+#include "platform/base/Vector.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Text.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/RichText.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

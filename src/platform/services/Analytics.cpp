@@ -3,7 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void Analytics::DesignEvent(const std::string& category, const std::string& eventType,
                             const std::string& label, int64_t value) {

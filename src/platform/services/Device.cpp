@@ -8,10 +8,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/DumpSections.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/storage/WebRequest.h"
+#include "platform/runtime/DumpSections.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/net/WebRequest.h"
 
 namespace {
 struct State {

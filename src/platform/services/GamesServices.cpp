@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 const char* ReviewErrorName(ReviewError error) {
     switch (error) {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/EngineSystem.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/InAppReview.h"

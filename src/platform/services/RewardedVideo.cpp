@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void RewardedVideo::EmitLoaded() {
     if (events.loaded) events.loaded();

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 
 namespace fs = std::filesystem;
 

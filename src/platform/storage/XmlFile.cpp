@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/SaveFiles.h"
 
 bool XmlFile::Save(std::string_view name, const pugi::xml_document& doc) {

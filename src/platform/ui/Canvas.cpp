@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/services/Device.h"
 #include "platform/ui/EventSystem.h"
 
@@ -59,11 +59,3 @@ void Canvas::Reflect(Fields<Canvas>& f) {
     f("scaleFactor", &Canvas::scaleFactor);
 }
 REGISTER_COMPONENT(Canvas);
-
-void CanvasGroup::Reflect(Fields<CanvasGroup>& f) {
-    f("alpha", &CanvasGroup::alpha);
-    f("interactable", &CanvasGroup::interactable);
-    f("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-}
-REGISTER_COMPONENT(CanvasGroup);

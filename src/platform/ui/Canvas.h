@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
 #include "platform/ui/RectTransform.h"
 
 // The root of an interface: screen-space overlay scaled from a reference resolution, or placed in the world
@@ -29,14 +29,3 @@ protected:
 };
 REFLECT_ENUM(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 REFLECT_ENUM(Canvas::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
-
-// Fades and locks a part of the interface: its alpha multiplies every graphic below it.
-class CanvasGroup : public Behaviour {
-public:
-    float alpha = 1;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
-
-    static void Reflect(Fields<CanvasGroup>& f);
-};

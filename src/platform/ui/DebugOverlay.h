@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Vector.h"
+#include "platform/base/Vector.h"
 
 // Immediate-mode labels and boxes over everything, for development. Off by default; while off every call
 // returns at once. Positions in pixels from the top left; what is added in a frame is drawn once.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/KeyCode.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/input/KeyCode.h"
+#include "platform/core/Reflect.h"
 
 // A control of the phone form: held while a touch or the mouse is down inside its rect. It holds `key` in
 // Input while pressed (so gameplay reads it as that key), and answers by action name.

@@ -1,7 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/GameObject.h"
-#include "platform/render/Components.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
 

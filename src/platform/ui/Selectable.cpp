@@ -1,12 +1,14 @@
 #include "platform/ui/Selectable.h"
 
+
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Mathf.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
 void ColorBlock::Reflect(Fields<ColorBlock>& f) {
@@ -117,165 +119,3 @@ void Selectable::Reflect(Fields<Selectable>& f) {
     f("onPointerEnter", &Selectable::onPointerEnter);
     f("onPointerExit", &Selectable::onPointerExit);
 }
-
-void Button::Press() {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
-}
-
-void Button::Reflect(Fields<Button>& f) {
-    f.Base<Selectable>();
-    f("onClick", &Button::onClick);
-}
-REGISTER_COMPONENT(Button);
-
-void Toggle::SetIsOn(bool on) {
-    if (isOn_ == on) return;
-    SetIsOnWithoutNotify(on);
-    onValueChanged.Invoke(on ? 1 : 0);
-}
-
-void Toggle::SetIsOnWithoutNotify(bool on) {
-    isOn_ = on;
-    if (auto* g = graphic.get()) g->SetEnabled(on);
-}
-
-void Toggle::OnSubmit() {
-    if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
-}
-
-void Toggle::Reflect(Fields<Toggle>& f) {
-    f.Base<Selectable>();
-    f("isOn", &Toggle::isOn_);
-    f("graphic", &Toggle::graphic);
-    f("onValueChanged", &Toggle::onValueChanged);
-}
-REGISTER_COMPONENT(Toggle);
-
-float Slider::Clamped(float v) const {
-    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
-    v = std::clamp(v, lo, hi);
-    return wholeNumbers ? std::round(v) : v;
-}
-
-void Slider::SetValue(float v) {
-    v = Clamped(v);
-    if (v == value_) return;
-    value_ = v;
-    UpdateVisuals();
-    onValueChanged.Invoke(value_);
-}
-
-void Slider::SetValueWithoutNotify(float v) {
-    value_ = Clamped(v);
-    UpdateVisuals();
-}
-
-float Slider::normalizedValue() const {
-    return maxValue == minValue ? 0 : std::clamp((value_ - minValue) / (maxValue - minValue), 0.f, 1.f);
-}
-
-void Slider::UpdateVisuals() {
-    float t = normalizedValue();
-    if (auto* fill = fillRect.get()) fill->anchorMax.x = t;
-    if (auto* handle = handleRect.get()) {
-        handle->anchorMin.x = t;
-        handle->anchorMax.x = t;
-    }
-}
-
-bool Slider::OnMove(MoveDirection dir) {
-    if (dir != MoveDirection::Left && dir != MoveDirection::Right) return false;
-    if (!IsInteractable()) return true;
-    float step = wholeNumbers ? 1.f : (maxValue - minValue) * 0.1f;
-    SetValue(value_ + (dir == MoveDirection::Right ? step : -step));
-    return true;
-}
-
-void Slider::OnDrag(Vector2 p) {
-    if (!IsInteractable()) return;
-    UIRect r = dynamic_cast<RectTransform*>(transform())
-                   ? static_cast<RectTransform*>(transform())->screenRect()
-                   : UIRect{};
-    if (r.width <= 0) return;
-    float t = std::clamp((p.x - r.x) / r.width, 0.f, 1.f);
-    SetValue(minValue + (maxValue - minValue) * t);
-}
-
-void Slider::Reflect(Fields<Slider>& f) {
-    f.Base<Selectable>();
-    f("minValue", &Slider::minValue);
-    f("maxValue", &Slider::maxValue);
-    f("wholeNumbers", &Slider::wholeNumbers);
-    f("value", &Slider::value_);
-    f("fillRect", &Slider::fillRect);
-    f("handleRect", &Slider::handleRect);
-    f("onValueChanged", &Slider::onValueChanged);
-}
-REGISTER_COMPONENT(Slider);
-
-void Dropdown::SetValue(int v) {
-    if (options.empty())
-        v = 0;
-    else
-        v = std::clamp(v, 0, int(options.size()) - 1);
-    if (v == value_) return;
-    SetValueWithoutNotify(v);
-    onValueChanged.Invoke(value_);
-}
-
-void Dropdown::SetValueWithoutNotify(int v) {
-    value_ = options.empty() ? 0 : std::clamp(v, 0, int(options.size()) - 1);
-    RefreshShownValue();
-}
-
-void Dropdown::RefreshShownValue() {
-    if (auto* caption = captionText.get())
-        caption->text = value_ < int(options.size()) ? options[size_t(value_)].text : std::string();
-}
-
-void Dropdown::Show() {
-    if (!IsInteractable() || options.empty()) return;
-    expanded_ = true;
-    highlight_ = value_;
-}
-
-void Dropdown::Hide() { expanded_ = false; }
-
-UIRect Dropdown::OptionRect(int index) const {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
-    UIRect r = rt ? rt->screenRect() : UIRect{};
-    float scale = rt && r.height > 0 && rt->rect().height > 0 ? r.height / rt->rect().height : 1.f;
-    float h = itemHeight * scale;
-    return {r.x, r.y - h * float(index + 1), r.width, h};
-}
-
-void Dropdown::OnSubmit() {
-    if (!expanded_) return Show();
-    Hide();
-    SetValue(highlight_);
-}
-
-bool Dropdown::OnMove(MoveDirection dir) {
-    if (!expanded_) return false;
-    if (dir == MoveDirection::Up) highlight_ = std::max(0, highlight_ - 1);
-    if (dir == MoveDirection::Down) highlight_ = std::min(int(options.size()) - 1, highlight_ + 1);
-    return true;
-}
-
-void Dropdown::OnPointerClick(Vector2) {
-    if (expanded_)
-        Hide();
-    else
-        Show();
-}
-
-void Dropdown::Reflect(Fields<Dropdown>& f) {
-    f.Base<Selectable>();
-    f("options", &Dropdown::options);
-    f("value", &Dropdown::value_);
-    f("captionText", &Dropdown::captionText);
-    f("itemHeight", &Dropdown::itemHeight);
-    f("onValueChanged", &Dropdown::onValueChanged);
-}
-REGISTER_COMPONENT(Dropdown);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Reflect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEvent.h"
 
@@ -70,104 +70,4 @@ protected:
 private:
     bool hovered_ = false;
     bool pressed_ = false;
-};
-
-// Calls its wired operations when clicked, tapped or submitted.
-class Button : public Selectable {
-public:
-    UIEvent onClick;
-    void Press();  // what a click does; nothing when not interactable
-    void OnSubmit() override { Press(); }
-    static void Reflect(Fields<Button>& f);
-};
-
-// An on/off switch. Setting isOn from code sends onValueChanged too, as the game's menus expect.
-class Toggle : public Selectable {
-public:
-    Ref<Graphic> graphic;    // the check mark, shown while on
-    UIEvent onValueChanged;  // passes 1 or 0 to calls without an argument
-
-    bool isOn() const { return isOn_; }
-    void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
-    void OnSubmit() override;
-    static void Reflect(Fields<Toggle>& f);
-
-protected:
-    void Start() override { SetIsOnWithoutNotify(isOn_); }
-
-private:
-    bool isOn_ = true;
-};
-
-// A value between minValue and maxValue, dragged, clicked or stepped with left and right.
-class Slider : public Selectable {
-public:
-    float minValue = 0;
-    float maxValue = 1;
-    bool wholeNumbers = false;
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    UIEvent onValueChanged;  // passes the value (a float)
-
-    float value() const { return value_; }
-    void SetValue(float v);
-    void SetValueWithoutNotify(float v);
-    float normalizedValue() const;
-
-    bool OnMove(MoveDirection dir) override;
-    void OnPointerDown(Vector2 p) override { OnDrag(p); }
-    void OnDrag(Vector2 p) override;
-    void OnPointerClick(Vector2) override {}
-    static void Reflect(Fields<Slider>& f);
-
-protected:
-    void Start() override { SetValueWithoutNotify(value_); }
-
-private:
-    float Clamped(float v) const;
-    void UpdateVisuals();
-    float value_ = 0;
-};
-
-// A choice among options; submit opens the list, up and down move in it, submit picks.
-class Dropdown : public Selectable {
-public:
-    struct OptionData {
-        std::string text;
-        std::string image;
-        static void Reflect(Fields<OptionData>& f) {
-            f("text", &OptionData::text);
-            f("image", &OptionData::image);
-        }
-    };
-    std::vector<OptionData> options;
-    Ref<Text> captionText;
-    float itemHeight = 30;
-    UIEvent onValueChanged;  // passes the index (an int)
-
-    int value() const { return value_; }
-    void SetValue(int v);
-    void SetValueWithoutNotify(int v);
-    void RefreshShownValue();
-    bool expanded() const { return expanded_; }
-    void Show();
-    void Hide();
-    int highlightedOption() const { return highlight_; }
-    UIRect OptionRect(int index) const;  // pixels, below the dropdown
-
-    void OnSubmit() override;
-    void OnCancel() override { Hide(); }
-    bool OnMove(MoveDirection dir) override;
-    void OnPointerClick(Vector2 p) override;
-    void OnDeselect() override { Hide(); }
-    static void Reflect(Fields<Dropdown>& f);
-
-protected:
-    void Start() override { RefreshShownValue(); }
-
-private:
-    int value_ = 0;
-    int highlight_ = 0;
-    bool expanded_ = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/ui/UIEvent.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void Codec<UIArgument>::Read(const json& v, UIArgument& out, LoadContext& ctx) {
     if (v.is_null())

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <variant>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+class Collider2D;
+class Collision2D;
+
+// The argument a call by name may carry (animation events, buttons, scene wiring).
+using MessageArg = std::variant<std::monostate, int, float, std::string>;
+
+// A component the frame calls: lifecycle, per-frame and per-step work, contacts, delayed calls, routines.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Delayed calls to operations registered by name, on game time.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float repeatRate);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& method) const;
+    void CancelInvoke();
+    void CancelInvoke(const std::string& method);
+
+    // Calls a registered operation now. False (and a log line) when this class has none of that name.
+    bool CallMethod(const std::string& method, const MessageArg& arg = {});
+    bool HasMethod(const std::string& method) const;
+
+    RoutineHandle StartCoroutine(Routine routine);
+    RoutineHandle StartCoroutine(const std::string& method);   // a registered operation returning a Routine
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Lifecycle and messages; public so the engine's systems can deliver them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+    bool started() const { return started_; }
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;   // OnEnable delivered and no OnDisable since
+    bool queuedForStart_ = false;
+    bool destroyed_ = false;
+};

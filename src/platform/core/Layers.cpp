@@ -1,0 +1,100 @@
+#include "platform/core/Layers.h"
+
+#include <fstream>
+
+#include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
+
+namespace {
+struct LayerTable {
+    std::array<std::string, Layers::kCount> names;
+    std::array<std::uint32_t, Layers::kCount> masks;
+    LayerTable() { Defaults(); }
+    void Defaults() {
+        names = {};
+        names[0] = "Default";
+        names[1] = "TransparentFX";
+        names[2] = "Ignore Raycast";
+        names[4] = "Water";
+        names[5] = "UI";
+        masks.fill(0xffffffffu);
+    }
+};
+LayerTable& Table() {
+    static LayerTable table;
+    return table;
+}
+bool InRange(int layer) { return layer >= 0 && layer < Layers::kCount; }
+}  // namespace
+
+void Layers::Load() {
+    LayerTable& t = Table();
+    t.Defaults();
+    auto path = Paths::Content("layers.json");
+    std::ifstream in(path);
+    if (!in) return;
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::exception& e) {
+        throw DataError(path.string() + ": malformed JSON: " + e.what());
+    }
+    auto fail = [&](const std::string& what) { throw DataError(path.string() + ": " + what); };
+    if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].size() > kCount)
+        fail("expected {\"layers\": [up to 32 names], \"ignoreCollisions\": [[a, b], ...]}");
+    for (size_t i = 0; i < doc["layers"].size(); ++i) {
+        if (!doc["layers"][i].is_string()) fail("layer " + std::to_string(i) + " is not a name");
+        t.names[i] = doc["layers"][i].get<std::string>();
+    }
+    if (doc.contains("ignoreCollisions")) {
+        for (const auto& pair : doc["ignoreCollisions"]) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+                fail("ignoreCollisions entries are pairs of layer names");
+            int a = NameToLayer(pair[0].get<std::string>()), b = NameToLayer(pair[1].get<std::string>());
+            if (a < 0 || b < 0) fail("ignoreCollisions names an unknown layer: " + pair.dump());
+            IgnoreLayerCollision(a, b, true);
+        }
+    }
+}
+
+int Layers::NameToLayer(const std::string& name) {
+    const LayerTable& t = Table();
+    for (int i = 0; i < kCount; ++i)
+        if (!t.names[size_t(i)].empty() && t.names[size_t(i)] == name) return i;
+    return -1;
+}
+
+const std::string& Layers::LayerToName(int layer) {
+    static const std::string none;
+    return InRange(layer) ? Table().names[size_t(layer)] : none;
+}
+
+bool Layers::Collides(int a, int b) {
+    if (!InRange(a) || !InRange(b)) return false;
+    return (Table().masks[size_t(a)] >> b) & 1u;
+}
+
+void Layers::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!InRange(a) || !InRange(b)) return;
+    auto& m = Table().masks;
+    if (ignore) {
+        m[size_t(a)] &= ~(1u << b);
+        m[size_t(b)] &= ~(1u << a);
+    } else {
+        m[size_t(a)] |= 1u << b;
+        m[size_t(b)] |= 1u << a;
+    }
+}
+
+std::uint32_t Layers::CollisionMask(int layer) { return InRange(layer) ? Table().masks[size_t(layer)] : 0; }
+
+namespace LayerMask {
+int NameToLayer(const std::string& name) { return Layers::NameToLayer(name); }
+const std::string& LayerToName(int layer) { return Layers::LayerToName(layer); }
+std::uint32_t GetMask(std::initializer_list<const char*> names) {
+    std::uint32_t mask = 0;
+    for (const char* n : names)
+        if (int l = Layers::NameToLayer(n); l >= 0) mask |= 1u << l;
+    return mask;
+}
+}  // namespace LayerMask

@@ -1,0 +1,261 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+
+using json = nlohmann::json;
+
+class GameObject;
+class Component;
+
+// A data file that cannot be used; the message names the file, the object and the field.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a field reader needs while a scene or template is built.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    // Resolves a reference id once every object exists; `apply` receives nullptr for a null id.
+    virtual void Resolve(int id, std::function<void(GameObject*)> apply) = 0;
+    // Throws with the file and object path of the place being read.
+    [[noreturn]] virtual void Fail(const std::string& problem) = 0;
+};
+
+// One settable field of a component or record.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* self, const json& value, LoadContext& ctx)> read;
+    std::function<json(const void* self)> write;
+};
+
+// An operation callable by name (animation events, buttons, delayed calls).
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component* self, const MessageArg& arg)> call;
+    std::function<Routine(Component* self)> routine;   // set for operations that return a routine
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component*(GameObject&)> add;
+    std::vector<FieldInfo> fields;
+    std::unordered_map<std::string, MethodInfo> methods;
+    const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(const std::string& method) const;
+};
+
+// Every component type the data may name.
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+    TypeInfo& Add(const std::string& name, std::type_index type);
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    const TypeInfo* Find(const Component& component) const { return Find(typeid(component)); }
+    std::vector<const TypeInfo*> All() const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+// How a value of type M is read from and written to data. Specialise for new value types.
+template <class M, class Enable = void>
+struct Codec;
+
+// Enums read by name or value: REFLECT_ENUM(CharChoice::Char, TALVEK, SILDRA, KORVEL).
+template <class E>
+struct EnumNames {
+    static constexpr bool defined = false;
+};
+
+namespace reflect_detail {
+std::vector<std::string> SplitNames(const char* list);
+
+template <class E>
+struct EnumTable {
+    std::vector<std::pair<std::string, E>> entries;
+};
+}  // namespace reflect_detail
+
+#define REFLECT_ENUM(E, ...)                                                          \
+    template <>                                                                       \
+    struct EnumNames<E> {                                                             \
+        static constexpr bool defined = true;                                         \
+        static const std::vector<std::pair<std::string, E>>& entries() {              \
+            static const std::vector<std::pair<std::string, E>> table = [] {          \
+                using enum E;                                                         \
+                const E values[] = {__VA_ARGS__};                                     \
+                auto names = reflect_detail::SplitNames(#__VA_ARGS__);                \
+                std::vector<std::pair<std::string, E>> t;                             \
+                for (size_t i = 0; i < names.size() && i < std::size(values); ++i)    \
+                    t.emplace_back(names[i], values[i]);                              \
+                return t;                                                             \
+            }();                                                                      \
+            return table;                                                             \
+        }                                                                             \
+    }
+
+template <class M>
+concept HasCodec = requires { sizeof(Codec<M>); };
+
+// The one place a class binds its fields and callable operations to data:
+//   f("speed", &Character::speed); f.Method("Jump", &Character::Jump);
+template <class T>
+class Fields {
+public:
+    explicit Fields(TypeInfo& info) : info_(info) {}
+
+    template <class C, class M>
+        requires std::is_base_of_v<C, T> || std::is_same_v<C, T>
+    Fields& operator()(const char* name, M C::*member) {
+        FieldInfo field;
+        field.name = name;
+        field.read = [member](void* self, const json& v, LoadContext& ctx) {
+            Codec<M>::Read(v, Self(self)->*member, ctx);
+        };
+        field.write = [member](const void* self) { return Codec<M>::Write(Self(const_cast<void*>(self))->*member); };
+        for (auto& existing : info_.fields)
+            if (existing.name == field.name) {
+                existing = std::move(field);   // a derived class rebinding a base field
+                return *this;
+            }
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // A field read and written through the class's own accessors (a property with side effects).
+    template <class M>
+    Fields& Property(const char* name, M (T::*getter)() const, void (T::*setter)(M)) {
+        using V = std::decay_t<M>;
+        FieldInfo field;
+        field.name = name;
+        field.read = [setter](void* self, const json& v, LoadContext& ctx) {
+            V value{};
+            Codec<V>::Read(v, value, ctx);
+            (Self(self)->*setter)(value);
+        };
+        field.write = [getter](const void* self) { return Codec<V>::Write((Self(const_cast<void*>(self))->*getter)()); };
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    template <class C, class R, class... A>
+        requires std::is_base_of_v<C, T> || std::is_same_v<C, T>
+    Fields& Method(const char* name, R (C::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "operations called by name take at most one argument");
+        MethodInfo m;
+        m.name = name;
+        if constexpr (std::is_same_v<R, Routine> && sizeof...(A) == 0) {
+            m.routine = [fn](Component* self) { return (static_cast<C*>(self)->*fn)(); };
+            m.call = [fn](Component* self, const MessageArg&) {
+                auto* b = static_cast<C*>(self);
+                b->StartCoroutine((b->*fn)());
+            };
+        } else {
+            m.call = [fn](Component* self, const MessageArg& arg) {
+                if constexpr (sizeof...(A) == 0) {
+                    (void)arg;
+                    (static_cast<C*>(self)->*fn)();
+                } else {
+                    (static_cast<C*>(self)->*fn)(ArgAs<std::decay_t<A>...>(arg));
+                }
+            };
+        }
+        info_.methods[name] = std::move(m);
+        return *this;
+    }
+
+    // Binds the fields and operations a base class declares.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    Fields& Base() {
+        Fields<B> base(info_);
+        B::Reflect(base);
+        return *this;
+    }
+
+private:
+    static T* Self(void* self) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(static_cast<Component*>(self));
+        else
+            return static_cast<T*>(self);
+    }
+
+    template <class A>
+    static A ArgAs(const MessageArg& arg) {
+        if constexpr (std::is_same_v<A, std::string>) {
+            if (auto* s = std::get_if<std::string>(&arg)) return *s;
+            if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
+            return {};
+        } else if constexpr (std::is_same_v<A, bool>) {
+            if (auto* i = std::get_if<int>(&arg)) return *i != 0;
+            if (auto* f = std::get_if<float>(&arg)) return *f != 0;
+            return false;
+        } else if constexpr (std::is_arithmetic_v<A> || std::is_enum_v<A>) {
+            if (auto* i = std::get_if<int>(&arg)) return static_cast<A>(*i);
+            if (auto* f = std::get_if<float>(&arg)) return static_cast<A>(*f);
+            return A{};
+        } else {
+            static_assert(sizeof(A) == 0, "unsupported argument type for a call by name");
+        }
+    }
+
+    TypeInfo& info_;
+};
+
+namespace reflect_detail {
+template <class T>
+struct ReflectArg;
+template <class B>
+struct ReflectArg<void (*)(Fields<B>&)> {
+    using type = B;
+};
+
+template <class T>
+void RunReflect(TypeInfo& info) {
+    if constexpr (requires { &T::Reflect; }) {
+        // A class without its own Reflect inherits its base's bindings.
+        using B = typename ReflectArg<decltype(&T::Reflect)>::type;
+        Fields<B> f(info);
+        T::Reflect(f);
+    }
+}
+}  // namespace reflect_detail
+
+template <class T>
+bool RegisterComponent(const char* name) {
+    TypeInfo& info = TypeRegistry::Get().Add(name, typeid(T));
+    if constexpr (std::is_base_of_v<Transform, T>)
+        info.add = [](GameObject& go) -> Component* { return go.template UseTransform<T>(); };
+    else
+        info.add = [](GameObject& go) -> Component* { return go.template AddComponent<T>(); };
+    reflect_detail::RunReflect<T>(info);
+    return true;
+}
+
+#define REGISTER_CONCAT_(a, b) a##b
+#define REGISTER_CONCAT(a, b) REGISTER_CONCAT_(a, b)
+// Makes a component type known to the data by its class name.
+#define REGISTER_COMPONENT(T) \
+    [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = RegisterComponent<T>(#T)
+// The same under another name (a nested class: REGISTER_COMPONENT_AS(Character::Foo, "Foo")).
+#define REGISTER_COMPONENT_AS(T, NAME) \
+    [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = RegisterComponent<T>(NAME)
+
+#include "platform/core/Codecs.h"

@@ -1,0 +1,381 @@
+#include "platform/core/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Resources.h"
+
+namespace {
+using IdScope = std::unordered_map<int, GameObject*>;
+
+const char* const kObjectKeys[] = {"id",       "name",     "tag",      "layer",     "active",
+                                   "position", "rotation", "scale",    "components", "children",
+                                   "template", "overrides"};
+
+class Builder final : public LoadContext {
+public:
+    Builder(Engine& engine, std::string source, bool liveIds)
+        : engine_(engine), source_(std::move(source)), liveIds_(liveIds) {}
+
+    void Resolve(int id, std::function<void(GameObject*)> apply) override {
+        fixups_.push_back({id, std::move(apply), Where(), source_, scope_});
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) override {
+        throw DataError(source_ + ": " + Where() + problem);
+    }
+
+    GameObject* Build(const json& doc, Scene* scene, Transform* parent) {
+        if (!doc.is_object()) Fail("expected an object {...}, got " + reflect_detail::Describe(doc));
+        std::string name = doc.contains("name") ? ReadString(doc["name"], "name") : "";
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys)) {
+                path_.push_back(name.empty() ? "GameObject" : name);
+                Fail("unknown key \"" + it.key() + "\"");
+            }
+        if (doc.contains("template")) return BuildInstance(doc, name, scene, parent);
+        if (doc.contains("overrides")) Fail("\"overrides\" belongs to template instances");
+        return BuildPlain(doc, name.empty() ? "GameObject" : name, scene, parent);
+    }
+
+    void Finish() {
+        for (auto& f : fixups_) {
+            GameObject* target = nullptr;
+            if (f.id != 0) {
+                auto it = f.scope->find(f.id);
+                if (it != f.scope->end())
+                    target = it->second;
+                else if (liveIds_)
+                    target = engine_.FindObjectByInstanceId(f.id);
+                if (!target)
+                    throw DataError(f.source + ": " + f.where + "dangling reference to id " + std::to_string(f.id));
+            }
+            where_ = f.where;
+            source_ = f.source;
+            f.apply(target);
+        }
+        where_.clear();
+    }
+
+    const std::vector<GameObject*>& created() const { return created_; }
+
+private:
+    struct Fixup {
+        int id;
+        std::function<void(GameObject*)> apply;
+        std::string where;
+        std::string source;
+        IdScope* scope;
+    };
+
+    std::string Where() const {
+        if (!where_.empty()) return where_;
+        std::string w;
+        if (!path_.empty()) {
+            w = "object '";
+            for (size_t i = 0; i < path_.size(); ++i) w += (i ? "/" : "") + path_[i];
+            w += "': ";
+        }
+        if (!component_.empty()) w += "component '" + component_ + "': ";
+        if (!field_.empty()) w += "field '" + field_ + "': ";
+        return w;
+    }
+
+    std::string ReadString(const json& v, const char* key) {
+        field_ = key;
+        if (!v.is_string()) Fail("expected a text, got " + reflect_detail::Describe(v));
+        field_.clear();
+        return v.get<std::string>();
+    }
+
+    void ApplyCommon(GameObject& go, const json& doc) {
+        if (doc.contains("tag")) go.tag = ReadString(doc["tag"], "tag");
+        if (doc.contains("layer")) {
+            field_ = "layer";
+            const json& l = doc["layer"];
+            int layer = -1;
+            if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
+            if (l.is_number_integer()) layer = l.get<int>();
+            if (layer < 0 || layer >= Layers::kCount) Fail("unknown layer " + l.dump());
+            go.SetLayer(layer);
+            field_.clear();
+        }
+        if (doc.contains("active")) {
+            bool active = true;
+            field_ = "active";
+            Codec<bool>::Read(doc["active"], active, *this);
+            field_.clear();
+            go.SetActive(active);
+        }
+        Transform* t = go.transform();
+        if (doc.contains("position")) {
+            field_ = "position";
+            Vector3 p = t->localPosition();
+            Codec<Vector3>::Read(doc["position"], p, *this);
+            t->SetLocalPosition(p);
+        }
+        if (doc.contains("rotation")) {
+            field_ = "rotation";
+            Vector3 e = t->localEulerAngles();
+            if (doc["rotation"].is_number())
+                e = {0, 0, doc["rotation"].get<float>()};
+            else
+                Codec<Vector3>::Read(doc["rotation"], e, *this);
+            t->SetLocalEulerAngles(e);
+        }
+        if (doc.contains("scale")) {
+            field_ = "scale";
+            Vector3 s = t->localScale();
+            if (doc["scale"].is_number()) {
+                float k = doc["scale"].get<float>();
+                s = {k, k, k};
+            } else {
+                s.z = 1;
+                Codec<Vector3>::Read(doc["scale"], s, *this);
+                if (doc["scale"].is_array() && doc["scale"].size() == 2) s.z = 1;
+            }
+            t->SetLocalScale(s);
+        }
+        field_.clear();
+    }
+
+    void RegisterId(const json& doc, GameObject& go) {
+        if (!doc.contains("id")) return;
+        field_ = "id";
+        if (!doc["id"].is_number_integer()) Fail("expected a whole number, got " + reflect_detail::Describe(doc["id"]));
+        int id = doc["id"].get<int>();
+        if (id == 0) Fail("id 0 is reserved for \"no object\"");
+        if (!scope_->emplace(id, &go).second) Fail("id " + std::to_string(id) + " is used twice");
+        field_.clear();
+    }
+
+    void ReadFields(Component& c, const TypeInfo& type, const json& doc, bool isOverride) {
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type" || (isOverride && key == "child")) continue;
+            field_ = key;
+            if (key == "enabled") {
+                auto* b = dynamic_cast<Behaviour*>(&c);
+                if (!b) Fail("this component cannot be disabled");
+                bool on = true;
+                Codec<bool>::Read(*it, on, *this);
+                b->SetEnabled(on);
+                continue;
+            }
+            const FieldInfo* f = type.FindField(key);
+            if (!f) Fail("unknown field");
+            f->read(static_cast<void*>(&c), *it, *this);
+        }
+        field_.clear();
+    }
+
+    const TypeInfo& TypeOf(const json& comp) {
+        if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string())
+            Fail("a component is {\"type\": \"Name\", fields...}, got " + reflect_detail::Describe(comp));
+        std::string typeName = comp["type"].get<std::string>();
+        component_ = typeName;
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type) Fail("unknown component type");
+        if (typeName == "Transform") Fail("the transform is set by \"position\", \"rotation\" and \"scale\"");
+        return *type;
+    }
+
+    void BuildComponents(GameObject& go, const json& doc) {
+        if (!doc.contains("components")) return;
+        if (!doc["components"].is_array()) Fail("\"components\" is a list");
+        for (const auto& comp : doc["components"]) {
+            const TypeInfo& type = TypeOf(comp);
+            Component* c = go.AddComponent(type);
+            ReadFields(*c, type, comp, false);
+            component_.clear();
+        }
+    }
+
+    void BuildChildren(GameObject& go, const json& doc, Scene* scene) {
+        if (!doc.contains("children")) return;
+        if (!doc["children"].is_array()) Fail("\"children\" is a list");
+        for (const auto& child : doc["children"]) Build(child, scene, go.transform());
+    }
+
+    GameObject* BuildPlain(const json& doc, const std::string& name, Scene* scene, Transform* parent) {
+        GameObject* go = engine_.CreateObject(name, scene);
+        created_.push_back(go);
+        if (parent) go->transform()->SetParent(parent, false);
+        path_.push_back(name);
+        RegisterId(doc, *go);
+        ApplyCommon(*go, doc);
+        BuildComponents(*go, doc);
+        BuildChildren(*go, doc, scene);
+        path_.pop_back();
+        return go;
+    }
+
+    GameObject* BuildInstance(const json& doc, const std::string& name, Scene* scene, Transform* parent) {
+        std::string templatePath = ReadString(doc["template"], "template");
+        path_.push_back(name.empty() ? templatePath : name);
+        auto tdoc = Resources::LoadTemplate(templatePath);
+        if (!tdoc) {
+            field_ = "template";
+            Fail("missing template \"" + templatePath + "\"");
+        }
+        path_.pop_back();
+        // The template's own ids and messages belong to its file.
+        auto innerScope = std::make_unique<IdScope>();
+        IdScope* outer = scope_;
+        std::string outerSource = source_;
+        auto outerPath = std::move(path_);
+        path_.clear();
+        scope_ = innerScope.get();
+        source_ = templatePath + ".json";
+        GameObject* go = Build(*tdoc, scene, parent);
+        scopes_.push_back(std::move(innerScope));
+        scope_ = outer;
+        source_ = outerSource;
+        path_ = std::move(outerPath);
+
+        if (!name.empty()) go->name = name;
+        path_.push_back(go->name);
+        RegisterId(doc, *go);
+        ApplyCommon(*go, doc);
+        if (doc.contains("overrides")) {
+            if (!doc["overrides"].is_array()) Fail("\"overrides\" is a list");
+            for (const auto& o : doc["overrides"]) ApplyOverride(*go, o);
+        }
+        BuildComponents(*go, doc);
+        BuildChildren(*go, doc, scene);
+        path_.pop_back();
+        return go;
+    }
+
+    void ApplyOverride(GameObject& go, const json& o) {
+        const TypeInfo& type = TypeOf(o);
+        GameObject* target = &go;
+        if (o.contains("child")) {
+            std::string child = ReadString(o["child"], "child");
+            Transform* t = go.transform()->Find(child);
+            if (!t) Fail("no child \"" + child + "\" in the template");
+            target = t->gameObject();
+        }
+        Component* c = nullptr;
+        for (const auto& candidate : target->components())
+            if (const TypeInfo* ct = TypeRegistry::Get().Find(*candidate); ct == &type) {
+                c = candidate.get();
+                break;
+            }
+        if (!c) Fail("the template has no such component to override");
+        ReadFields(*c, type, o, true);
+        component_.clear();
+    }
+
+    Engine& engine_;
+    std::string source_;
+    bool liveIds_;
+    IdScope rootScope_;
+    IdScope* scope_ = &rootScope_;
+    std::vector<std::unique_ptr<IdScope>> scopes_;
+    std::vector<Fixup> fixups_;
+    std::vector<GameObject*> created_;
+    std::vector<std::string> path_;
+    std::string component_, field_, where_;
+};
+
+// Runs a build with lifecycle held back; on failure removes what was built.
+template <class F>
+void Construct(Engine& engine, Builder& builder, F&& build) {
+    engine.BeginConstruction();
+    try {
+        build();
+        builder.Finish();
+    } catch (...) {
+        for (GameObject* go : builder.created())
+            if (go->IsAlive()) engine.DestroyImmediate(go);
+        engine.EndConstruction();
+        throw;
+    }
+    engine.EndConstruction();
+}
+}  // namespace
+
+json SceneLoader::ParseFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseText(text.str(), file.string());
+}
+
+json SceneLoader::ParseText(const std::string& text, const std::string& source) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
+        throw DataError(source + ": malformed JSON: " + what);
+    }
+}
+
+void SceneLoader::LoadScene(Scene& scene, const json& doc, const std::string& source,
+                            const std::function<void()>& beforeWake) {
+    Engine& engine = *Engine::Current();
+    if (!doc.is_object()) throw DataError(source + ": a scene is {\"name\": ..., \"objects\": [...]}");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "name" && it.key() != "objects") throw DataError(source + ": unknown key \"" + it.key() + "\"");
+    if (doc.contains("objects") && !doc["objects"].is_array()) throw DataError(source + ": \"objects\" is a list");
+    std::vector<GameObject*> roots;
+    Builder builder(engine, source, false);
+    Construct(engine, builder, [&] {
+        if (doc.contains("objects"))
+            for (const auto& o : doc["objects"]) roots.push_back(builder.Build(o, &scene, nullptr));
+    });
+    if (beforeWake) beforeWake();
+    for (GameObject* r : roots)
+        if (r->IsAlive()) engine.Activate(*r);
+}
+
+GameObject* SceneLoader::BuildObject(const json& objectDoc, const std::string& source, Scene* scene,
+                                     Transform* parent, const Vector3* position, const Quaternion* rotation,
+                                     bool copyOfLiveObject) {
+    Engine& engine = *Engine::Current();
+    GameObject* root = nullptr;
+    Builder builder(engine, source, copyOfLiveObject);
+    Construct(engine, builder, [&] {
+        root = builder.Build(objectDoc, scene, parent);
+        if (position) root->transform()->SetPosition(*position);
+        if (rotation) root->transform()->SetRotation(*rotation);
+    });
+    engine.Activate(*root);
+    return root;
+}
+
+json SceneLoader::Serialize(const GameObject& go) {
+    json doc;
+    doc["id"] = go.GetInstanceID();
+    doc["name"] = go.name;
+    doc["tag"] = go.tag;
+    doc["layer"] = go.layer();
+    doc["active"] = go.activeSelf();
+    Transform* t = go.transform();
+    doc["position"] = Codec<Vector3>::Write(t->localPosition());
+    doc["rotation"] = Codec<Vector3>::Write(t->localEulerAngles());
+    doc["scale"] = Codec<Vector3>::Write(t->localScale());
+    json comps = json::array();
+    for (const auto& c : go.components()) {
+        if (!c->IsAlive()) continue;
+        const TypeInfo* type = TypeRegistry::Get().Find(*c);
+        if (!type || type->name == "Transform") continue;
+        json entry;
+        entry["type"] = type->name;
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get())) entry["enabled"] = b->enabled();
+        for (const auto& f : type->fields) entry[f.name] = f.write(static_cast<const void*>(c.get()));
+        comps.push_back(std::move(entry));
+    }
+    if (!comps.empty()) doc["components"] = std::move(comps);
+    json children = json::array();
+    for (Transform* child : t->children())
+        if (child->gameObject()->IsAlive()) children.push_back(Serialize(*child->gameObject()));
+    if (!children.empty()) doc["children"] = std::move(children);
+    return doc;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/RichText.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+// The fonts of data/fonts.json, opened per script, size and weight on first use.
+class Fonts {
+public:
+    static Fonts& Get();
+    bool available();  // SDL_ttf started and at least the Latin font opens
+    TTF_Font* Font(Script script, int pixelSize, bool bold);
+    bool rightToLeft(Script script) const;
+    void Close();  // before TTF_Quit
+
+private:
+    struct Entry {
+        std::string regular, bold, hb;
+        int index = 0;
+        bool rtl = false;
+    };
+    void Load();
+    bool loaded_ = false;
+    bool ttf_ = false;
+    Entry entries_[int(Script::Count)];
+    std::unordered_map<std::uint64_t, TTF_Font*> open_;
+};

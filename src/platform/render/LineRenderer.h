@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Reflect.h"
+#include "platform/base/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer2D.h"
+
+// A polyline in world or local space.
+class LineRenderer : public Renderer2D {
+public:
+    std::vector<Vector3> points;
+    float width = 0.1f;
+    Color color = Color::white();
+    bool useWorldSpace = true;
+    Material material;
+    void SetPosition(int index, Vector3 point);
+    int positionCount() const { return int(points.size()); }
+    void SetPositionCount(int count) { points.resize(size_t(count < 0 ? 0 : count)); }
+    static void Reflect(Fields<LineRenderer>& f);
+};

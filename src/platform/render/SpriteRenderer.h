@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Reflect.h"
+#include "platform/base/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer2D.h"
+
+// Draws a named sprite: data/sprites/<name>.png, else the shape data/sprites/<name>.json, else a placeholder.
+class SpriteRenderer : public Renderer2D {
+public:
+    std::string sprite;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    Material material;
+    static void Reflect(Fields<SpriteRenderer>& f);
+};

@@ -1,0 +1,12 @@
+#include "platform/render/TextRenderer.h"
+
+void TextRenderer::Reflect(Fields<TextRenderer>& f) {
+    f("text", &TextRenderer::text);
+    f("fontSize", &TextRenderer::fontSize);
+    f("color", &TextRenderer::color);
+    f("alignment", &TextRenderer::alignment);
+    f("sortingLayerName", &TextRenderer::sortingLayerName);
+    f("sortingOrder", &TextRenderer::sortingOrder);
+}
+
+REGISTER_COMPONENT(TextRenderer);

@@ -1,0 +1,9 @@
+#include "platform/ui/CanvasGroup.h"
+
+void CanvasGroup::Reflect(Fields<CanvasGroup>& f) {
+    f("alpha", &CanvasGroup::alpha);
+    f("interactable", &CanvasGroup::interactable);
+    f("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+REGISTER_COMPONENT(CanvasGroup);

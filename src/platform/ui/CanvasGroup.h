@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
+
+// Fades and locks a part of the interface: its alpha multiplies every graphic below it.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    static void Reflect(Fields<CanvasGroup>& f);
+};

@@ -1,0 +1,1 @@
+#include "services/achievements/AchievementCondition.h"

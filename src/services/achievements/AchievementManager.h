@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Reflect.h"
+
+struct Achievement;
+
+// Counts achievement progress in the preference store and unlocks an achievement once every count is met.
+class AchievementManager : public Behaviour {
+public:
+    static inline Ref<AchievementManager> manager;
+
+    // Tells the games services; needs a signed-in player, and a refused request is dropped. The online
+    // services manager may replace it.
+    static std::function<void(const std::string& gpLink)> platformUnlock;
+
+    static void SetData(const std::string& link, const std::string& condition, int value);
+    static void SetStrongData(const std::string& link, const std::string& condition, int value);
+    static bool IsUnlocked(const std::string& link);
+    static int CheckCondition(const std::string& link, const std::string& condition);
+    static void CheckUnlock(Achievement& achievement, bool showAchievement);
+
+    void OnEnable() override;
+
+    static void Reflect(Fields<AchievementManager>& f);
+
+private:
+    static void Change(const std::string& link, const std::string& condition, int value, bool add);
+};

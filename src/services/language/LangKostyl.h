@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflect.h"
+
+class DrommFlagSystem;
+
+// Lets the flag's animation event reach the flag button, which sits on another object.
+class LangKostyl : public Behaviour {
+public:
+    Ref<DrommFlagSystem> flagsSystem;
+
+    void UpdateFlag();
+
+    static void Reflect(Fields<LangKostyl>& f);
+};

@@ -1,0 +1,178 @@
+#include "services/persistence/GameHelper.h"
+
+#include <charconv>
+#include <cmath>
+#include <pugixml.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Paths.h"
+#include "platform/core/Resources.h"
+#include "platform/storage/SaveFiles.h"
+#include "platform/storage/XmlFile.h"
+#include "services/persistence/SaveableObject.h"
+
+REGISTER_COMPONENT(GameHelper);
+
+void GameHelper::Reflect(Fields<GameHelper>& f) {
+    f("helper", &GameHelper::helper);
+    f("path", &GameHelper::path);
+    f("levelID", &GameHelper::levelID);
+    f("saveOnStart", &GameHelper::saveOnStart);
+    f.Method("Save", &GameHelper::Save);
+    f.Method("Load", &GameHelper::Load);
+    f.Method("close", &GameHelper::close);
+    f.Method("destroued", &GameHelper::destroued);
+}
+
+std::string GameHelper::FileName() const { return "level" + std::to_string(levelID) + ".xml"; }
+
+void GameHelper::Awake() {
+    path = (Paths::SaveDir() / FileName()).string();
+    activeGameHelper = this;
+}
+
+void GameHelper::Start() {
+    // At the end of the first frame, once every saveable object of the scene has started and registered.
+    if (saveOnStart)
+        StartCoroutine([](Ref<GameHelper> self) -> Routine {
+            co_await WaitForEndOfFrame();
+            if (self) self->Save();
+        }(Ref<GameHelper>(this)));
+}
+
+void GameHelper::Register(SaveableObject* object) {
+    for (const auto& o : objects)
+        if (o == object) return;
+    objects.emplace_back(object);
+}
+
+void GameHelper::Unregister(SaveableObject* object) {
+    std::erase_if(objects, [object](const Ref<SaveableObject>& o) { return !o || o == object; });
+}
+
+std::string GameHelper::FormatCoordinate(float value) {
+    double rounded = std::nearbyint(double(value) * 100.0) / 100.0;
+    if (rounded == 0) rounded = 0;  // no "-0"
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::general, 7);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
+}
+
+bool GameHelper::IsKnownTemplate(const std::string& templatePath) {
+    return templatePath.starts_with("templates/") && Resources::IsSafePath(templatePath) &&
+           Resources::TemplateExists(templatePath);
+}
+
+void GameHelper::AppendInstances(pugi::xml_node root, const std::vector<Ref<SaveableObject>>& saveables) {
+    for (const auto& ref : saveables) {
+        SaveableObject* object = ref.get();
+        if (!object) continue;
+        Vector3 p = object->transform()->position();
+        pugi::xml_node instance = root.append_child("instance");
+        instance.append_attribute("x") = FormatCoordinate(p.x).c_str();
+        instance.append_attribute("y") = FormatCoordinate(p.y).c_str();
+        instance.append_attribute("z") = FormatCoordinate(p.z).c_str();
+        instance.append_child(pugi::node_pcdata).set_value(object->objectName.c_str());
+    }
+}
+
+void GameHelper::Save() {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("root");
+    AppendInstances(root, objects);
+    std::optional<int> coins = heroCoins ? heroCoins() : std::nullopt;
+    pugi::xml_node player = root.prepend_child("player");
+    player.append_attribute("coins") = std::to_string(coins.value_or(0)).c_str();
+    if (!XmlFile::Save(FileName(), doc)) Log::Error("Save File dont writen!");
+}
+
+std::optional<std::string> GameHelper::ChooseFile(const std::string& own) {
+    if (SaveFiles::Exists(own)) return own;
+    Log::Info("Save data not found...");
+    if (SaveFiles::Exists("level.xml")) return std::string("level.xml");
+    Log::Warning("Level load failed...!");
+    return std::nullopt;
+}
+
+std::optional<GameHelper::Snapshot> GameHelper::Read(const std::string& fileName) {
+    // Read here rather than through XmlFile::Load, so a damaged file makes exactly one warning.
+    std::optional<std::string> text = SaveFiles::ReadText(fileName);
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed;
+    if (text) parsed = doc.load_buffer(text->data(), text->size());
+    if (!text || !parsed) {
+        Log::Warning(
+            "Level load failed...! " + fileName + " is not a readable snapshot" +
+            (text ? std::string(": ") + parsed.description() + " at byte " + std::to_string(parsed.offset)
+                  : std::string()));
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (!root || std::string_view(root.name()) != "root") {
+        Log::Warning("Level load failed...! " + fileName + " has no \"root\"");
+        return std::nullopt;
+    }
+    Snapshot snapshot;
+    if (pugi::xml_node player = root.child("player")) {
+        if (auto a = player.attribute("coins")) snapshot.coins = a.value();
+        if (auto a = player.attribute("energy")) snapshot.energy = a.value();
+    }
+    int index = 0;
+    for (pugi::xml_node instance : root.children("instance")) {
+        Entry entry;
+        float* coordinate[] = {&entry.position.x, &entry.position.y, &entry.position.z};
+        const char* names[] = {"x", "y", "z"};
+        const char* labels[] = {"X", "Y", "Z"};
+        for (int i = 0; i < 3; ++i) {
+            pugi::xml_attribute a = instance.attribute(names[i]);
+            std::optional<double> v = a ? Mathf::ParseNumber(a.value()) : std::nullopt;
+            if (!v || !std::isfinite(*v)) {
+                Log::Warning(std::string("Error: Parse ") + labels[i] + " " + (a ? a.value() : "(missing)") +
+                             " at instance " + std::to_string(index) + " of " + fileName +
+                             "; nothing restored");
+                return std::nullopt;
+            }
+            *coordinate[i] = float(*v);
+        }
+        entry.templatePath = instance.child_value();
+        if (entry.templatePath.empty()) {
+            Log::Warning("Level load failed...! instance " + std::to_string(index) + " of " + fileName +
+                         " names no template; nothing restored");
+            return std::nullopt;
+        }
+        snapshot.instances.push_back(std::move(entry));
+        ++index;
+    }
+    return snapshot;
+}
+
+void GameHelper::Load() {
+    std::optional<std::string> file = ChooseFile(FileName());
+    if (!file) return;
+    std::optional<Snapshot> snapshot = Read(*file);
+    if (!snapshot) return;
+    for (const auto& ref : objects)
+        if (ref) Destroy(ref->gameObject());
+    // Objects of an earlier restore in this frame have not registered yet; they go too.
+    for (const auto& ref : restored_) {
+        if (!ref) continue;
+        auto* saveable = ref->GetComponent<SaveableObject>();
+        if (saveable && !saveable->started()) Destroy(ref.get());
+    }
+    restored_.clear();
+    for (const Entry& entry : snapshot->instances) {
+        if (!IsKnownTemplate(entry.templatePath)) continue;
+        if (GameObject* made = Instantiate(Template{entry.templatePath}, entry.position))
+            restored_.emplace_back(made);
+    }
+}
+
+void GameHelper::close() {
+    if (helper) helper->SetActive(false);
+}
+
+void GameHelper::destroued() { Destroy(gameObject()); }
