@@ -8,15 +8,15 @@
 #include <string>
 #include <thread>
 
-#include "platform/runtime/AppHooks.h"
-#include "platform/runtime/Dump.h"
-#include "platform/core/Engine.h"
-#include "platform/input/InputScript.h"
-#include "platform/core/Layers.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputScript.h"
+#include "platform/runtime/AppHooks.h"
+#include "platform/runtime/Dump.h"
 #include "platform/services/Device.h"
 
 namespace {
@@ -124,11 +124,11 @@ int main(int argc, char** argv) {
 
     EngineOptions engineOptions;
     engineOptions.headless = o.headless;
-    engineOptions.seed = o.seed ? *o.seed
-                                : (o.headless ? 0
-                                              : (unsigned long long)std::chrono::steady_clock::now()
-                                                    .time_since_epoch()
-                                                    .count());
+    engineOptions.seed =
+        o.seed
+            ? *o.seed
+            : (o.headless ? 0
+                          : (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count());
     int status = 0;
     {
         Engine engine(engineOptions);
@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
                 auto spent = Clock::now() - now;
                 const int fps = Device::TargetFrameRate();
                 const auto frameTarget = std::chrono::microseconds(fps > 0 ? 1000000 / fps : 16667);
-                if (spent < frameTarget && Device::VSyncCount() == 0) std::this_thread::sleep_for(frameTarget - spent);
+                if (spent < frameTarget && Device::VSyncCount() == 0)
+                    std::this_thread::sleep_for(frameTarget - spent);
             }
             if (engine.quitRequested()) break;
         }

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Routine.h"
-#include "platform/base/Vector.h"
 #include "platform/render/SpriteRenderer.h"
 
 // Tints a sprite for damage and stun, alternating with white.

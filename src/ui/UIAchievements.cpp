@@ -1,12 +1,12 @@
 #include "ui/UIAchievements.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Image.h"
 
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/language/DrommSystem.h"
 
 REGISTER_COMPONENT(UIAchievements);

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "platform/base/Vector.h"
 
 class Character;
 

@@ -2,8 +2,8 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
-#include "platform/runtime/Dump.h"
 #include "platform/input/InputScript.h"
+#include "platform/runtime/Dump.h"
 
 namespace {
 // The hero's object and its Character fields as the --dump file shows them.

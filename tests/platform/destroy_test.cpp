@@ -35,7 +35,7 @@ TEST(Destroy, DelayedDestroyUsesGameTimeAndTheEarliestRequestWins) {
     Ref<GameObject> ref(go);
     Destroy(go, 1.0f);
     Destroy(go, 0.5f);
-    game.Step(29);   // 29/60 s < 0.5 s
+    game.Step(29);  // 29/60 s < 0.5 s
     EXPECT_TRUE(ref);
     game.Step(1);
     EXPECT_FALSE(ref);
@@ -51,7 +51,7 @@ TEST(Destroy, DestroyingAParentTakesItsChildrenAndRegistriesSkipThem) {
     Sweeper::registry = {Ref<GameObject>(parent), childRef};
     GameObject* sweeper = GameObject::Create("Sweeper");
     sweeper->AddComponent<Sweeper>();
-    game.Step(3);   // keeps sweeping over gone entries without touching them
+    game.Step(3);  // keeps sweeping over gone entries without touching them
     EXPECT_FALSE(childRef);
     EXPECT_EQ(game.Object("Parent"), nullptr);
     EXPECT_NE(game.Object("Sweeper"), nullptr);

@@ -6,8 +6,8 @@
 #include "SdlTestEvents.h"
 #include "TestGame.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlEvents.h"
 #include "platform/input/InputDevices.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/services/Device.h"
 
 namespace {

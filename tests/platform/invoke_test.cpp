@@ -24,7 +24,7 @@ TEST(Invoke, SeveralCallsOfOneNameAllFire) {
     g.j->Invoke("Ping", 0.1f);
     g.j->Invoke("Ping", 0.1f);
     g.j->Invoke("Ping", 0.2f);
-    g.game.Step(6);   // 0.1 s
+    g.game.Step(6);  // 0.1 s
     EXPECT_EQ(g.Pings(), 2u);
     g.game.Step(6);
     EXPECT_EQ(g.Pings(), 3u);
@@ -70,7 +70,7 @@ TEST(Invoke, SurvivesDisableAndDeactivationButNotDestroy) {
 TEST(Invoke, RepeatingFiresOnItsScheduleUntilCancelled) {
     InvokeGame g;
     g.j->InvokeRepeating("Ping", 0.5f, 0.2f);
-    g.game.Run(1.0);   // 0.5, 0.7, 0.9
+    g.game.Run(1.0);  // 0.5, 0.7, 0.9
     EXPECT_EQ(g.Pings(), 3u);
     g.j->CancelInvoke("Ping");
     g.game.Run(1.0);

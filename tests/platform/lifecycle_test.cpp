@@ -72,7 +72,8 @@ TEST(Lifecycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
 TEST(Lifecycle, DisabledBehaviourIsAwokenButNotStartedOrUpdated) {
     Journal::events.clear();
     TestGame game;
-    game.LoadSceneText(R"({"objects": [{"name": "O", "components": [{"type": "Journal", "label": "J", "enabled": false}]}]})");
+    game.LoadSceneText(
+        R"({"objects": [{"name": "O", "components": [{"type": "Journal", "label": "J", "enabled": false}]}]})");
     game.Step(2);
     EXPECT_EQ(Journal::events, (std::vector<std::string>{"J.Awake"}));
     auto* j = game.Find<Journal>();
@@ -89,7 +90,7 @@ TEST(Lifecycle, SceneTeardownCallsOnDestroyAndRefsTestFalse) {
         game.LoadSceneText(kTwoObjects).Step();
         kept = game.Object("B");
         ASSERT_TRUE(kept);
-        game.LoadSceneText(R"({"objects": []})");   // single load replaces the scene
+        game.LoadSceneText(R"({"objects": []})");  // single load replaces the scene
         EXPECT_FALSE(kept);
         EXPECT_EQ(Matching(".OnDestroy").size(), 3u);
     }

@@ -2,10 +2,10 @@
 
 #include "TestGame.h"
 #include "core_fixtures.h"
-#include "platform/runtime/Dump.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/base/Random.h"
+#include "platform/runtime/Dump.h"
 
 namespace {
 std::string LoadError(const std::string& text) {
@@ -40,14 +40,16 @@ TEST(SceneLoading, BadFilesFailWithFileObjectAndField) {
          {"field 'spawn'", "missing template"}},
         {R"({"objects": [{"name": "Good"}, {"name": "A", "id": 1}, {"name": "B", "id": 1}]})",
          {"object 'B'", "id 1 is used twice"}},
-        {R"({"objects": [{"name": "Good", "positon": [1, 2]}]})", {"object 'Good'", "unknown key \"positon\""}},
+        {R"({"objects": [{"name": "Good", "positon": [1, 2]}]})",
+         {"object 'Good'", "unknown key \"positon\""}},
         {R"({"objects": [{"name": "Good", "layer": "Nowhere"}]})", {"field 'layer'", "unknown layer"}},
         {R"({"objects": [{"name": "Good"}, )", {"bad_scene.json", "malformed JSON", "line 1"}},
     };
     for (const auto& c : cases) {
         std::string message = LoadError(c.text);
         ASSERT_FALSE(message.empty()) << "loaded: " << c.text;
-        for (const char* m : c.mentions) EXPECT_NE(message.find(m), std::string::npos) << message << "\nlacks: " << m;
+        for (const char* m : c.mentions)
+            EXPECT_NE(message.find(m), std::string::npos) << message << "\nlacks: " << m;
     }
 }
 
@@ -84,7 +86,8 @@ TEST(Templates, InstancesTakeOverridesAndKeepInnerReferences) {
     EXPECT_EQ(crate->tag, "Item");
     auto* j = crate->GetComponent<Journal>();
     EXPECT_EQ(j->speed, 9.f);
-    EXPECT_EQ(j->other.get(), crate->transform()->Find("Lid")->gameObject()) << "ids inside a template are its own";
+    EXPECT_EQ(j->other.get(), crate->transform()->Find("Lid")->gameObject())
+        << "ids inside a template are its own";
     EXPECT_EQ(game.Field("Crate A/Lid", "Journal", "label"), "blue lid");
     EXPECT_EQ(crate->transform()->Find("Lid")->position(), (Vector3{3, 0.5f, 0}));
 }
@@ -93,7 +96,8 @@ TEST(Templates, InstantiateWakesTheCopyAndCopiesOfObjectsPointInsideThemselves) 
     Journal::events.clear();
     TestGame game;
     GameObject* parent = GameObject::Create("Parent");
-    GameObject* made = Instantiate(Template{"templates/test/Crate"}, Vector3{1, 1, 0}, {}, parent->transform());
+    GameObject* made =
+        Instantiate(Template{"templates/test/Crate"}, Vector3{1, 1, 0}, {}, parent->transform());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform()->parent(), parent->transform());
     EXPECT_EQ(Matching(".Awake").size(), 2u);
@@ -114,7 +118,8 @@ TEST(Templates, InstantiateWakesTheCopyAndCopiesOfObjectsPointInsideThemselves) 
 TEST(SceneManager, AdditiveLoadsAndUnloadsByName) {
     TestGame game;
     game.LoadSceneText(R"({"name": "Level", "objects": [{"name": "Ground"}]})");
-    SceneManager::LoadText(R"({"name": "Overlay", "objects": [{"name": "Hud"}]})", "overlay", LoadSceneMode::Additive);
+    SceneManager::LoadText(R"({"name": "Overlay", "objects": [{"name": "Hud"}]})", "overlay",
+                           LoadSceneMode::Additive);
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level");
     auto op = SceneManager::UnloadSceneAsync("Overlay");
@@ -145,11 +150,13 @@ TEST(Determinism, SameSeedAndInputGiveTheSameDump) {
     auto run = [] {
         TestGame game;
         game.LoadSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Journal"}]}]})");
-        game.engine().System<InputScript>().Add(InputScript::Parse("3 Space down\n9 Space up\n5 axis GP X 0.5\n", "s"));
+        game.engine().System<InputScript>().Add(
+            InputScript::Parse("3 Space down\n9 Space up\n5 axis GP X 0.5\n", "s"));
         auto* j = game.Find<Journal>();
         for (int i = 0; i < 30; ++i) {
             game.Step();
-            j->speed += Random::Range(0.f, 1.f) + (Input::GetKey(KeyCode::Space) ? 1 : 0) + Input::GetAxis("GP X");
+            j->speed +=
+                Random::Range(0.f, 1.f) + (Input::GetKey(KeyCode::Space) ? 1 : 0) + Input::GetAxis("GP X");
         }
         json dump = Dump::Write();
         dump.erase("analytics");
@@ -166,14 +173,16 @@ TEST(InputScript, UnknownKeysAndMalformedLinesAreNamed) {
             try {
                 InputScript::Parse("1 Space down\n2 Spacebar down\n", "run.txt");
             } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find("run.txt:2: unknown key \"Spacebar\""), std::string::npos);
+                EXPECT_NE(std::string(e.what()).find("run.txt:2: unknown key \"Spacebar\""),
+                          std::string::npos);
                 throw;
             }
         },
         std::runtime_error);
     EXPECT_THROW(InputScript::Parse("x Space down\n", "s"), std::runtime_error);
     EXPECT_THROW(InputScript::Parse("1 Space sideways\n", "s"), std::runtime_error);
-    auto events = InputScript::Parse("# comment\n4 JoystickButton19 down # trailing\n2 axis Mouse ScrollWheel -1\n", "s");
+    auto events = InputScript::Parse(
+        "# comment\n4 JoystickButton19 down # trailing\n2 axis Mouse ScrollWheel -1\n", "s");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].axis, "Mouse ScrollWheel");
     EXPECT_EQ(events[1].key, KeyCode::JoystickButton19);

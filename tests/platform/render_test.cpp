@@ -6,21 +6,21 @@
 #include <fstream>
 
 #include "TestGame.h"
-#include "platform/runtime/AppHooks.h"
 #include "platform/base/Paths.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/Light2D.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Sprites.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/RichText.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
 #include "platform/render/TextMeasure.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/runtime/AppHooks.h"
 #include "platform/services/Device.h"
 
 namespace {

@@ -55,7 +55,7 @@ struct RoutineGame {
     Runner* r;
     RoutineGame() {
         r = GameObject::Create("Runner")->AddComponent<Runner>();
-        game.Step();   // frame 1
+        game.Step();  // frame 1
     }
 };
 }  // namespace
@@ -63,13 +63,13 @@ struct RoutineGame {
 TEST(Routines, EachAwaitableResumesAtItsPointOfTheFrame) {
     RoutineGame g;
     g.r->StartCoroutine(g.r->Waits());
-    g.game.Step(1);    // frame 2: next frame
-    g.game.Step(30);   // frame 32: 0.5 s after frame 2
+    g.game.Step(1);   // frame 2: next frame
+    g.game.Step(30);  // frame 32: 0.5 s after frame 2
     g.game.Step(3);
     g.r->flag = true;
     g.game.Step(3);
-    EXPECT_EQ(g.r->log, (std::vector<std::string>{"start@1", "next@2", "seconds@32", "until@36", "fixed:in-step",
-                                                  "end@38"}));
+    EXPECT_EQ(g.r->log, (std::vector<std::string>{"start@1", "next@2", "seconds@32", "until@36",
+                                                  "fixed:in-step", "end@38"}));
 }
 
 TEST(Routines, AwaitingAnotherRoutineResumesWhenItEnds) {

@@ -2,8 +2,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/runtime/DumpSections.h"
 #include "platform/core/Engine.h"
+#include "platform/runtime/DumpSections.h"
 #include "platform/services/Device.h"
 #include "storage_test_support.h"
 

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "platform/base/MainThread.h"
-#include "platform/storage/PlatformConfig.h"
 #include "platform/net/WebRequest.h"
+#include "platform/storage/PlatformConfig.h"
 #include "storage_test_support.h"
 
 namespace {

@@ -11,12 +11,10 @@ TEST(Time, FixedStepsKeepPaceWithTheFrameRate) {
         int frames;
         int expectedSteps;
     } cases[] = {
-        {30, 30, 50},    // 1 s of 0.02 s steps whatever the frame rate
-        {60, 60, 50},
-        {144, 144, 50},
-        {60, 1, 0},      // 1/60 s holds no whole step yet
-        {60, 5, 4},      // 0.0833 s
-        {50, 3, 3},      // exactly one step a frame, no drift
+        {30, 30, 50},                              // 1 s of 0.02 s steps whatever the frame rate
+        {60, 60, 50}, {144, 144, 50}, {60, 1, 0},  // 1/60 s holds no whole step yet
+        {60, 5, 4},                                // 0.0833 s
+        {50, 3, 3},                                // exactly one step a frame, no drift
     };
     for (const auto& c : cases) {
         Engine engine(EngineOptions{true, 1.0 / c.fps, 0});
@@ -63,7 +61,7 @@ TEST(Mathf, RoundsHalfToEvenAndFormatsWithAPointInAnyLocale) {
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(-2.5f), -2);
     EXPECT_EQ(Mathf::RoundToInt(2.6f), 3);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");   // may be missing: the format must not care either way
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // may be missing: the format must not care either way
     EXPECT_EQ(Mathf::FormatFloat(1.25, 2), "1.25");
     EXPECT_EQ(Mathf::FormatFloat(-0.0001, 2), "0");
     EXPECT_EQ(Mathf::FormatFloat(3.0, 3), "3");

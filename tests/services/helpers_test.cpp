@@ -4,9 +4,9 @@
 
 #include "TestGame.h"
 #include "platform/base/Random.h"
-#include "services/sound/AudioManager.h"
 #include "services/common/EffectManager.h"
 #include "services/common/SmartMath.h"
+#include "services/sound/AudioManager.h"
 
 TEST(SmartMathPercent, ShareOfTheWhole) {
     struct Case {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "platform/runtime/Dump.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Dump.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Toggle.h"
 #include "services/input/UIInputHandle.h"

@@ -9,10 +9,10 @@
 #include "services/language/DrommSystem.h"
 #include "services/language/LangSource.h"
 #include "services/language/LanguagePicker.h"
-#include "services/settings/SettingManager.h"
-#include "services/settings/SettingsPackage.h"
 #include "services/language/UILanguageHandler.h"
 #include "services/language/UILanguageManager.h"
+#include "services/settings/SettingManager.h"
+#include "services/settings/SettingsPackage.h"
 #include "ui/UILanguageQuestion.h"
 
 namespace {

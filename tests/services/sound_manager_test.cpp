@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "TestGame.h"
-#include "platform/core/GameObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "services/settings/SettingsPackage.h"
+#include "platform/core/GameObject.h"
 #include "services/common/SmartMath.h"
+#include "services/settings/SettingsPackage.h"
 #include "services/sound/SoundQuester.h"
 #include "services/sound/TotalSound.h"
 #include "ui/UIGameInventory.h"

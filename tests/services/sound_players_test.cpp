@@ -3,12 +3,12 @@
 #include <set>
 
 #include "TestGame.h"
-#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "services/common/SmartMath.h"
+#include "services/settings/SettingsPackage.h"
 #include "services/sound/AnimatorSoundBoard.h"
 #include "services/sound/ReplaySound.h"
-#include "services/settings/SettingsPackage.h"
-#include "services/common/SmartMath.h"
 #include "services/sound/SoundQuester.h"
 #include "services/sound/TotalSound.h"
 

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/runtime/AppHooks.h"
-#include "platform/runtime/Dump.h"
-#include "platform/input/InputScript.h"
-#include "platform/core/Layers.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Layers.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputScript.h"
+#include "platform/runtime/AppHooks.h"
+#include "platform/runtime/Dump.h"
 
 std::filesystem::path TestGame::RepoPath(const std::string& relative) {
     return std::filesystem::path(PLATFORMER_SOURCE_DIR) / relative;
@@ -92,7 +92,8 @@ TestGame& TestGame::Press(const std::string& keys) {
 }
 
 TestGame& TestGame::Release(const std::string& keys) {
-    for (KeyCode k : Keys(keys)) engine_->System<InputScript>().Add({Time::frameCount() + 1, k, false, "", 0});
+    for (KeyCode k : Keys(keys))
+        engine_->System<InputScript>().Add({Time::frameCount() + 1, k, false, "", 0});
     return *this;
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/input/KeyCode.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/KeyCode.h"
 
 // A headless game for scenario tests: fresh save folder, a scene from a file or text, frames stepped
 // with scripted input, objects and fields read back.
@@ -31,17 +31,17 @@ public:
     TestGame& LoadSceneText(const std::string& text, const std::string& name = "test");
 
     TestGame& Step(int frames = 1);
-    TestGame& Run(double seconds);   // as many frames of 1/60 s as make up the time
+    TestGame& Run(double seconds);  // as many frames of 1/60 s as make up the time
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
     // Input reaches the game at the next frame, through the same layer as devices.
-    TestGame& Press(const std::string& keys);     // held until released; "Space", or one key a letter: "AD"
+    TestGame& Press(const std::string& keys);  // held until released; "Space", or one key a letter: "AD"
     TestGame& Release(const std::string& keys);
     TestGame& Hold(const std::string& keys) { return Press(keys); }
-    TestGame& Tap(const std::string& key);        // down for one frame
+    TestGame& Tap(const std::string& key);  // down for one frame
     TestGame& Axis(const std::string& name, float value);
 
-    GameObject* Object(const std::string& nameOrPath) const;   // also inactive objects
+    GameObject* Object(const std::string& nameOrPath) const;  // also inactive objects
     template <class T>
     T* Find() const {
         return engine_->FindObjectOfType<T>(true);

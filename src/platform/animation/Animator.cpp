@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Reflect.h"
-#include "platform/animation/AnimatorController.h"
 
 // What GetCurrentAnimatorStateInfo reports of a layer.
 struct AnimatorStateInfo {

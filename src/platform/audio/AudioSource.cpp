@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
-#include "platform/base/Log.h"
-#include "platform/core/Time.h"
 #include "platform/audio/AudioMixerVolumes.h"
 #include "platform/audio/SdlMixerBackend.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 void AudioSource::Reflect(Fields<AudioSource>& f) {
     f("clip", &AudioSource::clip);

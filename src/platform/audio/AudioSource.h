@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Reflect.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/audio/AudioClip.h"
 
 // Plays named sounds at its object: one clip of its own and any number of one-shots.
 class AudioSource : public Behaviour {

@@ -16,7 +16,7 @@ public:
 
     // Opens (appends to) the log file; an empty path closes it.
     static void SetFile(const std::string& path);
-    static void SetQuiet(bool quiet);   // keeps stderr clean in tests; sinks and the file still get every line
+    static void SetQuiet(bool quiet);  // keeps stderr clean in tests; sinks and the file still get every line
     // Extra receivers (tests capture lines with it). Returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

@@ -15,7 +15,7 @@ constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > h
 constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float Sign(float v) { return v >= 0 ? 1.f : -1.f; }   // 0 counts as positive
+constexpr float Sign(float v) { return v >= 0 ? 1.f : -1.f; }  // 0 counts as positive
 inline float Abs(float v) { return std::fabs(v); }
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

@@ -18,7 +18,8 @@ const std::filesystem::path& Paths::ContentDir() { return ContentPath(); }
 void Paths::SetContentDir(const std::filesystem::path& dir) { ContentPath() = dir; }
 
 std::filesystem::path Paths::DefaultSaveDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "platformer";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "platformer";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "platformer";
     return std::filesystem::temp_directory_path() / "platformer";

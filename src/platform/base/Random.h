@@ -11,7 +11,7 @@ public:
     static int Range(int a, int b);
     // [a, b], either order.
     static float Range(float a, float b);
-    static float value();   // [0, 1]
+    static float value();  // [0, 1]
     static Vector2 insideUnitCircle();
 
 private:

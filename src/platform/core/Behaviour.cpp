@@ -1,8 +1,8 @@
 #include "platform/core/Behaviour.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"

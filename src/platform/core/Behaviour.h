@@ -31,7 +31,7 @@ public:
     bool HasMethod(const std::string& method) const;
 
     RoutineHandle StartCoroutine(Routine routine);
-    RoutineHandle StartCoroutine(const std::string& method);   // a registered operation returning a Routine
+    RoutineHandle StartCoroutine(const std::string& method);  // a registered operation returning a Routine
     void StopCoroutine(RoutineHandle& handle);
     void StopAllCoroutines();
 
@@ -65,7 +65,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;   // OnEnable delivered and no OnDisable since
+    bool enabledCalled_ = false;  // OnEnable delivered and no OnDisable since
     bool queuedForStart_ = false;
     bool destroyed_ = false;
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Vector.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/KeyCode.h"
-#include "platform/base/Vector.h"
 
 namespace reflect_detail {
 std::string Describe(const json& v);
@@ -25,12 +25,12 @@ struct Codec<bool> {
 };
 
 template <class M>
-    requires(std::is_integral_v<M> && !std::is_same_v<M, bool>)
-struct Codec<M> {
+requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) struct Codec<M> {
     static void Read(const json& v, M& out, LoadContext& ctx) {
         if (v.is_number_integer() || v.is_number_unsigned()) {
             auto wide = v.get<long long>();
-            if (wide < (long long)std::numeric_limits<M>::min() || wide > (long long)std::numeric_limits<M>::max())
+            if (wide < (long long)std::numeric_limits<M>::min() ||
+                wide > (long long)std::numeric_limits<M>::max())
                 ctx.Fail("number out of range: " + v.dump());
             out = M(wide);
             return;
@@ -48,7 +48,7 @@ struct Codec<M> {
 };
 
 template <class M>
-    requires std::is_floating_point_v<M>
+requires std::is_floating_point_v<M>
 struct Codec<M> {
     static void Read(const json& v, M& out, LoadContext& ctx) { out = M(reflect_detail::ReadFloat(v, ctx)); }
     static json Write(M v) { return std::isfinite(v) ? json(v) : json(nullptr); }
@@ -82,7 +82,7 @@ struct Codec<Color> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> {
     static void Read(const json& v, E& out, LoadContext& ctx) {
         using U = std::underlying_type_t<E>;
@@ -98,7 +98,8 @@ struct Codec<E> {
                         return;
                     }
                 std::string known;
-                for (const auto& [name, value] : EnumNames<E>::entries()) known += (known.empty() ? "" : ", ") + name;
+                for (const auto& [name, value] : EnumNames<E>::entries())
+                    known += (known.empty() ? "" : ", ") + name;
                 ctx.Fail("unknown value \"" + v.get<std::string>() + "\" (one of: " + known + ")");
             }
         }
@@ -155,7 +156,9 @@ struct Codec<Ref<T>> {
                 *target = Ref<T>(go);
             } else {
                 T* c = go->GetComponent<T>();
-                if (!c) ctx.Fail("object " + std::to_string(id) + " (\"" + go->name + "\") has no such component");
+                if (!c)
+                    ctx.Fail("object " + std::to_string(id) + " (\"" + go->name +
+                             "\") has no such component");
                 *target = Ref<T>(c);
             }
         });
@@ -188,7 +191,8 @@ template <class M, size_t N>
 struct Codec<std::array<M, N>> {
     static void Read(const json& v, std::array<M, N>& out, LoadContext& ctx) {
         if (!v.is_array() || v.size() > N)
-            ctx.Fail("expected a list of at most " + std::to_string(N) + ", got " + reflect_detail::Describe(v));
+            ctx.Fail("expected a list of at most " + std::to_string(N) + ", got " +
+                     reflect_detail::Describe(v));
         for (size_t i = 0; i < v.size(); ++i) Codec<M>::Read(v[i], out[i], ctx);
     }
     static json Write(const std::array<M, N>& v) {
@@ -206,15 +210,18 @@ json WriteRecord(const TypeInfo& info, const void* self);
 }  // namespace reflect_detail
 
 template <class R>
-    requires(std::is_class_v<R> && !std::is_base_of_v<Object, R> && requires(Fields<R>& f) { R::Reflect(f); })
-struct Codec<R> {
+requires(std::is_class_v<R> && !std::is_base_of_v<Object, R> &&
+         requires(Fields<R> & f) { R::Reflect(f); }) struct Codec<R> {
     static const TypeInfo& Info() {
-        static const TypeInfo& info = reflect_detail::RecordInfo(typeid(R), typeid(R).name(), [](TypeInfo& t) {
-            Fields<R> f(t);
-            R::Reflect(f);
-        });
+        static const TypeInfo& info =
+            reflect_detail::RecordInfo(typeid(R), typeid(R).name(), [](TypeInfo& t) {
+                Fields<R> f(t);
+                R::Reflect(f);
+            });
         return info;
     }
-    static void Read(const json& v, R& out, LoadContext& ctx) { reflect_detail::ReadRecord(Info(), &out, v, ctx); }
+    static void Read(const json& v, R& out, LoadContext& ctx) {
+        reflect_detail::ReadRecord(Info(), &out, v, ctx);
+    }
     static json Write(const R& v) { return reflect_detail::WriteRecord(Info(), &v); }
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/base/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/services/PlatformServices.h"
 
 namespace {

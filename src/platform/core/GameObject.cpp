@@ -1,7 +1,7 @@
 #include "platform/core/GameObject.h"
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
 GameObject::GameObject() = default;
@@ -82,7 +82,8 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     if (rooted) path.erase(0, 1);
     size_t slash = path.find('/');
     if (slash == std::string::npos)
-        return FindFirst([&](GameObject& go) { return go.name == path && (!rooted || !go.transform()->parent()); });
+        return FindFirst(
+            [&](GameObject& go) { return go.name == path && (!rooted || !go.transform()->parent()); });
     std::string first = path.substr(0, slash), rest = path.substr(slash + 1);
     GameObject* result = nullptr;
     FindFirst([&](GameObject& go) {

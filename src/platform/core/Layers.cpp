@@ -40,7 +40,8 @@ void Layers::Load() {
         throw DataError(path.string() + ": malformed JSON: " + e.what());
     }
     auto fail = [&](const std::string& what) { throw DataError(path.string() + ": " + what); };
-    if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() || doc["layers"].size() > kCount)
+    if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() ||
+        doc["layers"].size() > kCount)
         fail("expected {\"layers\": [up to 32 names], \"ignoreCollisions\": [[a, b], ...]}");
     for (size_t i = 0; i < doc["layers"].size(); ++i) {
         if (!doc["layers"][i].is_string()) fail("layer " + std::to_string(i) + " is not a name");

@@ -13,11 +13,11 @@ public:
 
     // Reads layers.json from the content folder; missing file = the defaults. Throws DataError when damaged.
     static void Load();
-    static int NameToLayer(const std::string& name);   // -1 when unknown
+    static int NameToLayer(const std::string& name);  // -1 when unknown
     static const std::string& LayerToName(int layer);
     static bool Collides(int a, int b);
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    static std::uint32_t CollisionMask(int layer);   // the layers `layer` collides with
+    static std::uint32_t CollisionMask(int layer);  // the layers `layer` collides with
 };
 
 // A set of layers as bits.

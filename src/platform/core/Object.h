@@ -40,8 +40,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : token_(object ? object->Token() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : token_(other.Token()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : token_(other.Token()) {
         // Upcasts of the single-inheritance scene classes keep the address, so the token can be shared.
     }
 

@@ -147,7 +147,8 @@ void Codec<Color>::Read(const json& v, Color& out, LoadContext& ctx) {
     if (v.is_string()) {
         std::string s = v.get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
-        if (s.size() != 6 && s.size() != 8) ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + v.dump());
+        if (s.size() != 6 && s.size() != 8)
+            ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + v.dump());
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < s.size() / 2; ++i) {
             int hi = reflect_detail::Hex(s[2 * i]), lo = reflect_detail::Hex(s[2 * i + 1]);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,8 +9,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 
@@ -45,7 +44,7 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     std::function<void(Component* self, const MessageArg& arg)> call;
-    std::function<Routine(Component* self)> routine;   // set for operations that return a routine
+    std::function<Routine(Component* self)> routine;  // set for operations that return a routine
 };
 
 struct TypeInfo {
@@ -92,26 +91,28 @@ struct EnumTable {
 };
 }  // namespace reflect_detail
 
-#define REFLECT_ENUM(E, ...)                                                          \
-    template <>                                                                       \
-    struct EnumNames<E> {                                                             \
-        static constexpr bool defined = true;                                         \
-        static const std::vector<std::pair<std::string, E>>& entries() {              \
-            static const std::vector<std::pair<std::string, E>> table = [] {          \
-                using enum E;                                                         \
-                const E values[] = {__VA_ARGS__};                                     \
-                auto names = reflect_detail::SplitNames(#__VA_ARGS__);                \
-                std::vector<std::pair<std::string, E>> t;                             \
-                for (size_t i = 0; i < names.size() && i < std::size(values); ++i)    \
-                    t.emplace_back(names[i], values[i]);                              \
-                return t;                                                             \
-            }();                                                                      \
-            return table;                                                             \
-        }                                                                             \
+#define REFLECT_ENUM(E, ...)                                                       \
+    template <>                                                                    \
+    struct EnumNames<E> {                                                          \
+        static constexpr bool defined = true;                                      \
+        static const std::vector<std::pair<std::string, E>>& entries() {           \
+            static const std::vector<std::pair<std::string, E>> table = [] {       \
+                using enum E;                                                      \
+                const E values[] = {__VA_ARGS__};                                  \
+                auto names = reflect_detail::SplitNames(#__VA_ARGS__);             \
+                std::vector<std::pair<std::string, E>> t;                          \
+                for (size_t i = 0; i < names.size() && i < std::size(values); ++i) \
+                    t.emplace_back(names[i], values[i]);                           \
+                return t;                                                          \
+            }();                                                                   \
+            return table;                                                          \
+        }                                                                          \
     }
 
 template <class M>
-concept HasCodec = requires { sizeof(Codec<M>); };
+concept HasCodec = requires {
+    sizeof(Codec<M>);
+};
 
 // The one place a class binds its fields and callable operations to data:
 //   f("speed", &Character::speed); f.Method("Jump", &Character::Jump);
@@ -121,17 +122,19 @@ public:
     explicit Fields(TypeInfo& info) : info_(info) {}
 
     template <class C, class M>
-        requires std::is_base_of_v<C, T> || std::is_same_v<C, T>
-    Fields& operator()(const char* name, M C::*member) {
+    requires std::is_base_of_v<C, T> || std::is_same_v<C, T> Fields& operator()(const char* name,
+                                                                                M C::*member) {
         FieldInfo field;
         field.name = name;
         field.read = [member](void* self, const json& v, LoadContext& ctx) {
             Codec<M>::Read(v, Self(self)->*member, ctx);
         };
-        field.write = [member](const void* self) { return Codec<M>::Write(Self(const_cast<void*>(self))->*member); };
+        field.write = [member](const void* self) {
+            return Codec<M>::Write(Self(const_cast<void*>(self))->*member);
+        };
         for (auto& existing : info_.fields)
             if (existing.name == field.name) {
-                existing = std::move(field);   // a derived class rebinding a base field
+                existing = std::move(field);  // a derived class rebinding a base field
                 return *this;
             }
         info_.fields.push_back(std::move(field));
@@ -149,14 +152,16 @@ public:
             Codec<V>::Read(v, value, ctx);
             (Self(self)->*setter)(value);
         };
-        field.write = [getter](const void* self) { return Codec<V>::Write((Self(const_cast<void*>(self))->*getter)()); };
+        field.write = [getter](const void* self) {
+            return Codec<V>::Write((Self(const_cast<void*>(self))->*getter)());
+        };
         info_.fields.push_back(std::move(field));
         return *this;
     }
 
     template <class C, class R, class... A>
-        requires std::is_base_of_v<C, T> || std::is_same_v<C, T>
-    Fields& Method(const char* name, R (C::*fn)(A...)) {
+    requires std::is_base_of_v<C, T> || std::is_same_v<C, T> Fields& Method(const char* name,
+                                                                            R (C::*fn)(A...)) {
         static_assert(sizeof...(A) <= 1, "operations called by name take at most one argument");
         MethodInfo m;
         m.name = name;
@@ -182,8 +187,7 @@ public:
 
     // Binds the fields and operations a base class declares.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    Fields& Base() {
+    requires std::is_base_of_v<B, T> Fields& Base() {
         Fields<B> base(info_);
         B::Reflect(base);
         return *this;
@@ -252,10 +256,12 @@ bool RegisterComponent(const char* name) {
 #define REGISTER_CONCAT_(a, b) a##b
 #define REGISTER_CONCAT(a, b) REGISTER_CONCAT_(a, b)
 // Makes a component type known to the data by its class name.
-#define REGISTER_COMPONENT(T) \
-    [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = RegisterComponent<T>(#T)
+#define REGISTER_COMPONENT(T)                                                             \
+    [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = \
+        RegisterComponent<T>(#T)
 // The same under another name (a nested class: REGISTER_COMPONENT_AS(Character::Foo, "Foo")).
-#define REGISTER_COMPONENT_AS(T, NAME) \
-    [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = RegisterComponent<T>(NAME)
+#define REGISTER_COMPONENT_AS(T, NAME)                                                    \
+    [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = \
+        RegisterComponent<T>(NAME)
 
 #include "platform/core/Codecs.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 
 namespace {
@@ -64,7 +64,8 @@ GameObject* Build(const json& doc, const std::string& source, Transform* parent,
     }
 }
 
-GameObject* FromTemplate(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* FromTemplate(const Template& t, Transform* parent, const Vector3* position,
+                         const Quaternion* rotation) {
     auto doc = Resources::LoadTemplate(t.path);
     if (!doc) {
         Log::Error("cannot instantiate missing template \"" + t.path + "\"");
@@ -73,7 +74,8 @@ GameObject* FromTemplate(const Template& t, Transform* parent, const Vector3* po
     return Build(*doc, t.path + ".json", parent, position, rotation, false);
 }
 
-GameObject* FromObject(GameObject* original, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* FromObject(GameObject* original, Transform* parent, const Vector3* position,
+                       const Quaternion* rotation) {
     if (!original || !original->IsAlive()) return nullptr;
     json doc = SceneLoader::Serialize(*original);
     doc["active"] = original->activeSelf();
@@ -84,7 +86,9 @@ GameObject* FromObject(GameObject* original, Transform* parent, const Vector3* p
 }
 }  // namespace
 
-GameObject* Instantiate(const Template& t, Transform* parent) { return FromTemplate(t, parent, nullptr, nullptr); }
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return FromTemplate(t, parent, nullptr, nullptr);
+}
 GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
     return FromTemplate(t, parent, &position, &rotation);
 }

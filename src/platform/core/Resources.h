@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Reflect.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Reflect.h"
 
 // An object template addressed by resource path ("templates/enemies/Orvik"), as data fields hold it.
 struct Template {
@@ -32,7 +32,8 @@ struct Codec<Template> {
         }
         if (!v.is_string()) ctx.Fail("expected a template path, got " + reflect_detail::Describe(v));
         out.path = v.get<std::string>();
-        if (!out.path.empty() && !Resources::TemplateExists(out.path)) ctx.Fail("missing template \"" + out.path + "\"");
+        if (!out.path.empty() && !Resources::TemplateExists(out.path))
+            ctx.Fail("missing template \"" + out.path + "\"");
     }
     static json Write(const Template& t) { return t.path.empty() ? json(nullptr) : json(t.path); }
 };
@@ -43,10 +44,12 @@ GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation = {},
                         Transform* parent = nullptr);
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
-GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation = {}, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation = {},
+                        Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Vector3 position, Quaternion rotation = {}, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Vector3 position,
+                                                        Quaternion rotation = {},
+                                                        Transform* parent = nullptr) {
     GameObject* copy = original ? Instantiate(original->gameObject(), position, rotation, parent) : nullptr;
     return copy ? copy->template GetComponent<T>() : nullptr;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
 
@@ -43,7 +43,7 @@ bool Routine::await_suspend(Handle caller) {
     Engine* engine = Engine::Current();
     if (!engine) return false;
     auto child = engine->routines().Start(parentState->owner, std::move(*this));
-    if (!child || child->done) return false;   // ended at once: carry on without suspending
+    if (!child || child->done) return false;  // ended at once: carry on without suspending
     caller.promise().wait.kind = RoutineWait::Kind::Child;
     parentState->child = child;
     return true;
@@ -70,7 +70,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine 
     state->owner = owner;
     h.promise().state = state.get();
     routines_.push_back(state);
-    Resume(state);   // runs to its first wait, as the component engines do
+    Resume(state);  // runs to its first wait, as the component engines do
     return state;
 }
 
@@ -119,7 +119,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->done) return;
     state->stopped = true;
     state->parent.reset();
-    if (!state->running) Finish(state);   // a routine stopping itself ends when it next suspends
+    if (!state->running) Finish(state);  // a routine stopping itself ends when it next suspends
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
@@ -131,9 +131,12 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 
 RoutineScheduler::Phase RoutineScheduler::PhaseOf(const RoutineState& state) {
     switch (state.handle.promise().wait.kind) {
-        case RoutineWait::Kind::FixedUpdate: return Phase::FixedUpdate;
-        case RoutineWait::Kind::EndOfFrame: return Phase::EndOfFrame;
-        default: return Phase::Update;
+        case RoutineWait::Kind::FixedUpdate:
+            return Phase::FixedUpdate;
+        case RoutineWait::Kind::EndOfFrame:
+            return Phase::EndOfFrame;
+        default:
+            return Phase::Update;
     }
 }
 
@@ -141,18 +144,26 @@ bool RoutineScheduler::Ready(const RoutineState& s, Phase phase) const {
     if (s.done || s.stopped || s.running || !s.handle || PhaseOf(s) != phase) return false;
     const RoutineWait& w = s.handle.promise().wait;
     switch (w.kind) {
-        case RoutineWait::Kind::FixedUpdate: return fixedStep_ > s.suspendFixedStep;
-        case RoutineWait::Kind::EndOfFrame: return pass_ > s.suspendPass;
-        case RoutineWait::Kind::Child: return false;
-        default: break;
+        case RoutineWait::Kind::FixedUpdate:
+            return fixedStep_ > s.suspendFixedStep;
+        case RoutineWait::Kind::EndOfFrame:
+            return pass_ > s.suspendPass;
+        case RoutineWait::Kind::Child:
+            return false;
+        default:
+            break;
     }
     // Frame waits never resume in the frame they were made.
     if (Time::frameCount() <= s.suspendFrame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::Seconds: return Time::timeAsDouble() + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::Realtime: return Time::realtimeAsDouble() + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-        default: return true;
+        case RoutineWait::Kind::Seconds:
+            return Time::timeAsDouble() + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::Realtime:
+            return Time::realtimeAsDouble() + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::Until:
+            return !w.predicate || w.predicate();
+        default:
+            return true;
     }
 }
 

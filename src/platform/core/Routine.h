@@ -10,8 +10,8 @@ struct RoutineState;
 struct RoutineWait {
     enum class Kind { NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, Child };
     Kind kind = Kind::NextFrame;
-    double until = 0;                    // Seconds: game time; Realtime: real time
-    std::function<bool()> predicate;     // Until
+    double until = 0;                 // Seconds: game time; Realtime: real time
+    std::function<bool()> predicate;  // Until
 };
 
 // A timed routine: a C++ coroutine the frame resumes when what it awaits has come.
@@ -21,7 +21,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -87,7 +89,9 @@ inline RoutineAwaiter<RoutineWait::Kind::EndOfFrame> WaitForEndOfFrame() {
 inline RoutineAwaiter<RoutineWait::Kind::FixedUpdate> WaitForFixedUpdate() {
     return {{RoutineWait::Kind::FixedUpdate, 0, {}}};
 }
-inline RoutineAwaiter<RoutineWait::Kind::NextFrame> NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}}}; }
+inline RoutineAwaiter<RoutineWait::Kind::NextFrame> NextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, {}}};
+}
 inline RoutineAwaiter<RoutineWait::Kind::Until> WaitUntil(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Until, 0, std::move(predicate)}};
 }

@@ -11,9 +11,8 @@
 namespace {
 using IdScope = std::unordered_map<int, GameObject*>;
 
-const char* const kObjectKeys[] = {"id",       "name",     "tag",      "layer",     "active",
-                                   "position", "rotation", "scale",    "components", "children",
-                                   "template", "overrides"};
+const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
+                                   "rotation", "scale", "components", "children", "template", "overrides"};
 
 class Builder final : public LoadContext {
 public:
@@ -32,7 +31,8 @@ public:
         if (!doc.is_object()) Fail("expected an object {...}, got " + reflect_detail::Describe(doc));
         std::string name = doc.contains("name") ? ReadString(doc["name"], "name") : "";
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys)) {
+            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) ==
+                std::end(kObjectKeys)) {
                 path_.push_back(name.empty() ? "GameObject" : name);
                 Fail("unknown key \"" + it.key() + "\"");
             }
@@ -51,7 +51,8 @@ public:
                 else if (liveIds_)
                     target = engine_.FindObjectByInstanceId(f.id);
                 if (!target)
-                    throw DataError(f.source + ": " + f.where + "dangling reference to id " + std::to_string(f.id));
+                    throw DataError(f.source + ": " + f.where + "dangling reference to id " +
+                                    std::to_string(f.id));
             }
             where_ = f.where;
             source_ = f.source;
@@ -145,7 +146,8 @@ private:
     void RegisterId(const json& doc, GameObject& go) {
         if (!doc.contains("id")) return;
         field_ = "id";
-        if (!doc["id"].is_number_integer()) Fail("expected a whole number, got " + reflect_detail::Describe(doc["id"]));
+        if (!doc["id"].is_number_integer())
+            Fail("expected a whole number, got " + reflect_detail::Describe(doc["id"]));
         int id = doc["id"].get<int>();
         if (id == 0) Fail("id 0 is reserved for \"no object\"");
         if (!scope_->emplace(id, &go).second) Fail("id " + std::to_string(id) + " is used twice");
@@ -322,8 +324,10 @@ void SceneLoader::LoadScene(Scene& scene, const json& doc, const std::string& so
     Engine& engine = *Engine::Current();
     if (!doc.is_object()) throw DataError(source + ": a scene is {\"name\": ..., \"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "name" && it.key() != "objects") throw DataError(source + ": unknown key \"" + it.key() + "\"");
-    if (doc.contains("objects") && !doc["objects"].is_array()) throw DataError(source + ": \"objects\" is a list");
+        if (it.key() != "name" && it.key() != "objects")
+            throw DataError(source + ": unknown key \"" + it.key() + "\"");
+    if (doc.contains("objects") && !doc["objects"].is_array())
+        throw DataError(source + ": \"objects\" is a list");
     std::vector<GameObject*> roots;
     Builder builder(engine, source, false);
     Construct(engine, builder, [&] {

@@ -21,9 +21,9 @@ public:
                           const std::function<void()>& beforeWake = {});
 
     // Builds a template or object document under `parent` (or at a root of `scene`) and wakes it.
-    static GameObject* BuildObject(const json& objectDoc, const std::string& source, Scene* scene, Transform* parent,
-                                   const Vector3* position = nullptr, const Quaternion* rotation = nullptr,
-                                   bool copyOfLiveObject = false);
+    static GameObject* BuildObject(const json& objectDoc, const std::string& source, Scene* scene,
+                                   Transform* parent, const Vector3* position = nullptr,
+                                   const Quaternion* rotation = nullptr, bool copyOfLiveObject = false);
 
     // A document of an object and its children with every reflected field; references to objects inside
     // the copy point to the copies, others keep pointing to the originals.

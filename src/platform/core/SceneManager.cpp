@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneLoader.h"
@@ -35,9 +35,11 @@ SceneIndex& Index() {
         for (const auto& e : doc["scenes"]) {
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
                 throw DataError(path.string() + ": every scene entry needs a \"name\"");
-            IndexEntry entry{e["name"].get<std::string>(), e.value("file", e["name"].get<std::string>() + ".json")};
+            IndexEntry entry{e["name"].get<std::string>(),
+                             e.value("file", e["name"].get<std::string>() + ".json")};
             if (!Resources::IsSafePath(entry.file))
-                throw DataError(path.string() + ": scene file \"" + entry.file + "\" is outside the scenes folder");
+                throw DataError(path.string() + ": scene file \"" + entry.file +
+                                "\" is outside the scenes folder");
             index.entries.push_back(entry);
         }
     }
@@ -86,7 +88,8 @@ Scene& Build(const json& doc, const std::string& source, const std::string& name
                 if (s.get() != &scene && !engine.IsDontDestroyOnLoad(s.get())) old.push_back(s.get());
             for (Scene* s : old) engine.UnloadScene(*s);
         }
-        if (mode == LoadSceneMode::Single || !engine.activeScene() || engine.IsDontDestroyOnLoad(engine.activeScene()))
+        if (mode == LoadSceneMode::Single || !engine.activeScene() ||
+            engine.IsDontDestroyOnLoad(engine.activeScene()))
             engine.SetActiveScene(&scene);
     };
     try {
@@ -102,7 +105,8 @@ Scene& Build(const json& doc, const std::string& source, const std::string& name
 
 Scene& LoadFile(const Target& t, LoadSceneMode mode) {
     json doc = SceneLoader::ParseFile(t.file);
-    return Build(doc, std::filesystem::relative(t.file, Paths::ContentDir()).string(), t.name, t.buildIndex, mode);
+    return Build(doc, std::filesystem::relative(t.file, Paths::ContentDir()).string(), t.name, t.buildIndex,
+                 mode);
 }
 
 std::shared_ptr<AsyncOperation> Queue(const std::string& nameOrIndex, LoadSceneMode mode) {
@@ -129,7 +133,7 @@ std::shared_ptr<AsyncOperation> Queue(const std::string& nameOrIndex, LoadSceneM
         }
         op->progress = 1;
         op->isDone = true;
-        *step = nullptr;   // breaks the self-reference
+        *step = nullptr;  // breaks the self-reference
         if (op->completed) op->completed(*op);
     };
     engine->AtEndOfFrame(*step);
@@ -137,7 +141,9 @@ std::shared_ptr<AsyncOperation> Queue(const std::string& nameOrIndex, LoadSceneM
 }
 }  // namespace
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { LoadScene(std::to_string(buildIndex), mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    LoadScene(std::to_string(buildIndex), mode);
+}
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     Engine* engine = Engine::Current();

@@ -14,7 +14,7 @@ public:
     float progress = 0;
     bool isDone = false;
     bool allowSceneActivation = true;
-    std::string error;                       // why a load failed; the operation is still done
+    std::string error;  // why a load failed; the operation is still done
     std::function<void(AsyncOperation&)> completed;
 };
 
@@ -23,7 +23,8 @@ class SceneManager {
 public:
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
@@ -41,11 +42,11 @@ public:
     static Scene* GetSceneByName(const std::string& name);
     static Scene* GetSceneByBuildIndex(int buildIndex);
     static int sceneCountInBuildSettings();
-    static std::string NameOfBuildIndex(int buildIndex);   // "" when out of range
+    static std::string NameOfBuildIndex(int buildIndex);  // "" when out of range
 
     // Called after a scene has loaded and woken (analytics, the loader).
     static int AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
     static void RemoveSceneLoadedListener(int id);
 
-    static void ReloadIndex();   // after the content folder changes
+    static void ReloadIndex();  // after the content folder changes
 };

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Component.h"
 
 // Position, rotation and scale in a parent's space. Rotation is Euler angles in degrees;
 // the 2D world sees the z angle, and x/y turns of 180 degrees mirror, as sprites flip.
@@ -29,10 +29,10 @@ public:
     void SetLocalScale(Vector3 scale);
     Vector3 lossyScale() const;
 
-    Vector2 right() const;   // the local x axis in world space
-    Vector2 up() const;      // the local y axis in world space
+    Vector2 right() const;  // the local x axis in world space
+    Vector2 up() const;     // the local y axis in world space
 
-    void Translate(Vector3 delta);   // in world space
+    void Translate(Vector3 delta);  // in world space
     void Rotate(float degreesZ);
 
     Transform* parent() const { return parent_; }
@@ -45,7 +45,7 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-    Transform* Find(const std::string& path) const;   // "child/grandchild", among children only
+    Transform* Find(const std::string& path) const;  // "child/grandchild", among children only
     bool IsChildOf(const Transform* other) const;
 
     Vector3 TransformPoint(Vector3 local) const;
@@ -62,7 +62,7 @@ protected:
 
 private:
     struct Affine {
-        float a = 1, b = 0, c = 0, d = 1;   // x' = a*x + c*y + tx, y' = b*x + d*y + ty
+        float a = 1, b = 0, c = 0, d = 1;  // x' = a*x + c*y + tx, y' = b*x + d*y + ty
         float tx = 0, ty = 0, tz = 0;
         float angleZ = 0;
     };

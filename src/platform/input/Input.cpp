@@ -28,7 +28,8 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
 std::string KeyCodeName(KeyCode code) {
     switch (code) {
 #define PLATFORM_KEY_CASE(n, value) \
-    case KeyCode::n: return #n;
+    case KeyCode::n:                \
+        return #n;
         PLATFORM_KEY_CODES(PLATFORM_KEY_CASE)
 #undef PLATFORM_KEY_CASE
     }

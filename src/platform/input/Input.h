@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/KeyCode.h"
 #include "platform/base/Vector.h"
+#include "platform/input/KeyCode.h"
 
 // Key and axis state of this frame. Devices (and the scripted input of test runs) feed it at the start of
 // the frame; down and up are latched for the whole frame.
@@ -15,11 +15,11 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
     static float GetAxis(const std::string& name);
-    static float GetAxisRaw(const std::string& name);   // without smoothing; scripted values are raw too
+    static float GetAxisRaw(const std::string& name);  // without smoothing; scripted values are raw too
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    static Vector2 mousePosition() { return mousePosition_; }   // pixels, origin bottom left
+    static Vector2 mousePosition() { return mousePosition_; }  // pixels, origin bottom left
     static Vector2 mouseScrollDelta() { return scroll_; }
     static const std::string& inputString() { return text_; }
     static const std::vector<std::string>& GetJoystickNames() { return joysticks_; }
@@ -28,9 +28,9 @@ public:
     static void Reset();
     static void BeginFrame();
     static void SetKey(KeyCode key, bool down);
-    static void SetAxis(const std::string& name, float value);           // a device's value this frame
-    static void SetAxis(const std::string& name, float value, float raw);   // smoothed and raw
-    static void SetScriptedAxis(const std::string& name, float value);   // holds until changed
+    static void SetAxis(const std::string& name, float value);             // a device's value this frame
+    static void SetAxis(const std::string& name, float value, float raw);  // smoothed and raw
+    static void SetScriptedAxis(const std::string& name, float value);     // holds until changed
     static void ClearScriptedAxis(const std::string& name);
     static void SetMousePosition(Vector2 pixels) { mousePosition_ = pixels; }
     static void AddScroll(Vector2 delta) { scroll_ += delta; }

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/runtime/AppHooks.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
-#include "platform/input/SdlEvents.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/SdlEvents.h"
+#include "platform/runtime/AppHooks.h"
 #include "platform/services/Device.h"
 
 struct InputDevices::Queue {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Vector.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/input/KeyCode.h"
-#include "platform/base/Vector.h"
 
 union SDL_Event;
 struct _SDL_GameController;

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/input/Input.h"
 #include "platform/base/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 
 std::vector<InputScript::Event> InputScript::Parse(const std::string& text, const std::string& source) {
     std::vector<Event> events;
@@ -25,7 +25,8 @@ std::vector<InputScript::Event> InputScript::Parse(const std::string& text, cons
             throw std::runtime_error(source + ":" + std::to_string(lineNo) + ": " + what);
         };
         auto frame = Mathf::ParseNumber(w[0]);
-        if (!frame || *frame < 0 || *frame != double(int(*frame))) fail("expected a frame number, got \"" + w[0] + "\"");
+        if (!frame || *frame < 0 || *frame != double(int(*frame)))
+            fail("expected a frame number, got \"" + w[0] + "\"");
         Event e;
         e.frame = int(*frame);
         if (w.size() >= 4 && w[1] == "axis") {
@@ -43,7 +44,8 @@ std::vector<InputScript::Event> InputScript::Parse(const std::string& text, cons
         }
         events.push_back(e);
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
     return events;
 }
 

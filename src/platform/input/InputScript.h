@@ -14,7 +14,7 @@ public:
         int frame = 0;
         KeyCode key = KeyCode::None;
         bool down = false;
-        std::string axis;   // non-empty for an axis event
+        std::string axis;  // non-empty for an axis event
         float value = 0;
     };
 

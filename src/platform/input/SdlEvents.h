@@ -10,5 +10,5 @@ public:
     using Handler = std::function<void(const SDL_Event&)>;
     static int AddHandler(Handler handler);
     static void RemoveHandler(int id);
-    static void Dispatch(const SDL_Event& event);   // tests feed synthetic events through this
+    static void Dispatch(const SDL_Event& event);  // tests feed synthetic events through this
 };

@@ -3,9 +3,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflect.h"
-#include "platform/base/Vector.h"
 
 class b2Body;
 class b2Fixture;

@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/core/Layers.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Layers.h"
 
 class Collider2D;
 class Rigidbody2D;

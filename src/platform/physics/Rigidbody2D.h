@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflect.h"
-#include "platform/base/Vector.h"
 
 class b2Body;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Reflect.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Reflect.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer2D.h"
 

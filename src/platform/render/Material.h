@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Reflect.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Reflect.h"
 
 // A texture placement shared by renderers that scroll (backgrounds, conveyor lines).
 struct Material {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Reflect.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Reflect.h"
 #include "platform/render/Renderer2D.h"
 
 // A text label placed in the world; its font size is the line height in world units.

@@ -4,12 +4,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "platform/runtime/AppHooks.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/runtime/AppHooks.h"
 
 Window::~Window() { Close(); }
 

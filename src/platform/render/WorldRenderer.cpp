@@ -7,17 +7,17 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/Light2D.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/Triangulate.h"
 
 namespace {

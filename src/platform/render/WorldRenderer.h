@@ -6,8 +6,8 @@
 
 #include "platform/base/Vector.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/TextPainter.h"
 #include "platform/render/RichText.h"
+#include "platform/render/TextPainter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -14,4 +14,3 @@ struct AppHooks {
     // Runs once the engine exists and the save folder is known (prefs, device facts, services).
     static inline std::vector<std::function<void(Engine&)>> onStart;
 };
-

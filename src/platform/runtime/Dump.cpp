@@ -1,14 +1,15 @@
 #include "platform/runtime/Dump.h"
 
-#include "platform/runtime/DumpSections.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "platform/runtime/DumpSections.h"
 
 std::string Dump::PathOf(const GameObject& go) {
     std::string path = go.name;
-    for (Transform* p = go.transform()->parent(); p; p = p->parent()) path = p->gameObject()->name + "/" + path;
+    for (Transform* p = go.transform()->parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
     return path;
 }
 

@@ -8,5 +8,5 @@ class Dump {
 public:
     static nlohmann::json Write();
     static nlohmann::json Object(const GameObject& object);
-    static std::string PathOf(const GameObject& object);   // "Root/Child/Leaf"
+    static std::string PathOf(const GameObject& object);  // "Root/Child/Leaf"
 };

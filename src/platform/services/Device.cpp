@@ -8,10 +8,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/runtime/DumpSections.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/net/WebRequest.h"
+#include "platform/runtime/DumpSections.h"
 
 namespace {
 struct State {

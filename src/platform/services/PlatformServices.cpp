@@ -1,11 +1,11 @@
 #include "platform/services/PlatformServices.h"
 
-#include "platform/runtime/DumpSections.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Time.h"
+#include "platform/net/WebRequest.h"
+#include "platform/runtime/DumpSections.h"
 #include "platform/services/RewardedVideoPanel.h"
 #include "platform/storage/Prefs.h"
-#include "platform/net/WebRequest.h"
 
 namespace {
 struct Installed {

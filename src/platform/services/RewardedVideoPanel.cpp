@@ -1,7 +1,7 @@
 #include "platform/services/RewardedVideoPanel.h"
 
-#include "platform/input/Input.h"
 #include "platform/base/MainThread.h"
+#include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/services/Device.h"
 

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <variant>
 
-#include "platform/runtime/DumpSections.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/runtime/DumpSections.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace fs = std::filesystem;

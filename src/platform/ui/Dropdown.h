@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/core/Reflect.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
 
 // A choice among options; submit opens the list, up and down move in it, submit picks.

@@ -1,24 +1,24 @@
-#include "platform/ui/Selectable.h"
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/AppHooks.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputDevices.h"
 #include "platform/render/DrawList.h"
+#include "platform/runtime/AppHooks.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DebugOverlay.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/OnScreenButton.h"
-#include "platform/ui/Dropdown.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace {
 [[maybe_unused]] const bool registered = [] {

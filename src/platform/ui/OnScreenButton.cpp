@@ -1,9 +1,9 @@
 #include "platform/ui/OnScreenButton.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/base/Log.h"
 #include "platform/ui/EventSystem.h"
 
 bool OnScreenButton::GetButton(const std::string& name) {

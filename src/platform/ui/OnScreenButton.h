@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/input/KeyCode.h"
 #include "platform/core/Reflect.h"
+#include "platform/input/KeyCode.h"
 
 // A control of the phone form: held while a touch or the mouse is down inside its rect. It holds `key` in
 // Input while pressed (so gameplay reads it as that key), and answers by action name.

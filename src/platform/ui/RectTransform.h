@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/base/Vector.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "platform/base/Vector.h"
 
 // A rectangle in screen pixels, origin bottom left.
 struct UIRect {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Mathf.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 #include "platform/core/Reflect.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
-
-#include "platform/ui/RectTransform.h"
 
 // A value between minValue and maxValue, dragged, clicked or stepped with left and right.
 class Slider : public Selectable {

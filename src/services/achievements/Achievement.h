@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Reflect.h"
 #include "platform/base/Vector.h"
+#include "platform/core/Reflect.h"
 #include "services/achievements/AchievementCondition.h"
 #include "services/achievements/AchievementPlatform.h"
 

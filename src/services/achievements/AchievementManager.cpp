@@ -1,7 +1,7 @@
 #include "services/achievements/AchievementManager.h"
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
 #include "services/achievements/Achievement.h"

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 
 REGISTER_COMPONENT(AchievementsBase);

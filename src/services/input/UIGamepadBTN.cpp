@@ -1,7 +1,7 @@
 #include "services/input/UIGamepadBTN.h"
 
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "services/input/UIGamepadToMouse.h"
 #include "services/input/UIInputManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/KeyCode.h"
 #include "platform/core/Reflect.h"
+#include "platform/input/KeyCode.h"
 
 // A gamepad hint next to an interface button; releasing its gamepad key presses the button.
 class UIGamepadBTN : public Behaviour {

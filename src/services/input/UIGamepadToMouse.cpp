@@ -1,9 +1,9 @@
 #include "services/input/UIGamepadToMouse.h"
 
-#include "platform/ui/Selectable.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 
 void UIGamepadToMouse::Reflect(Fields<UIGamepadToMouse>& f) {
     f("isMain", &UIGamepadToMouse::isMain);

@@ -1,10 +1,10 @@
 #include "services/input/UIInputHandle.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/OnScreenButton.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/OnScreenButton.h"
 
 void UIInputHandle::Reflect(Fields<UIInputHandle>& f) {
     f("input", &UIInputHandle::input);

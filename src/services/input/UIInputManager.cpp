@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/runtime/DumpSections.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/DumpSections.h"
 #include "platform/storage/Prefs.h"
 #include "services/input/UIInputHandle.h"
 #include "services/input/UIfliper.h"

@@ -4,8 +4,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/KeyCode.h"
 #include "platform/core/Reflect.h"
+#include "platform/input/KeyCode.h"
 #include "services/input/KeyCodeID.h"
 
 class UIInputHandle;

@@ -1,7 +1,7 @@
 #include "services/language/DrommFlagSystem.h"
 
-#include "platform/core/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
 #include "services/settings/SettingsPackage.h"
 
 void DrommFlagSystem::Reflect(Fields<DrommFlagSystem>& f) {

@@ -1,8 +1,8 @@
 #include "services/language/UILanguageHandler.h"
 
-#include "platform/ui/Image.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "services/language/DrommSystem.h"
 #include "services/language/LangSource.h"
 #include "services/settings/SettingsPackage.h"

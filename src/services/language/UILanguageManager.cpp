@@ -2,9 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "services/language/DrommFlagSystem.h"
+#include "services/language/UILanguageHandler.h"
 #include "services/settings/SettingManager.h"
 #include "services/settings/SettingsPackage.h"
-#include "services/language/UILanguageHandler.h"
 
 Ref<UILanguageManager> UILanguageManager::manager;
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <pugixml.hpp>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/XmlFile.h"

@@ -1,15 +1,14 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
+#include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflect.h"
-#include "platform/base/Vector.h"
 
 class GameObject;
 class SaveableObject;

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <pugixml.hpp>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/storage/XmlFile.h"
 #include "services/persistence/GameHelper.h"
 #include "services/persistence/SaveableObject.h"

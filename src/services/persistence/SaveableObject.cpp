@@ -1,7 +1,7 @@
 #include "services/persistence/SaveableObject.h"
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "services/persistence/GameHelper.h"
 
 REGISTER_COMPONENT(SaveableObject);

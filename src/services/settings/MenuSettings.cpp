@@ -1,9 +1,9 @@
 #include "services/settings/MenuSettings.h"
-#include "platform/ui/Slider.h"
 
+#include "platform/ui/Slider.h"
+#include "services/language/UILanguageManager.h"
 #include "services/settings/SettingsPackage.h"
 #include "services/sound/TotalSound.h"
-#include "services/language/UILanguageManager.h"
 
 Ref<MenuSettings> MenuSettings::settings;
 

@@ -1,16 +1,16 @@
 #include "services/settings/SettingManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/Slider.h"
 
-#include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "services/language/DrommFlagSystem.h"
+#include "services/language/UILanguageManager.h"
 #include "services/settings/MenuSettings.h"
 #include "services/settings/SettingsPackage.h"
-#include "services/language/UILanguageManager.h"
 
 Ref<SettingManager> SettingManager::settings;
 

@@ -1,7 +1,7 @@
 #include "services/sound/AnimatorSoundBoard.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Random.h"
+#include "platform/core/GameObject.h"
 #include "services/sound/TotalSound.h"
 
 void AnimatorSoundBoard::AnimatorSound::Reflect(Fields<AnimatorSound>& f) {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflect.h"
-#include "platform/audio/AudioSource.h"
 
 // Ten numbered sound slots that animation events (and the portal) play at the effects volume.
 class AnimatorSoundBoard : public Behaviour {

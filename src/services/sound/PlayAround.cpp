@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Random.h"
+#include "platform/core/GameObject.h"
 #include "services/sound/TotalSound.h"
 
 void PlayAround::Reflect(Fields<PlayAround>& f) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflect.h"
-#include "platform/audio/AudioSource.h"
 
 // Repeats a clip at a fixed interval while enabled, louder the closer the hero is.
 class ReplaySound : public Behaviour {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "platform/audio/AudioSource.h"
 
 // One audio source under the manager's volumes: music or effects, scaled, optionally fading with distance.
 struct SoundListener {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioClip.h"
+#include "services/common/SmartMath.h"
 #include "services/settings/MenuSettings.h"
 #include "services/settings/SettingManager.h"
 #include "services/settings/SettingsPackage.h"
-#include "services/common/SmartMath.h"
 #include "services/sound/SoundQuester.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
