@@ -1,5 +1,7 @@
 #include "hero/CharChoice.h"
 
+#include "platform/core/Reflect.h"
+
 void CharChoice::SetChar(int id) {
     if (!charChoice) return;
     charChoice->character = id == 1 ? Char::SILDRA : id == 2 ? Char::KORVEL : Char::TALVEK;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The player's choice of hero and difficulty, kept across scenes.
 class CharChoice : public Behaviour {

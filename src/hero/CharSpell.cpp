@@ -1,6 +1,7 @@
 #include "hero/CharSpell.h"
 
 #include "hero/Character.h"
+#include "platform/core/Reflect.h"
 
 void CharSpell::Reflect(Fields<CharSpell>& f) {
     f("keyCode", &CharSpell::keyCode);

@@ -10,6 +10,7 @@
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "services/common/SmartMath.h"
 #include "services/input/UIInputManager.h"

@@ -10,7 +10,7 @@
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -2,6 +2,7 @@
 
 #include "platform/core/Codecs.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
 void DeathTrecker::SetPosition(Vector2 position) {

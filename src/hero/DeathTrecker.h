@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The level's checkpoint and the hero's last safe point.
 class DeathTrecker : public Behaviour {

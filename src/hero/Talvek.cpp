@@ -1,5 +1,7 @@
 #include "hero/Talvek.h"
 
+#include "platform/core/Reflect.h"
+
 Talvek::Talvek() : Character() {}
 
 void Talvek::Reflect(Fields<Talvek>& f) { f.Base<Character>(); }

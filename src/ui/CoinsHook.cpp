@@ -1,5 +1,6 @@
 #include "ui/CoinsHook.h"
 
+#include "platform/core/Reflect.h"
 #include "platform/storage/Prefs.h"
 
 void CoinsHook::Reflect(Fields<CoinsHook>& f) { f("coins", &CoinsHook::coins); }

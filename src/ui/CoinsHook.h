@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/Text.h"
 
 // A label showing the player's coin bank.

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/language/DrommSystem.h"

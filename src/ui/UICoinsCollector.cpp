@@ -1,6 +1,7 @@
 #include "ui/UICoinsCollector.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 void UICoinsCollector::UpdateCounter(int value) {
     if (!collector) return;

@@ -1,6 +1,7 @@
 #include "ui/UIDamageNumbers.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 void UIDamageNumbers::CreateDamageFrame(int num, float x, float y) {
     if (!damageNumbers || num == 0) return;

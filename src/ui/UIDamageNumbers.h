@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Floating numbers over whoever was hurt or healed.
 class UIDamageNumbers : public Behaviour {

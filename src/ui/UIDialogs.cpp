@@ -1,6 +1,7 @@
 #include "ui/UIDialogs.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 bool UIDialogs::isEnabled() { return dialogs && dialogs->queuedFrames > 0; }
 

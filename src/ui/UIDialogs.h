@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The speech-bubble screen and its queue of dialog frames.
 class UIDialogs : public Behaviour {

@@ -1,6 +1,7 @@
 #include "ui/UIGameInventory.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 bool UIGameInventory::IsActive() {
     return gameInventory && gameInventory->inventoryField && gameInventory->inventoryField->activeSelf();

@@ -1,6 +1,7 @@
 #include "ui/UIIntro.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 void UIIntro::PushIntro() {
     if (!intro) return;

@@ -1,5 +1,6 @@
 #include "ui/UILanguageQuestion.h"
 
+#include "platform/core/Reflect.h"
 #include "services/language/UILanguageManager.h"
 
 void UILanguageQuestion::Reflect(Fields<UILanguageQuestion>& f) {

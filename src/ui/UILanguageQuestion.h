@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The first-start question panel: its buttons answer with a language id.
 class UILanguageQuestion : public Behaviour {

@@ -1,6 +1,7 @@
 #include "ui/UILevelEnd.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 bool UILevelEnd::isActive() { return levelEnd && levelEnd->isEnabled; }
 

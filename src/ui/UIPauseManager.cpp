@@ -1,6 +1,7 @@
 #include "ui/UIPauseManager.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 bool UIPauseManager::isPaused() {
     if (!manager || !manager->window) return false;

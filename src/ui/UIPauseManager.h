@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The in-level pause window; its static state is the game's pause state.
 class UIPauseManager : public Behaviour {

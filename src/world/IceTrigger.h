@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Marks a ground collider as ice: the hero slides on it.
 class IceTrigger : public Behaviour {

@@ -1,6 +1,7 @@
 #include "world/UIParallaxManager.h"
 
 #include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
 
 void UIParallaxManager::SetPosition(Vector2 position) {
     if (!manager) return;

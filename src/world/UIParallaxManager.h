@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The level's scrolling background layers, placed from the hero's start.
 class UIParallaxManager : public Behaviour {

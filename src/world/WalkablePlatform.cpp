@@ -6,6 +6,7 @@
 #include "hero/Character.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision2D.h"
 #include "ui/UIGameInventory.h"

@@ -3,7 +3,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
 
 class Character;

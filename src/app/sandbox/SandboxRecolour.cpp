@@ -1,6 +1,7 @@
 #include "app/sandbox/SandboxRecolour.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 class Collider2D;
 

@@ -1,6 +1,7 @@
 #include "app/sandbox/SceneLink.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/SceneManager.h"
 
 void SceneLink::Open() {

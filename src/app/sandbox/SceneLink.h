@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Opens a scene by name when called ("Open" from a button): the placeholder menu's way into the test levels.
 class SceneLink : public Behaviour {

@@ -7,6 +7,7 @@
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
 void AudioSource::Reflect(Fields<AudioSource>& f) {

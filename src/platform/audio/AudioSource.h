@@ -8,7 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Plays named sounds at its object: one clip of its own and any number of one-shots.
 class AudioSource : public Behaviour {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"  // Codecs.h is its tail; a source may name either first
 #include "platform/input/KeyCode.h"
 
 namespace reflect_detail {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ReflectDecl.h"
 
 using json = nlohmann::json;
 
@@ -75,39 +76,6 @@ private:
 // How a value of type M is read from and written to data. Specialise for new value types.
 template <class M, class Enable = void>
 struct Codec;
-
-// Enums read by name or value: REFLECT_ENUM(CharChoice::Char, TALVEK, SILDRA, KORVEL).
-template <class E>
-struct EnumNames {
-    static constexpr bool defined = false;
-};
-
-namespace reflect_detail {
-std::vector<std::string> SplitNames(const char* list);
-
-template <class E>
-struct EnumTable {
-    std::vector<std::pair<std::string, E>> entries;
-};
-}  // namespace reflect_detail
-
-#define REFLECT_ENUM(E, ...)                                                       \
-    template <>                                                                    \
-    struct EnumNames<E> {                                                          \
-        static constexpr bool defined = true;                                      \
-        static const std::vector<std::pair<std::string, E>>& entries() {           \
-            static const std::vector<std::pair<std::string, E>> table = [] {       \
-                using enum E;                                                      \
-                const E values[] = {__VA_ARGS__};                                  \
-                auto names = reflect_detail::SplitNames(#__VA_ARGS__);             \
-                std::vector<std::pair<std::string, E>> t;                          \
-                for (size_t i = 0; i < names.size() && i < std::size(values); ++i) \
-                    t.emplace_back(names[i], values[i]);                           \
-                return t;                                                          \
-            }();                                                                   \
-            return table;                                                          \
-        }                                                                          \
-    }
 
 template <class M>
 concept HasCodec = requires {

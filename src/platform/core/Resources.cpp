@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/SceneLoader.h"
 
 namespace {

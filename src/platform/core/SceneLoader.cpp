@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
 
 namespace {

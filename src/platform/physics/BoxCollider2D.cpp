@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider2D.h"
 
+#include "platform/core/Reflect.h"
+
 void BoxCollider2D::Reflect(Fields<BoxCollider2D>& f) {
     f.Base<Collider2D>();
     f("size", &BoxCollider2D::size);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Reflect.h"
+
 void CapsuleCollider2D::Reflect(Fields<CapsuleCollider2D>& f) {
     f.Base<Collider2D>();
     f("size", &CapsuleCollider2D::size);

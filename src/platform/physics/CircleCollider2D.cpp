@@ -1,5 +1,7 @@
 #include "platform/physics/CircleCollider2D.h"
 
+#include "platform/core/Reflect.h"
+
 void CircleCollider2D::Reflect(Fields<CircleCollider2D>& f) {
     f.Base<Collider2D>();
     f("radius", &CircleCollider2D::radius);

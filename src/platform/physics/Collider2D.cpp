@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/Reflect.h"
 #include "platform/physics/PhysicsWorld.h"
 
 void Collider2D::Reflect(Fields<Collider2D>& f) {

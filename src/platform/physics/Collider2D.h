@@ -5,7 +5,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 class b2Body;
 class b2Fixture;

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/Reflect.h"
+
 void DistanceJoint2D::Reflect(Fields<DistanceJoint2D>& f) {
     f.Base<Joint2D>();
     f("distance", &DistanceJoint2D::distance);

@@ -1,5 +1,7 @@
 #include "platform/physics/EdgeCollider2D.h"
 
+#include "platform/core/Reflect.h"
+
 void EdgeCollider2D::Reflect(Fields<EdgeCollider2D>& f) {
     f.Base<Collider2D>();
     f("points", &EdgeCollider2D::points);

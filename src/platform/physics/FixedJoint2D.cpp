@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/Reflect.h"
+
 void FixedJoint2D::Reflect(Fields<FixedJoint2D>& f) {
     f.Base<Joint2D>();
     f("dampingRatio", &FixedJoint2D::dampingRatio);

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Reflect.h"
+
 void PolygonCollider2D::Reflect(Fields<PolygonCollider2D>& f) {
     f.Base<Collider2D>();
     f("points", &PolygonCollider2D::points);

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/Reflect.h"
+
 void SpringJoint2D::Reflect(Fields<SpringJoint2D>& f) {
     f.Base<Joint2D>();
     f("distance", &SpringJoint2D::distance);

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
 
 Camera* Camera::main() {

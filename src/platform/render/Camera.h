@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // An orthographic view: `size` is half the visible height in world units, centred on the transform.
 class Camera : public Behaviour {

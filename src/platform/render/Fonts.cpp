@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
 
 Fonts& Fonts::Get() {
     static Fonts fonts;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // A point light, drawn as an additive glow over the sprites.
 class Light2D : public Behaviour {

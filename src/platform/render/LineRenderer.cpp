@@ -1,5 +1,7 @@
 #include "platform/render/LineRenderer.h"
 
+#include "platform/core/Reflect.h"
+
 void LineRenderer::SetPosition(int index, Vector3 point) {
     if (index < 0) return;
     if (size_t(index) >= points.size()) points.resize(size_t(index) + 1);

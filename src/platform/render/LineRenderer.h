@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/base/Vector.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer2D.h"
 

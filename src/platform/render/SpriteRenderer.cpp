@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/core/Reflect.h"
+
 void SpriteRenderer::Reflect(Fields<SpriteRenderer>& f) {
     f("sprite", &SpriteRenderer::sprite);
     f("color", &SpriteRenderer::color);

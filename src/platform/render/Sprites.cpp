@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
 
 namespace {
 std::unordered_map<std::string, SpriteShape>& Cache() {

@@ -1,5 +1,7 @@
 #include "platform/render/TextRenderer.h"
 
+#include "platform/core/Reflect.h"
+
 void TextRenderer::Reflect(Fields<TextRenderer>& f) {
     f("text", &TextRenderer::text);
     f("fontSize", &TextRenderer::fontSize);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/base/Vector.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/render/Renderer2D.h"
 
 // A text label placed in the world; its font size is the line height in world units.

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/core/Reflect.h"
+
 namespace {
 std::map<std::string, DumpSections::Writer>& Sections() {
     static std::map<std::string, DumpSections::Writer> sections;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 
 void Analytics::DesignEvent(const std::string& category, const std::string& eventType,
                             const std::string& label, int64_t value) {

@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/DumpSections.h"
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace {

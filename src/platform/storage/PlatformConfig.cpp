@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/Reflect.h"
 #include "platform/runtime/DumpSections.h"
 #include "platform/storage/SaveFiles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/RectTransform.h"
 
 // The root of an interface: screen-space overlay scaled from a reference resolution, or placed in the world

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/core/Reflect.h"
+
 void CanvasGroup::Reflect(Fields<CanvasGroup>& f) {
     f("alpha", &CanvasGroup::alpha);
     f("interactable", &CanvasGroup::interactable);

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Fades and locks a part of the interface: its alpha multiplies every graphic below it.
 class CanvasGroup : public Behaviour {

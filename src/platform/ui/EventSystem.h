@@ -3,7 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/RectTransform.h"
 
 class Canvas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Reflect.h"
 #include "platform/render/TextMeasure.h"
 
 Color Graphic::DrawColor(float alpha) const {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 
 void HorizontalOrVerticalLayoutGroup::Arrange(const UIRect& own) const {
     float cursor = vertical() ? padding.top : padding.left;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/Graphic.h"
 
 // A sprite or a plain colour block, optionally filled only in part (bars, cooldown rings).

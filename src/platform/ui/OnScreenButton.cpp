@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/input/KeyCode.h"
 
 // A control of the phone form: held while a touch or the mouse is down inside its rect. It holds `key` in

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/base/Vector.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
 
 // A rectangle in screen pixels, origin bottom left.

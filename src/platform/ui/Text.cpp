@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Reflect.h"
 #include "platform/render/TextMeasure.h"
 
 void Text::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeight) const {

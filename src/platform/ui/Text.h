@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/Graphic.h"
 
 // A label; rich text tags are passed on to the renderer unless richText is off.

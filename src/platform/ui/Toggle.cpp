@@ -1,6 +1,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 
 void Toggle::SetIsOn(bool on) {
     if (isOn_ == on) return;

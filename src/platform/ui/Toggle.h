@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UIEvent.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 
 void Codec<UIArgument>::Read(const json& v, UIArgument& out, LoadContext& ctx) {
     if (v.is_null())

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Reflect.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
 #include "services/common/SmartMath.h"

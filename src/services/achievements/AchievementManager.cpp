@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
 #include "services/achievements/Achievement.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Where an achievement can be earned.
 enum class AchievementPlatform { Any = 0, PC = 1, Mobile = 2 };

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/storage/Prefs.h"
 
 REGISTER_COMPONENT(AchievementsBase);

@@ -1,5 +1,7 @@
 #include "services/common/EffectManager.h"
 
+#include "platform/core/Reflect.h"
+
 Ref<EffectManager> EffectManager::manager;
 
 void EffectManager::EffectConstructor::Reflect(Fields<EffectConstructor>& f) {

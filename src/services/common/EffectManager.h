@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The scene's effect originals by name; callers make their own copy of what it returns.
 class EffectManager : public Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The logical actions gameplay asks for; each name is also the prefix of its stored bindings.
 enum class KeyCodeID : int {

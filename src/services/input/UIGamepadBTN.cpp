@@ -1,6 +1,7 @@
 #include "services/input/UIGamepadBTN.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "services/input/UIGamepadToMouse.h"

@@ -1,5 +1,6 @@
 #include "services/input/UIGamepadToMouse.h"
 
+#include "platform/core/Reflect.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
 #include "platform/ui/EventSystem.h"

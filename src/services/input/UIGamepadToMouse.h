@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Shared pointer state for gamepad-driven menus: the main instance and the hovered "GBTN" object.
 class UIGamepadToMouse : public Behaviour {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/OnScreenButton.h"

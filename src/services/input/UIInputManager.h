@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/input/KeyCode.h"
 #include "services/input/KeyCodeID.h"
 

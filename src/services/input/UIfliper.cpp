@@ -1,6 +1,7 @@
 #include "services/input/UIfliper.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Toggle.h"
 #include "services/input/UIInputManager.h"

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "services/settings/SettingsPackage.h"
 
 void DrommFlagSystem::Reflect(Fields<DrommFlagSystem>& f) {

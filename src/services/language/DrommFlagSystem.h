@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/language/Flag.h"

@@ -1,5 +1,7 @@
 #include "services/language/Flag.h"
 
+#include "platform/core/Reflect.h"
+
 bool Flag::StandsFor(const std::string& lang) const { return langKey.find(lang) != std::string::npos; }
 
 void Flag::Reflect(Fields<Flag>& f) {

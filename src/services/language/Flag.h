@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // One flag of the flag button: chosen when `langKey` contains the language code.
 struct Flag {

@@ -1,5 +1,6 @@
 #include "services/language/LangKostyl.h"
 
+#include "platform/core/Reflect.h"
 #include "services/language/DrommFlagSystem.h"
 
 void LangKostyl::Reflect(Fields<LangKostyl>& f) {

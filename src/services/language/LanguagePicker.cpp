@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
 

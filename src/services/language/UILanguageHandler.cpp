@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
 #include "services/language/DrommSystem.h"
 #include "services/language/LangSource.h"

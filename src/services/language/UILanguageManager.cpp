@@ -1,6 +1,7 @@
 #include "services/language/UILanguageManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "services/language/DrommFlagSystem.h"
 #include "services/language/UILanguageHandler.h"
 #include "services/settings/SettingManager.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Sets the language id or code and makes every label of the scene follow.
 class UILanguageManager : public Behaviour {

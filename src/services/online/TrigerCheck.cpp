@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "services/online/GAInstance.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 class Collider2D;
 class GameObject;

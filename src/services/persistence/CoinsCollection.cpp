@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/storage/Prefs.h"
 
 Ref<CoinsCollection> CoinsCollection::collection;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // A running coin count that enters the bank at the level exit.
 class CoinsCollection : public Behaviour {

@@ -9,6 +9,7 @@
 #include "platform/base/Paths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/XmlFile.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 class GameObject;
 class SaveableObject;

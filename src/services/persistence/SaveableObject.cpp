@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "services/persistence/GameHelper.h"
 
 REGISTER_COMPONENT(SaveableObject);

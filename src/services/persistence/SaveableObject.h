@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Marks an object the level snapshot keeps: it is recreated from the template `objectName` on restore.
 class SaveableObject : public Behaviour {

@@ -1,5 +1,6 @@
 #include "services/settings/MenuSettings.h"
 
+#include "platform/core/Reflect.h"
 #include "platform/ui/Slider.h"
 #include "services/language/UILanguageManager.h"
 #include "services/settings/SettingsPackage.h"

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "services/settings/SettingsData.h"
 
 class Slider;

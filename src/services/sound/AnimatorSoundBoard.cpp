@@ -2,6 +2,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "services/sound/TotalSound.h"
 
 void AnimatorSoundBoard::AnimatorSound::Reflect(Fields<AnimatorSound>& f) {

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Ten numbered sound slots that animation events (and the portal) play at the effects volume.
 class AnimatorSoundBoard : public Behaviour {

@@ -1,5 +1,7 @@
 #include "services/sound/AudioManager.h"
 
+#include "platform/core/Reflect.h"
+
 Ref<AudioManager> AudioManager::manager;
 
 void AudioManager::AudioConstructor::Reflect(Fields<AudioConstructor>& f) {

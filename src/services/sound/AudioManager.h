@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // The scene's audio clips by name.
 class AudioManager : public Behaviour {

@@ -4,6 +4,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "services/sound/TotalSound.h"
 
 void PlayAround::Reflect(Fields<PlayAround>& f) {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Plays its clip once at the hero each time its object is enabled.
 class PlayAround : public Behaviour {

@@ -1,5 +1,6 @@
 #include "services/sound/ReplaySound.h"
 
+#include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
 #include "services/common/SmartMath.h"
 #include "services/sound/TotalSound.h"

@@ -3,7 +3,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 
 // Repeats a clip at a fixed interval while enabled, louder the closer the hero is.
 class ReplaySound : public Behaviour {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Reflect.h"
 #include "services/common/SmartMath.h"
 
 SoundListener::SoundListener(std::string title_, Ref<AudioSource> source_, bool musicSound_, float multiply_)

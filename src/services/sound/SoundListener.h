@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
 
 // One audio source under the manager's volumes: music or effects, scaled, optionally fading with distance.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/core/Reflect.h"
 #include "platform/services/Device.h"
 #include "platform/ui/DebugOverlay.h"
 #include "services/sound/TotalSound.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "services/sound/SoundListener.h"
 
 // A sound line: the audio sources of an object that follow the manager's music or effects volume.

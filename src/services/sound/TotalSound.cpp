@@ -8,6 +8,7 @@
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "services/common/SmartMath.h"
 #include "services/settings/MenuSettings.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/ReflectDecl.h"
 #include "services/settings/SettingsData.h"
 #include "services/sound/SoundListener.h"
 
