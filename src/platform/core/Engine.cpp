@@ -77,11 +77,11 @@ void Engine::Step(double unscaledDelta, double realDelta) {
     Time::delta_ = std::min(unscaledDelta, kMaxDeltaTime) * Time::timeScale_;
     Time::time_ += Time::delta_;
 
-    // 1. Input.
+    // Input: this frame's key downs and ups are latched before anything reads them.
     Input::BeginFrame();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnInput();
 
-    // 2. Fixed steps. Behaviours start before their first step too.
+    // Fixed steps: physics at its own rate. Behaviours start before their first step too.
     FlushStarts();
     while (Time::fixedTime_ + Time::fixedDelta_ <= Time::time_ + kStepEpsilon) {
         Time::fixedTime_ += Time::fixedDelta_;
@@ -98,7 +98,7 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         Time::inFixedStep_ = false;
     }
 
-    // 3. Start, then Update.
+    // Update: pending starts first, so a new behaviour's Start precedes its first Update.
     FlushStarts();
     {
         size_t n = behaviours_.size();
@@ -108,16 +108,16 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         }
     }
 
-    // 4. Delayed calls, results from other threads, routines.
+    // Timed work: delayed calls, results handed back from other threads, routines.
     invokes_->Run(Time::time_);
     MainThread::RunPending();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnUpdate();
     routines_->Run(RoutineScheduler::Phase::Update);
 
-    // 5. Animators.
+    // Animation: plays requested this frame take effect only here.
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnAnimate(float(Time::delta_));
 
-    // 6. LateUpdate.
+    // LateUpdate: followers read where everything ended up.
     {
         size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
@@ -126,7 +126,7 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         }
     }
 
-    // 7. Render.
+    // Render: bodies drawn between their last two fixed steps.
     if (!options_.headless) {
         float alpha = Time::fixedDelta_ > 0
                           ? float(std::clamp((Time::time_ - Time::fixedTime_) / Time::fixedDelta_, 0.0, 1.0))
@@ -134,7 +134,7 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnRender(alpha);
     }
 
-    // 8. End of frame: routines, destroys, scene changes.
+    // End of frame: routines, destroys, scene changes.
     routines_->Run(RoutineScheduler::Phase::EndOfFrame);
     ProcessDestroys();
     if (!endOfFrame_.empty()) {
