@@ -3,13 +3,15 @@
 #include "hero/Character.h"
 #include "platform/input/Input.h"
 
-// The test level with its hero settled on the ground.
+// A fixture level of tests/data/scenes with its hero settled on the ground at the origin. Every fixture
+// has the same ground from x = -4 (a ledge) to 16; ice_strip adds ice from 16 to 22, moving_platform a
+// platform below the ledge carrying from x = -8 toward -14.
 struct HeroLevel {
     TestGame game;
     Character* hero = nullptr;
 
-    HeroLevel() {
-        game.LoadScene("hero_test");
+    explicit HeroLevel(const char* scene = "flat_ground") {
+        game.LoadScene(scene);
         game.Run(0.5);
         hero = Character::activeCharacter.get();
     }

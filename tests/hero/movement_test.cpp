@@ -106,7 +106,7 @@ TEST(HeroJump, IceJumpFailsOnALowDraw) {
     ASSERT_GE(failSeed, 0);
     ASSERT_GE(passSeed, 0);
     for (int seed : {failSeed, passSeed}) {
-        HeroLevel level;
+        HeroLevel level("ice_strip");
         level.Place(18, 0.02f);
         level.game.Step(3).Hold("D").Run(0.2);
         ASSERT_TRUE(level.hero->sliceEnabled);
@@ -125,7 +125,7 @@ TEST(HeroJump, IceJumpFailsOnALowDraw) {
 }
 
 TEST(HeroJump, IceKeepsTheHeroSlidingAfterTheKeyIsReleased) {
-    HeroLevel level;
+    HeroLevel level("ice_strip");
     level.Place(17, 0.02f);
     level.game.Step(3).Hold("D").Run(0.5).Release("D").Step(1);
     float stopAt = level.x();
@@ -151,7 +151,7 @@ TEST(HeroFall, SpeedIsCappedAtTwentyFive) {
 }
 
 TEST(HeroPlatform, GravityPressesAStillHeroOntoThePlatformAndItRides) {
-    HeroLevel level;
+    HeroLevel level("moving_platform");
     level.Place(-8, -3.0f);
     level.game.Run(0.5);
     auto* platform = level.game.Object("Platform");
@@ -179,7 +179,7 @@ TEST(HeroPlatform, JumpFromAnyParentDetaches) {
 }
 
 TEST(HeroPlatform, LeavingARisingPlatformHoldsIt) {
-    HeroLevel level;
+    HeroLevel level("moving_platform");
     auto* platform = level.game.Object("Platform")->GetComponent<WalkablePlatform>();
     level.Place(-8, -3.0f);
     level.game.Run(0.3);

@@ -29,10 +29,10 @@ float CountedDown(float from, int frames) {
 }
 }  // namespace
 
-// Same script, scene and frame count as a player's headless run with --input and --dump.
+// A player's headless run with --input and --dump, on flat ground.
 TEST(HeroScriptedRun, DumpShowsPositionStateAndTimers) {
     TestGame game;
-    game.LoadScene("hero_test");
+    game.LoadScene("flat_ground");
     game.engine().System<InputScript>().Add(InputScript::Parse(R"(
         # run right, jump on the way, stop; open and close the pause window on the ground
         10 D down

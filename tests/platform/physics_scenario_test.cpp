@@ -10,7 +10,7 @@
 // The bridge's whole promise in one level: resting, hit boxes, rays, riding, hidden layers, capsules.
 TEST(PhysicsScenario, PlaygroundShowsEveryPromise) {
     PhysicsProbe::log.clear();
-    TestGame game("tests/scenes/physics_playground.json");
+    TestGame game("tests/data/scenes/physics_playground.json");
     game.Step();
     Transform* hitBox = game.Object("HitBox")->transform();
     Transform* platform = game.Object("Platform")->transform();

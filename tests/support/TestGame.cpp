@@ -20,7 +20,8 @@ TestGame::TestGame() : logs_(std::make_shared<std::vector<std::string>>()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "platformer-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
     saveDir_ = pattern;
-    Paths::SetContentDir(RepoPath("data"));
+    // The tests' own fixture content first, the game's content behind it.
+    Paths::SetContentRoots({RepoPath("tests/data"), RepoPath("data")});
     Paths::SetSaveDir(saveDir_);
     SceneManager::ReloadIndex();
     Log::SetQuiet(true);

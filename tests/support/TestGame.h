@@ -18,7 +18,8 @@
 class TestGame {
 public:
     TestGame();
-    // A scene file relative to the repository ("tests/scenes/flat_ground.json") or a scene name of data/.
+    // A scene file relative to the repository ("tests/data/scenes/flat_ground.json"), or a scene name
+    // looked up in tests/data/scenes, then data/scenes ("flat_ground", "hero_test").
     explicit TestGame(const std::string& scene);
     ~TestGame();
     TestGame(const TestGame&) = delete;

@@ -105,8 +105,7 @@ Scene& Build(const json& doc, const std::string& source, const std::string& name
 
 Scene& LoadFile(const Target& t, LoadSceneMode mode) {
     json doc = SceneLoader::ParseFile(t.file);
-    return Build(doc, std::filesystem::relative(t.file, Paths::ContentDir()).string(), t.name, t.buildIndex,
-                 mode);
+    return Build(doc, Paths::ContentRelative(t.file), t.name, t.buildIndex, mode);
 }
 
 std::shared_ptr<AsyncOperation> Queue(const std::string& nameOrIndex, LoadSceneMode mode) {
