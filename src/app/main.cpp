@@ -16,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/runtime/AppHooks.h"
+#include "platform/runtime/ComponentList.h"
 #include "platform/runtime/Dump.h"
 #include "platform/services/Device.h"
 
@@ -31,6 +32,7 @@ const char* kUsage = R"(usage: platformer [options]
   --dump FILE           write the final state as JSON
   --screenshot FILE     write the last frame as a PNG (needs a window; works under Xvfb)
   --platform desktop|android   run the desktop or the phone form
+  --list-components     print every component type the data may name, grouped by source folder
   --help                this text
 )";
 
@@ -65,6 +67,9 @@ Options Parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        } else if (a == "--list-components") {
+            ComponentList::Print(std::cout);
+            std::exit(std::cout.flush() ? 0 : 1);
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--scene") {

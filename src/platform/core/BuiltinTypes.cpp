@@ -12,6 +12,7 @@ struct TransformFields {
 };
 const bool transformRegistered = [] {
     TypeInfo& info = TypeRegistry::Get().Add("Transform", typeid(Transform));
+    info.source = __FILE__;
     Fields<Transform> f(info);
     TransformFields::Reflect(f);
     return true;

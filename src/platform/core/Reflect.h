@@ -54,6 +54,7 @@ struct TypeInfo {
     std::function<Component*(GameObject&)> add;
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
+    std::string source;  // the source file that registered it (__FILE__), for the list by folder
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(const std::string& method) const;
 };
@@ -211,8 +212,9 @@ void RunReflect(TypeInfo& info) {
 }  // namespace reflect_detail
 
 template <class T>
-bool RegisterComponent(const char* name) {
+bool RegisterComponent(const char* name, const char* source = "") {
     TypeInfo& info = TypeRegistry::Get().Add(name, typeid(T));
+    info.source = source;
     if constexpr (std::is_base_of_v<Transform, T>)
         info.add = [](GameObject& go) -> Component* { return go.template UseTransform<T>(); };
     else
@@ -226,10 +228,10 @@ bool RegisterComponent(const char* name) {
 // Makes a component type known to the data by its class name.
 #define REGISTER_COMPONENT(T)                                                             \
     [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = \
-        RegisterComponent<T>(#T)
+        RegisterComponent<T>(#T, __FILE__)
 // The same under another name (a nested class: REGISTER_COMPONENT_AS(Character::Foo, "Foo")).
 #define REGISTER_COMPONENT_AS(T, NAME)                                                    \
     [[maybe_unused]] static const bool REGISTER_CONCAT(registered_component_, __LINE__) = \
-        RegisterComponent<T>(NAME)
+        RegisterComponent<T>(NAME, __FILE__)
 
 #include "platform/core/Codecs.h"
