@@ -184,12 +184,13 @@ struct Parser {
     }
 
     AnimState State(const json& s) {
-        Keys(s, {"name", "length", "fps", "loop", "speed", "frames", "tween", "events", "transitions"},
-             "a state");
+        if (!s.is_object()) Fail("expected a state {...}, got " + reflect_detail::Describe(s));
         AnimState st;
         st.name = Text(s, "name");
         if (st.name.empty()) Fail("a state without a name");
         where = "state \"" + st.name + "\"";
+        Keys(s, {"name", "length", "fps", "loop", "speed", "frames", "tween", "events", "transitions"},
+             "a state");
         st.loop = Flag(s, "loop", true);
         st.speed = Number(s, "speed", 1);
         float fps = Number(s, "fps", 0);
