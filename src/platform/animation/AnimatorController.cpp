@@ -175,11 +175,13 @@ struct Parser {
         return out;
     }
 
+    // Numbers or lists of numbers of one size, each within what a float field can hold.
     static bool SameShape(const json& a, const json& b) {
-        if (a.is_number() && b.is_number()) return true;
+        auto fits = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= 1e6; };
+        if (a.is_number() && b.is_number()) return fits(a) && fits(b);
         if (!a.is_array() || !b.is_array() || a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (!a[i].is_number() || !b[i].is_number()) return false;
+            if (!fits(a[i]) || !fits(b[i])) return false;
         return true;
     }
 
@@ -235,7 +237,7 @@ struct Parser {
                 tw.to = Need(t, "to");
                 if (!SameShape(tw.from, tw.to))
                     Fail("tween of \"" + tw.target.field +
-                         "\": from and to must be numbers or lists of one size");
+                         "\": from and to must be numbers (within 1e6) or lists of one size");
                 std::string ease = Text(t, "ease", "linear");
                 if (ease == "linear")
                     tw.ease = AnimTween::Ease::Linear;
@@ -353,7 +355,7 @@ AnimatorController AnimatorController::Parse(const json& data, const std::string
                 if (d.is_boolean())
                     param.defaultValue = d.get<bool>() ? 1.f : 0.f;
                 else if (d.is_number())
-                    param.defaultValue = d.get<float>();
+                    param.defaultValue = p.Number(pj, "default", 0);
                 else
                     p.Fail("parameter \"" + param.name + "\": default must be a number or true/false");
             }
