@@ -29,7 +29,7 @@ void DeathTrecker::Update() { lastTick += Time::deltaTime(); }
 
 void DeathTrecker::Reflect(Fields<DeathTrecker>& f) {
     f("checkPoint", &DeathTrecker::checkPoint);
-    f("lastPoint", &DeathTrecker::lastPoint);
-    f("lastTick", &DeathTrecker::lastTick);
+    f.State("lastPoint", &DeathTrecker::lastPoint);
+    f.State("lastTick", &DeathTrecker::lastTick);
 }
 REGISTER_COMPONENT(DeathTrecker);

@@ -10,5 +10,7 @@ void UICoinsCollector::UpdateCounter(int value) {
 
 void UICoinsCollector::Awake() { collector = this; }
 
-void UICoinsCollector::Reflect(Fields<UICoinsCollector>& f) { f("lastCount", &UICoinsCollector::lastCount); }
+void UICoinsCollector::Reflect(Fields<UICoinsCollector>& f) {
+    f.State("lastCount", &UICoinsCollector::lastCount);
+}
 REGISTER_COMPONENT(UICoinsCollector);

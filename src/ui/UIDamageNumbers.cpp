@@ -14,7 +14,7 @@ void UIDamageNumbers::CreateDamageFrameCharacter(int num, float x, float y) { Cr
 void UIDamageNumbers::Awake() { damageNumbers = this; }
 
 void UIDamageNumbers::Reflect(Fields<UIDamageNumbers>& f) {
-    f("lastNumber", &UIDamageNumbers::lastNumber);
-    f("lastPosition", &UIDamageNumbers::lastPosition);
+    f.State("lastNumber", &UIDamageNumbers::lastNumber);
+    f.State("lastPosition", &UIDamageNumbers::lastPosition);
 }
 REGISTER_COMPONENT(UIDamageNumbers);

@@ -12,5 +12,5 @@ void UILevelEnd::ShowStatistics() {
 
 void UILevelEnd::Awake() { levelEnd = this; }
 
-void UILevelEnd::Reflect(Fields<UILevelEnd>& f) { f("isEnabled", &UILevelEnd::isEnabled); }
+void UILevelEnd::Reflect(Fields<UILevelEnd>& f) { f.State("isEnabled", &UILevelEnd::isEnabled); }
 REGISTER_COMPONENT(UILevelEnd);

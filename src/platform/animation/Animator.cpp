@@ -40,7 +40,7 @@ json Lerp(const json& a, const json& b, float t) {
 }  // namespace
 
 void Animator::Reflect(Fields<Animator>& f) {
-    f("controller", &Animator::controller);
+    f("controller", &Animator::controller).Names("controller");
     f("speed", &Animator::speed);
 }
 REGISTER_COMPONENT(Animator);

@@ -26,6 +26,9 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -33,6 +36,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SceneLoader.h"
 
 using nlohmann::json;
 
@@ -58,6 +62,19 @@ struct Parser {
         throw DataError(file + (where.empty() ? "" : ", " + where) + ": " + problem);
     }
 
+    // Every key of an object is one the format knows, so a misspelt field is an error, not a default.
+    void Keys(const json& o, std::initializer_list<const char*> keys, const char* what) const {
+        if (!o.is_object())
+            Fail(std::string("expected ") + what + " {...}, got " + reflect_detail::Describe(o));
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) ==
+                keys.end()) {
+                std::string known;
+                for (const char* k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
+                Fail("field '" + it.key() + "': unknown field of " + what + " (known: " + known + ")");
+            }
+    }
+
     const json& Need(const json& o, const char* key) const {
         if (!o.is_object() || !o.contains(key)) Fail(std::string("missing \"") + key + "\"");
         return o[key];
@@ -70,8 +87,21 @@ struct Parser {
     float Number(const json& o, const char* key, float fallback) const {
         if (!o.contains(key)) return fallback;
         if (!o[key].is_number()) Fail(std::string("\"") + key + "\" must be a number");
-        return o[key].get<float>();
+        double d = o[key].get<double>();
+        // Times, speeds and thresholds far beyond this mean nothing and only overflow later arithmetic.
+        if (!(std::fabs(d) <= 1e6))
+            Fail(std::string("field '") + key + "': out of range for the field (-1e6 to 1e6), got " +
+                 reflect_detail::Describe(o[key]));
+        return float(d);
     }
+    void CheckSprite(const std::string& sprite) const {
+        try {
+            DataFileChecks::Run("sprite", sprite);
+        } catch (const DataError& e) {
+            Fail(std::string("sprite \"") + sprite + "\": " + e.what());
+        }
+    }
+
     bool Flag(const json& o, const char* key, bool fallback) const {
         if (!o.contains(key)) return fallback;
         if (!o[key].is_boolean()) Fail(std::string("\"") + key + "\" must be true or false");
@@ -79,6 +109,7 @@ struct Parser {
     }
 
     AnimBinding Binding(const json& o, const AnimBinding& defaults) const {
+        if (!o.is_object()) Fail("expected a target {\"component\": ..., \"field\": ...}");
         AnimBinding b;
         b.child = Text(o, "child", defaults.child);
         b.component = Text(o, "component", defaults.component);
@@ -100,6 +131,7 @@ struct Parser {
         std::vector<AnimTransition> out;
         if (!list.is_array()) Fail("transitions must be a list");
         for (const json& t : list) {
+            Keys(t, {"to", "conditions", "hasExitTime", "exitTime", "offset"}, "a transition");
             AnimTransition tr;
             std::string to = Text(t, "to");
             tr.to = layer.Find(to);
@@ -107,6 +139,7 @@ struct Parser {
             if (t.contains("conditions")) {
                 if (!t["conditions"].is_array()) Fail("conditions must be a list");
                 for (const json& cj : t["conditions"]) {
+                    Keys(cj, {"parameter", "mode", "value"}, "a condition");
                     AnimCondition cond;
                     std::string param = Text(cj, "parameter");
                     cond.parameter = c.FindParameter(param);
@@ -142,19 +175,24 @@ struct Parser {
         return out;
     }
 
+    // Numbers or lists of numbers of one size, each within what a float field can hold.
     static bool SameShape(const json& a, const json& b) {
-        if (a.is_number() && b.is_number()) return true;
+        auto fits = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= 1e6; };
+        if (a.is_number() && b.is_number()) return fits(a) && fits(b);
         if (!a.is_array() || !b.is_array() || a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (!a[i].is_number() || !b[i].is_number()) return false;
+            if (!fits(a[i]) || !fits(b[i])) return false;
         return true;
     }
 
     AnimState State(const json& s) {
+        if (!s.is_object()) Fail("expected a state {...}, got " + reflect_detail::Describe(s));
         AnimState st;
         st.name = Text(s, "name");
         if (st.name.empty()) Fail("a state without a name");
         where = "state \"" + st.name + "\"";
+        Keys(s, {"name", "length", "fps", "loop", "speed", "frames", "tween", "events", "transitions"},
+             "a state");
         st.loop = Flag(s, "loop", true);
         st.speed = Number(s, "speed", 1);
         float fps = Number(s, "fps", 0);
@@ -163,6 +201,7 @@ struct Parser {
             const json& frames = s["frames"];
             for (size_t i = 0; i < frames.size(); ++i) {
                 const json& f = frames[i];
+                Keys(f, {"time", "sprite", "set"}, "a frame");
                 AnimFrame frame;
                 if (f.contains("time"))
                     frame.time = Number(f, "time", 0);
@@ -170,10 +209,18 @@ struct Parser {
                     frame.time = float(i) / fps;
                 else
                     Fail("frame " + std::to_string(i) + " has no time (and the state no fps)");
-                if (f.contains("sprite")) frame.keys.push_back({spriteTarget, f["sprite"]});
+                if (f.contains("sprite")) {
+                    if (!f["sprite"].is_string())
+                        Fail("frame " + std::to_string(i) + ": \"sprite\" must be a text");
+                    CheckSprite(f["sprite"].get<std::string>());
+                    frame.keys.push_back({spriteTarget, f["sprite"]});
+                }
                 if (f.contains("set")) {
                     if (!f["set"].is_array()) Fail("\"set\" must be a list");
-                    for (const json& k : f["set"]) frame.keys.push_back({Binding(k, {}), Need(k, "value")});
+                    for (const json& k : f["set"]) {
+                        Keys(k, {"child", "component", "field", "value"}, "a key");
+                        frame.keys.push_back({Binding(k, {}), Need(k, "value")});
+                    }
                 }
                 st.frames.push_back(std::move(frame));
             }
@@ -183,13 +230,14 @@ struct Parser {
         if (s.contains("tween")) {
             if (!s["tween"].is_array()) Fail("\"tween\" must be a list");
             for (const json& t : s["tween"]) {
+                Keys(t, {"child", "component", "field", "from", "to", "ease"}, "a tween");
                 AnimTween tw;
                 tw.target = Binding(t, {});
                 tw.from = Need(t, "from");
                 tw.to = Need(t, "to");
                 if (!SameShape(tw.from, tw.to))
                     Fail("tween of \"" + tw.target.field +
-                         "\": from and to must be numbers or lists of one size");
+                         "\": from and to must be numbers (within 1e6) or lists of one size");
                 std::string ease = Text(t, "ease", "linear");
                 if (ease == "linear")
                     tw.ease = AnimTween::Ease::Linear;
@@ -216,12 +264,15 @@ struct Parser {
         if (s.contains("events")) {
             if (!s["events"].is_array()) Fail("events must be a list");
             for (const json& e : s["events"]) {
+                Keys(e, {"time", "function", "int", "float", "string"}, "an event");
                 AnimEvent ev;
                 ev.time = Number(e, "time", 0);
                 ev.function = Text(e, "function");
                 if (ev.function.empty()) Fail("an event without a function");
                 if (e.contains("int")) {
-                    if (!e["int"].is_number_integer()) Fail("event \"int\" must be a whole number");
+                    if (!e["int"].is_number_integer() || e["int"].get<double>() > INT_MAX ||
+                        e["int"].get<double>() < INT_MIN)
+                        Fail("event \"int\" must be a whole number in the int range");
                     ev.arg = e["int"].get<int>();
                 } else if (e.contains("float")) {
                     ev.arg = Number(e, "float", 0);
@@ -237,7 +288,12 @@ struct Parser {
         return st;
     }
 
-    AnimLayer Layer(const json& l, const AnimatorController& c) {
+    AnimLayer Layer(const json& l, const AnimatorController& c, bool top) {
+        if (top)
+            Keys(l, {"name", "parameters", "spriteTarget", "defaultState", "states", "anyState"},
+                 "a controller");
+        else
+            Keys(l, {"name", "defaultState", "states", "anyState"}, "a layer");
         AnimLayer layer;
         layer.name = Text(l, "name", layer.name);
         const json& states = Need(l, "states");
@@ -270,11 +326,17 @@ struct Parser {
 AnimatorController AnimatorController::Parse(const json& data, const std::string& file) {
     Parser p{file, {}, {}};
     if (!data.is_object()) p.Fail("expected an object");
+    if (data.contains("layers"))
+        p.Keys(data, {"name", "parameters", "spriteTarget", "layers"}, "a controller");
     AnimatorController c;
-    if (data.contains("spriteTarget")) p.spriteTarget = p.Binding(data["spriteTarget"], p.spriteTarget);
+    if (data.contains("spriteTarget")) {
+        p.Keys(data["spriteTarget"], {"child", "component", "field"}, "a sprite target");
+        p.spriteTarget = p.Binding(data["spriteTarget"], p.spriteTarget);
+    }
     if (data.contains("parameters")) {
         if (!data["parameters"].is_array()) p.Fail("parameters must be a list");
         for (const json& pj : data["parameters"]) {
+            p.Keys(pj, {"name", "type", "default"}, "a parameter");
             AnimParameter param;
             param.name = p.Text(pj, "name");
             std::string type = p.Text(pj, "type", "float");
@@ -293,7 +355,7 @@ AnimatorController AnimatorController::Parse(const json& data, const std::string
                 if (d.is_boolean())
                     param.defaultValue = d.get<bool>() ? 1.f : 0.f;
                 else if (d.is_number())
-                    param.defaultValue = d.get<float>();
+                    param.defaultValue = p.Number(pj, "default", 0);
                 else
                     p.Fail("parameter \"" + param.name + "\": default must be a number or true/false");
             }
@@ -304,9 +366,9 @@ AnimatorController AnimatorController::Parse(const json& data, const std::string
     if (data.contains("layers")) {
         if (!data["layers"].is_array() || data["layers"].empty())
             p.Fail("\"layers\" must be a non-empty list");
-        for (const json& l : data["layers"]) c.layers.push_back(p.Layer(l, c));
+        for (const json& l : data["layers"]) c.layers.push_back(p.Layer(l, c, false));
     } else {
-        c.layers.push_back(p.Layer(data, c));
+        c.layers.push_back(p.Layer(data, c, true));
     }
     return c;
 }
@@ -316,31 +378,52 @@ std::mutex cacheMutex;
 std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
-    std::lock_guard lock(cacheMutex);
+namespace {
+std::map<std::string, std::string> errors;  // why a cached failure failed, under cacheMutex
+
+std::shared_ptr<const AnimatorController> LoadLocked(const std::string& name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::shared_ptr<const AnimatorController> result;
-    std::string file = "animations/" + name + ".json";
+    auto path = Paths::Content("animations/" + name + ".json");
     try {
-        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
-            throw DataError(file + ": not a controller name");
-        std::ifstream in(Paths::Content(file));
-        if (!in) throw DataError(file + ": no such file");
-        json data = json::parse(in);
-        auto c = std::make_shared<AnimatorController>(Parse(data, file));
-        c->name = name;
-        result = std::move(c);
-    } catch (const json::exception& e) {
-        Log::Error("[ANIMATOR] " + file + ": " + e.what());
+        if (name.empty() || name.size() > 200 || name.find("..") != std::string::npos || name.front() == '/')
+            throw DataError("not a controller name: \"" + name.substr(0, 60) + "\"");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            Log::Error("[ANIMATOR] " + path.string() + ": no such file");
+        } else {
+            auto c = std::make_shared<AnimatorController>(
+                AnimatorController::Parse(SceneLoader::ParseFile(path), path.string()));
+            c->name = name;
+            result = std::move(c);
+        }
     } catch (const DataError& e) {
+        errors[name] = e.what();
         Log::Error(std::string("[ANIMATOR] ") + e.what());
     }
     cache[name] = result;  // a failure is remembered too, so it is logged once
     return result;
 }
 
+const bool checkRegistered = [] {
+    DataFileChecks::Register("controller", [](const std::string& name) {
+        if (name.empty()) return;
+        std::lock_guard lock(cacheMutex);
+        LoadLocked(name);
+        if (auto it = errors.find(name); it != errors.end()) throw DataError(it->second);
+    });
+    return true;
+}();
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
+    std::lock_guard lock(cacheMutex);
+    return LoadLocked(name);
+}
+
 void AnimatorController::Define(const std::string& name, const json& data) {
-    auto c = std::make_shared<AnimatorController>(Parse(data, "animations/" + name + ".json"));
+    auto c = std::make_shared<AnimatorController>(
+        Parse(data, Paths::Content("animations/" + name + ".json").string()));
     c->name = name;
     std::lock_guard lock(cacheMutex);
     cache[name] = std::move(c);
@@ -349,4 +432,5 @@ void AnimatorController::Define(const std::string& name, const json& data) {
 void AnimatorController::ClearCache() {
     std::lock_guard lock(cacheMutex);
     cache.clear();
+    errors.clear();
 }

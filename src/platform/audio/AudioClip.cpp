@@ -23,19 +23,53 @@
 #include <map>
 #include <mutex>
 #include <numbers>
+#include <set>
+#include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SceneLoader.h"
 
 using nlohmann::json;
 
 namespace {
-float Num(const json& o, const char* key, float fallback, const std::string& where) {
-    if (!o.contains(key)) return fallback;
-    if (!o[key].is_number()) throw DataError(where + ": \"" + key + "\" must be a number");
-    return o[key].get<float>();
+// The longest clip a description may make: beyond it a typo ("start": 1e6) would allocate without bound.
+constexpr float kMaxSeconds = 30;
+constexpr size_t kMaxLayers = 64;
+constexpr size_t kMaxNameLength = 200;
+
+std::string Bound(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
 }
+
+float Num(const json& o, const char* key, float fallback, const std::string& where, float min, float max) {
+    if (!o.contains(key)) return fallback;
+    const json& v = o[key];
+    std::string field = where + ": field '" + key + "': ";
+    if (!v.is_number()) throw DataError(field + "expected a number, got " + reflect_detail::Describe(v));
+    double d = v.get<double>();
+    if (!(d >= min && d <= max))
+        throw DataError(field + "out of range for the field (" + Bound(min) + " to " + Bound(max) +
+                        "), got " + reflect_detail::Describe(v));
+    return float(d);
+}
+
+void KnownKeys(const json& o, std::initializer_list<const char*> keys, const std::string& where) {
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) ==
+            keys.end()) {
+            std::string known;
+            for (const char* k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
+            throw DataError(where + ": field '" + it.key() + "': unknown field (known: " + known + ")");
+        }
+}
+
+#define LAYER_KEYS                                                                                    \
+    "wave", "frequency", "frequencyEnd", "start", "duration", "volume", "attack", "decay", "sustain", \
+        "release"
 
 struct Layer {
     std::string wave = "sine";
@@ -84,47 +118,77 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path, const std:
 }
 }  // namespace
 
-AudioClip AudioClip::Generate(const json& d, const std::string& file) {
-    if (!d.is_object()) throw DataError(file + ": expected an object");
-    AudioClip clip;
-    float rate = Num(d, "sampleRate", 22050, file);
-    if (rate != 22050 && rate != 44100) throw DataError(file + ": \"sampleRate\" must be 22050 or 44100");
-    clip.frequency = int(rate);
-    float master = std::clamp(Num(d, "volume", 0.8f, file), 0.f, 1.f);
+namespace {
+struct Description {
+    float rate = 22050, master = 0.8f;
     std::vector<Layer> layers;
+};
+
+Description Describe(const json& d, const std::string& file) {
+    if (!d.is_object()) throw DataError(file + ": expected an object, got " + reflect_detail::Describe(d));
+    Description out;
+    if (d.contains("layers"))
+        KnownKeys(d, {"sampleRate", "volume", "layers"}, file);
+    else
+        KnownKeys(d, {"sampleRate", LAYER_KEYS}, file);
+    out.rate = Num(d, "sampleRate", 22050, file, 0, 1e6f);
+    if (out.rate != 22050 && out.rate != 44100)
+        throw DataError(file + ": field 'sampleRate': must be 22050 or 44100");
+    out.master = Num(d, "volume", 0.8f, file, 0, 1);
     const json* list = &d;
     json single = json::array({d});
     if (d.contains("layers")) {
-        if (!d["layers"].is_array() || d["layers"].empty())
-            throw DataError(file + ": \"layers\" must be a list");
+        if (!d["layers"].is_array() || d["layers"].empty() || d["layers"].size() > kMaxLayers)
+            throw DataError(file + ": field 'layers': expected a list of 1 to " + std::to_string(kMaxLayers) +
+                            " layers, got " + reflect_detail::Describe(d["layers"]));
         list = &d["layers"];
     } else {
         list = &single;
     }
     for (size_t i = 0; i < list->size(); ++i) {
         const json& lj = (*list)[i];
-        std::string where = file + ", layer " + std::to_string(i);
+        std::string where = file + ": layer " + std::to_string(i);
+        if (!lj.is_object())
+            throw DataError(where + ": expected an object, got " + reflect_detail::Describe(lj));
+        if (d.contains("layers")) KnownKeys(lj, {LAYER_KEYS}, where);
         Layer l;
         if (lj.contains("wave")) {
-            if (!lj["wave"].is_string()) throw DataError(where + ": \"wave\" must be a text");
+            if (!lj["wave"].is_string()) throw DataError(where + ": field 'wave': expected a text");
             l.wave = lj["wave"].get<std::string>();
         }
         static const char* waves[] = {"sine", "square", "triangle", "saw", "noise"};
         if (std::find(std::begin(waves), std::end(waves), l.wave) == std::end(waves))
-            throw DataError(where + ": unknown wave \"" + l.wave + "\"");
-        l.f0 = Num(lj, "frequency", 440, where);
-        l.f1 = Num(lj, "frequencyEnd", l.f0, where);
-        l.start = std::max(0.f, Num(lj, "start", 0, where));
-        l.duration = Num(lj, "duration", -1, where);
-        if (l.duration <= 0 || l.duration > 30)
-            throw DataError(where + ": \"duration\" must be in (0, 30] seconds");
-        l.volume = std::clamp(Num(lj, "volume", 1, where), 0.f, 1.f);
-        l.attack = std::max(1e-4f, Num(lj, "attack", l.attack, where));
-        l.decay = std::max(0.f, Num(lj, "decay", l.decay, where));
-        l.sustain = std::clamp(Num(lj, "sustain", l.sustain, where), 0.f, 1.f);
-        l.release = std::max(1e-4f, Num(lj, "release", l.release, where));
-        layers.push_back(l);
+            throw DataError(where + ": field 'wave': unknown wave \"" + l.wave +
+                            "\" (one of: sine, square, triangle, saw, noise)");
+        l.f0 = Num(lj, "frequency", 440, where, 0, 100000);
+        l.f1 = Num(lj, "frequencyEnd", l.f0, where, 0, 100000);
+        l.start = Num(lj, "start", 0, where, 0, kMaxSeconds);
+        if (!lj.contains("duration")) throw DataError(where + ": field 'duration': missing");
+        l.duration = Num(lj, "duration", -1, where, 0, kMaxSeconds);
+        if (l.duration <= 0)
+            throw DataError(where + ": field 'duration': must be in (0, " + std::to_string(int(kMaxSeconds)) +
+                            "] seconds");
+        if (l.start + l.duration > kMaxSeconds)
+            throw DataError(where + ": the layer ends after " + std::to_string(int(kMaxSeconds)) +
+                            " seconds (start + duration)");
+        l.volume = Num(lj, "volume", 1, where, 0, 1);
+        l.attack = std::max(1e-4f, Num(lj, "attack", l.attack, where, 0, kMaxSeconds));
+        l.decay = Num(lj, "decay", l.decay, where, 0, kMaxSeconds);
+        l.sustain = Num(lj, "sustain", l.sustain, where, 0, 1);
+        l.release = std::max(1e-4f, Num(lj, "release", l.release, where, 0, kMaxSeconds));
+        out.layers.push_back(l);
     }
+    return out;
+}
+}  // namespace
+
+AudioClip AudioClip::Generate(const json& d, const std::string& file) {
+    Description desc = Describe(d, file);
+    AudioClip clip;
+    float rate = desc.rate;
+    clip.frequency = int(rate);
+    float master = desc.master;
+    const std::vector<Layer>& layers = desc.layers;
     float end = 0;
     for (const auto& l : layers) end = std::max(end, l.start + l.duration);
     size_t count = size_t(std::lround(double(end) * rate));
@@ -166,33 +230,64 @@ std::mutex cacheMutex;
 std::map<std::string, std::shared_ptr<const AudioClip>> cache;
 }  // namespace
 
+namespace {
+std::set<std::string> checked;  // descriptions already found sound, under cacheMutex
+
+bool IsSoundName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxNameLength && name.find("..") == std::string::npos &&
+           name.front() != '/';
+}
+
+std::string Shown(const std::string& name) { return name.size() > 60 ? name.substr(0, 57) + "..." : name; }
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;  // a name the file system refuses is simply no file
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+const bool checkRegistered = [] {
+    DataFileChecks::Register("sound", [](const std::string& name) { AudioClip::Check(name); });
+    return true;
+}();
+}  // namespace
+
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     std::lock_guard lock(cacheMutex);
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::shared_ptr<AudioClip> clip;
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-        Log::Error("[AUDIO] not a sound name: \"" + name + "\"");
-    } else if (auto wav = Paths::Content("sounds/" + name + ".wav"); std::filesystem::exists(wav)) {
+    if (!IsSoundName(name)) {
+        Log::Error("[AUDIO] not a sound name: \"" + Shown(name) + "\"");
+    } else if (auto wav = Paths::Content("sounds/" + name + ".wav"); IsFile(wav)) {
         clip = LoadWav(wav, name);
-    } else if (auto desc = Paths::Content("sounds/" + name + ".json"); std::filesystem::exists(desc)) {
-        std::string file = "sounds/" + name + ".json";
+    } else if (auto desc = Paths::Content("sounds/" + name + ".json"); IsFile(desc)) {
         try {
-            std::ifstream in(desc);
-            clip = std::make_shared<AudioClip>(Generate(json::parse(in), file));
+            clip = std::make_shared<AudioClip>(Generate(SceneLoader::ParseFile(desc), desc.string()));
             clip->name = name;
-        } catch (const json::exception& e) {
-            Log::Error("[AUDIO] " + file + ": " + e.what());
         } catch (const DataError& e) {
             Log::Error(std::string("[AUDIO] ") + e.what());
         }
     } else {
-        Log::Error("[AUDIO] no sound \"" + name + "\" (sounds/" + name + ".wav or .json)");
+        Log::Error("[AUDIO] no sound \"" + name + "\" (" + Paths::Content("sounds/" + name).string() +
+                   ".wav or .json)");
     }
     cache[name] = clip;  // failures too: logged once
     return clip;
 }
 
+void AudioClip::Check(const std::string& name) {
+    std::lock_guard lock(cacheMutex);
+    if (name.empty() || checked.count(name)) return;
+    if (!IsSoundName(name))
+        throw DataError("not a sound name: \"" + Shown(name) + "\" (at most " +
+                        std::to_string(kMaxNameLength) + " characters, inside the sounds folder)");
+    auto desc = Paths::Content("sounds/" + name + ".json");
+    if (!IsFile(Paths::Content("sounds/" + name + ".wav")) && IsFile(desc))
+        Describe(SceneLoader::ParseFile(desc), desc.string());
+    checked.insert(name);
+}
+
 void AudioClip::ClearCache() {
     std::lock_guard lock(cacheMutex);
     cache.clear();
+    checked.clear();
 }

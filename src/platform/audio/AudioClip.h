@@ -20,5 +20,8 @@ public:
     static std::shared_ptr<const AudioClip> Load(const std::string& name);
     // Builds a clip from a description; throws DataError naming `file` and the field.
     static AudioClip Generate(const nlohmann::json& description, const std::string& file);
+    // Checks the name and its description without generating it (scene loading, headless runs too);
+    // throws DataError naming the file and the field. A missing sound is Load's to report.
+    static void Check(const std::string& name);
     static void ClearCache();
 };

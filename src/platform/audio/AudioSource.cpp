@@ -11,7 +11,7 @@
 #include "platform/core/Time.h"
 
 void AudioSource::Reflect(Fields<AudioSource>& f) {
-    f("clip", &AudioSource::clip);
+    f("clip", &AudioSource::clip).Names("sound");
     f("volume", &AudioSource::volume);
     f("pitch", &AudioSource::pitch);
     f("loop", &AudioSource::loop);

@@ -1,6 +1,7 @@
 #pragma once
 // Readers and writers of the value types data files hold. Included by Reflect.h.
 #include <array>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,25 +26,22 @@ struct Codec<bool> {
     static json Write(bool v) { return v; }
 };
 
+namespace reflect_detail {
+// A whole number that fits [min, max]; a float only when it is whole and in range (1e308 is not an int).
+long long ReadWhole(const json& v, long long min, unsigned long long max, LoadContext& ctx);
+}  // namespace reflect_detail
+
 template <class M>
 requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) struct Codec<M> {
     static void Read(const json& v, M& out, LoadContext& ctx) {
-        if (v.is_number_integer() || v.is_number_unsigned()) {
-            auto wide = v.get<long long>();
-            if (wide < (long long)std::numeric_limits<M>::min() ||
-                wide > (long long)std::numeric_limits<M>::max())
-                ctx.Fail("number out of range: " + v.dump());
-            out = M(wide);
-            return;
-        }
-        if (v.is_number_float()) {
-            double d = v.get<double>();
-            if (d == std::floor(d) && std::isfinite(d)) {
-                out = M(d);
+        if constexpr (std::is_unsigned_v<M> && sizeof(M) >= sizeof(long long)) {
+            if (v.is_number_unsigned()) {
+                out = M(v.get<unsigned long long>());
                 return;
             }
         }
-        ctx.Fail("expected a whole number, got " + reflect_detail::Describe(v));
+        out = M(reflect_detail::ReadWhole(v, (long long)std::numeric_limits<M>::min(),
+                                          (unsigned long long)std::numeric_limits<M>::max(), ctx));
     }
     static json Write(M v) { return v; }
 };
@@ -88,7 +86,8 @@ struct Codec<E> {
     static void Read(const json& v, E& out, LoadContext& ctx) {
         using U = std::underlying_type_t<E>;
         if (v.is_number_integer()) {
-            out = E(v.get<U>());
+            out = E(reflect_detail::ReadWhole(v, (long long)std::numeric_limits<U>::min(),
+                                              (unsigned long long)std::numeric_limits<U>::max(), ctx));
             return;
         }
         if constexpr (EnumNames<E>::defined) {
@@ -119,7 +118,7 @@ template <>
 struct Codec<KeyCode> {
     static void Read(const json& v, KeyCode& out, LoadContext& ctx) {
         if (v.is_number_integer()) {
-            out = KeyCode(v.get<int>());
+            out = KeyCode(reflect_detail::ReadWhole(v, 0, 0xFFFF, ctx));
             return;
         }
         if (v.is_string())
@@ -145,9 +144,9 @@ struct Codec<Ref<T>> {
             return;
         }
         if (v.is_number_integer())
-            id = v.get<int>();
+            id = int(reflect_detail::ReadWhole(v, INT_MIN, INT_MAX, ctx));
         else if (v.is_object() && v.contains("ref") && v["ref"].is_number_integer())
-            id = v["ref"].get<int>();
+            id = int(reflect_detail::ReadWhole(v["ref"], INT_MIN, INT_MAX, ctx));
         else
             ctx.Fail("expected an object id or {\"ref\": id}, got " + reflect_detail::Describe(v));
         Ref<T>* target = &out;

@@ -1,9 +1,11 @@
 #include "platform/core/Layers.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/base/Paths.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SceneLoader.h"
 
 namespace {
 struct LayerTable {
@@ -31,14 +33,9 @@ void Layers::Load() {
     LayerTable& t = Table();
     t.Defaults();
     auto path = Paths::Content("layers.json");
-    std::ifstream in(path);
-    if (!in) return;
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::exception& e) {
-        throw DataError(path.string() + ": malformed JSON: " + e.what());
-    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    json doc = SceneLoader::ParseFile(path);
     auto fail = [&](const std::string& what) { throw DataError(path.string() + ": " + what); };
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() ||
         doc["layers"].size() > kCount)
@@ -52,7 +49,8 @@ void Layers::Load() {
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
                 fail("ignoreCollisions entries are pairs of layer names");
             int a = NameToLayer(pair[0].get<std::string>()), b = NameToLayer(pair[1].get<std::string>());
-            if (a < 0 || b < 0) fail("ignoreCollisions names an unknown layer: " + pair.dump());
+            if (a < 0 || b < 0)
+                fail("ignoreCollisions names an unknown layer: " + reflect_detail::Describe(pair));
             IgnoreLayerCollision(a, b, true);
         }
     }

@@ -1,6 +1,9 @@
 #include "platform/core/Reflect.h"
 
 #include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <sstream>
 
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
@@ -32,6 +35,20 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
     return out;
 }
 
+namespace {
+std::unordered_map<std::string, DataFileChecks::Check>& Checks() {
+    static std::unordered_map<std::string, DataFileChecks::Check> checks;
+    return checks;
+}
+}  // namespace
+
+void DataFileChecks::Register(const std::string& kind, Check check) { Checks()[kind] = std::move(check); }
+
+void DataFileChecks::Run(const std::string& kind, const std::string& name) {
+    auto it = Checks().find(kind);
+    if (it != Checks().end()) it->second(name);
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (const auto& f : fields)
         if (f.name == field) return &f;
@@ -60,15 +77,112 @@ std::vector<std::string> SplitNames(const char* list) {
     return names;
 }
 
-std::string Describe(const json& v) {
+namespace {
+// A short preview: two levels at most and about 40 characters, so a hostile value nested thousands deep
+// costs nothing to describe.
+void Preview(const json& v, int depth, std::string& out) {
+    if (out.size() > 40) return;
+    if (v.is_array() || v.is_object()) {
+        bool array = v.is_array();
+        if (depth >= 2) {
+            out += array ? "[...]" : "{...}";
+            return;
+        }
+        out += array ? '[' : '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end() && out.size() <= 40; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (!array) out += json(it.key()).dump() + ':';
+            Preview(*it, depth + 1, out);
+        }
+        out += array ? ']' : '}';
+        return;
+    }
     std::string text = v.dump();
+    out += text.size() > 40 ? text.substr(0, 40) : text;
+}
+
+std::string Bound(double d) {
+    std::ostringstream s;
+    s << d;
+    return s.str();
+}
+
+void CheckRange(const FieldInfo& f, const json& v, LoadContext& ctx, int depth) {
+    if (v.is_number()) {
+        double d = v.get<double>();
+        if (!(d >= f.min && d <= f.max))
+            ctx.Fail("out of range for the field (" + Bound(f.min) + " to " + Bound(f.max) + "), got " +
+                     Describe(v));
+        return;
+    }
+    if (depth < 3 && (v.is_array() || v.is_object()))
+        for (const auto& item : v) CheckRange(f, item, ctx, depth + 1);
+}
+
+void CheckNamedFiles(const FieldInfo& f, const json& v, LoadContext& ctx, int depth) {
+    if (v.is_string()) {
+        try {
+            DataFileChecks::Run(f.names, v.get<std::string>());
+        } catch (const DataError& e) {
+            ctx.Fail(e.what());
+        }
+        return;
+    }
+    if (depth < 2 && v.is_array())
+        for (const auto& item : v) CheckNamedFiles(f, item, ctx, depth + 1);
+}
+}  // namespace
+
+std::string Describe(const json& v) {
+    std::string text;
+    Preview(v, 0, text);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return std::string(v.type_name()) + " " + text;
 }
 
 float ReadFloat(const json& v, LoadContext& ctx) {
     if (!v.is_number()) ctx.Fail("expected a number, got " + Describe(v));
-    return v.get<float>();
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(FLT_MAX))
+        ctx.Fail("number out of range for the field (beyond a float), got " + Describe(v));
+    return float(d);
+}
+
+long long ReadWhole(const json& v, long long min, unsigned long long max, LoadContext& ctx) {
+    auto outOfRange = [&] {
+        ctx.Fail("out of range for the field (" + std::to_string(min) + " to " + std::to_string(max) +
+                 "), got " + Describe(v));
+    };
+    if (v.is_number_unsigned()) {
+        auto u = v.get<unsigned long long>();
+        if (u > max) outOfRange();
+        return (long long)u;
+    }
+    if (v.is_number_integer()) {
+        auto i = v.get<long long>();
+        if (i < min || (i > 0 && (unsigned long long)i > max)) outOfRange();
+        return i;
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d)) {
+            // Compared as doubles before converting: a cast of a double out of range is undefined.
+            if (d < double(min) || d > double(max) || d >= 9.2e18 || d <= -9.2e18) outOfRange();
+            return (long long)d;
+        }
+    }
+    ctx.Fail("expected a whole number, got " + Describe(v));
+    return 0;
+}
+
+void ReadField(const FieldInfo& f, void* self, const json& v, LoadContext& ctx) {
+    if (f.state && ctx.RefusesState()) ctx.Fail("run-time state, not a setting: a data file cannot set it");
+    if (f.min > -std::numeric_limits<double>::infinity() || f.max < std::numeric_limits<double>::infinity())
+        CheckRange(f, v, ctx, 0);
+    f.read(self, v, ctx);
+    if (!f.names.empty()) CheckNamedFiles(f, v, ctx, 0);
 }
 
 namespace {
@@ -118,7 +232,7 @@ void ReadRecord(const TypeInfo& info, void* self, const json& v, LoadContext& ct
     for (auto it = v.begin(); it != v.end(); ++it) {
         const FieldInfo* f = info.FindField(it.key());
         if (!f) ctx.Fail("unknown field \"" + it.key() + "\" in a record");
-        f->read(self, *it, ctx);
+        ReadField(*f, self, *it, ctx);
     }
 }
 

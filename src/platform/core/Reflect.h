@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -32,6 +33,8 @@ public:
     virtual void Resolve(int id, std::function<void(GameObject*)> apply) = 0;
     // Throws with the file and object path of the place being read.
     [[noreturn]] virtual void Fail(const std::string& problem) = 0;
+    // True while a scene or template file is read: run-time state is not the file's to set.
+    virtual bool RefusesState() const { return false; }
 };
 
 // One settable field of a component or record.
@@ -39,6 +42,22 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* self, const json& value, LoadContext& ctx)> read;
     std::function<json(const void* self)> write;
+    // Run-time state: the dump shows it and copies of live objects carry it, but no data file may set it.
+    bool state = false;
+    // Every number in the value (a vector's components too) must lie in [min, max].
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    // The kind of data file the field names ("sprite", "controller", "sound"); checked when a file sets it.
+    std::string names;
+};
+
+// Checks of the data files that fields name, registered by the subsystem that reads each kind.
+// A check throws DataError naming the broken file and its field; a missing file is the reader's to report.
+class DataFileChecks {
+public:
+    using Check = std::function<void(const std::string& name)>;
+    static void Register(const std::string& kind, Check check);
+    static void Run(const std::string& kind, const std::string& name);  // nothing for an unknown kind
 };
 
 // An operation callable by name (animation events, buttons, delayed calls).
@@ -58,6 +77,11 @@ struct TypeInfo {
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(const std::string& method) const;
 };
+
+namespace reflect_detail {
+// Reads one field with the checks every data file gets: state refused, numbers in range, named files sound.
+void ReadField(const FieldInfo& field, void* self, const json& value, LoadContext& ctx);
+}  // namespace reflect_detail
 
 // Every component type the data may name.
 class TypeRegistry {
@@ -101,12 +125,34 @@ public:
         field.write = [member](const void* self) {
             return Codec<M>::Write(Self(const_cast<void*>(self))->*member);
         };
-        for (auto& existing : info_.fields)
-            if (existing.name == field.name) {
-                existing = std::move(field);  // a derived class rebinding a base field
+        for (size_t i = 0; i < info_.fields.size(); ++i)
+            if (info_.fields[i].name == field.name) {
+                info_.fields[i] = std::move(field);  // a derived class rebinding a base field
+                last_ = i;
                 return *this;
             }
+        last_ = info_.fields.size();
         info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // Run-time state: dumped and copied with a live object, refused in scene and template files.
+    template <class C, class M>
+    requires std::is_base_of_v<C, T> || std::is_same_v<C, T> Fields& State(const char* name, M C::*member) {
+        (*this)(name, member);
+        info_.fields[last_].state = true;
+        return *this;
+    }
+
+    // Bounds of the numbers the field just bound may hold in data (physics values, sizes, times).
+    Fields& Range(double min, double max) {
+        if (last_ < info_.fields.size()) info_.fields[last_].min = min, info_.fields[last_].max = max;
+        return *this;
+    }
+
+    // The field just bound names a data file of this kind, checked whenever a file sets it.
+    Fields& Names(const char* kind) {
+        if (last_ < info_.fields.size()) info_.fields[last_].names = kind;
         return *this;
     }
 
@@ -124,6 +170,7 @@ public:
         field.write = [getter](const void* self) {
             return Codec<V>::Write((Self(const_cast<void*>(self))->*getter)());
         };
+        last_ = info_.fields.size();
         info_.fields.push_back(std::move(field));
         return *this;
     }
@@ -190,6 +237,7 @@ private:
     }
 
     TypeInfo& info_;
+    size_t last_ = size_t(-1);
 };
 
 namespace reflect_detail {

@@ -49,7 +49,96 @@ std::shared_ptr<const json> Resources::LoadTemplate(const std::string& path) {
     }
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+namespace {
+std::unordered_map<std::string, std::string>& Problems() {
+    static std::unordered_map<std::string, std::string> problems;
+    return problems;
+}
+
+// Checks what a template file can be checked for without building it: component types, field names,
+// run-time state, the data files its fields name and the templates it uses.
+class TemplateCheck final : public LoadContext {
+public:
+    explicit TemplateCheck(std::string source) : source_(std::move(source)) {}
+    void Resolve(int, std::function<void(GameObject*)>) override {}
+    [[noreturn]] void Fail(const std::string& problem) override {
+        throw DataError(source_ + ": " + where_ + problem);
+    }
+    bool RefusesState() const override { return true; }
+
+    void Object(const json& o, const std::string& path) {
+        if (!o.is_object()) return;  // the builder reports the shape of objects
+        std::string name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+        std::string here = path + (path.empty() ? "" : "/") + (name.empty() ? "GameObject" : name);
+        if (o.contains("template") && o["template"].is_string()) {
+            std::string inner = o["template"].get<std::string>();
+            where_ = "object '" + here + "': field 'template': ";
+            if (!Resources::TemplateExists(inner)) Fail("missing template \"" + inner + "\"");
+            if (std::string problem = Resources::TemplateProblem(inner); !problem.empty()) Fail(problem);
+        }
+        for (const char* list : {"components", "overrides"})
+            if (o.contains(list) && o[list].is_array())
+                for (const auto& c : o[list]) Component(c, here);
+        if (o.contains("children") && o["children"].is_array())
+            for (const auto& child : o["children"]) Object(child, here);
+    }
+
+private:
+    void Component(const json& c, const std::string& here) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return;
+        std::string typeName = c["type"].get<std::string>();
+        where_ = "object '" + here + "': component '" + typeName + "': ";
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type) Fail("unknown component type");
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type" || key == "child" || key == "enabled") continue;
+            where_ = "object '" + here + "': component '" + typeName + "': field '" + key + "': ";
+            const FieldInfo* f = type->FindField(key);
+            if (!f) Fail("unknown field");
+            if (f->state) Fail("run-time state, not a setting: a data file cannot set it");
+            if (!f->names.empty() && it->is_string()) {
+                try {
+                    DataFileChecks::Run(f->names, it->get<std::string>());
+                } catch (const DataError& e) {
+                    Fail(e.what());
+                }
+            }
+            if (it->is_string() && it->get<std::string>().starts_with("templates/") &&
+                Resources::TemplateExists(it->get<std::string>()))
+                if (std::string problem = Resources::TemplateProblem(it->get<std::string>());
+                    !problem.empty())
+                    Fail(problem);
+        }
+    }
+
+    std::string source_, where_;
+};
+}  // namespace
+
+std::string Resources::TemplateProblem(const std::string& path) {
+    auto& problems = Problems();
+    if (auto it = problems.find(path); it != problems.end()) return it->second;
+    problems[path] = "";  // a template that names itself is not checked twice
+    std::string problem;
+    if (IsSafePath(path) && TemplateExists(path)) {
+        std::string source = TemplateFile(path).string();
+        try {
+            json doc = SceneLoader::ParseFile(TemplateFile(path));
+            TemplateCheck check(source);
+            check.Object(doc, "");
+        } catch (const DataError& e) {
+            problem = e.what();
+        }
+    }
+    problems[path] = problem;
+    return problem;
+}
+
+void Resources::ClearCache() {
+    Cache().clear();
+    Problems().clear();
+}
 
 namespace {
 GameObject* Build(const json& doc, const std::string& source, Transform* parent, const Vector3* position,
@@ -72,7 +161,7 @@ GameObject* FromTemplate(const Template& t, Transform* parent, const Vector3* po
         Log::Error("cannot instantiate missing template \"" + t.path + "\"");
         return nullptr;
     }
-    return Build(*doc, t.path + ".json", parent, position, rotation, false);
+    return Build(*doc, TemplateFile(t.path).string(), parent, position, rotation, false);
 }
 
 GameObject* FromObject(GameObject* original, Transform* parent, const Vector3* position,

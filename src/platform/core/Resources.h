@@ -18,6 +18,9 @@ public:
     // The parsed template, or nullptr (logged) when the path names no template or the file is damaged.
     static std::shared_ptr<const json> LoadTemplate(const std::string& path);
     static bool TemplateExists(const std::string& path);
+    // Why a template a field names cannot be used ("" when it can): its file and the data files it names
+    // are read and checked once, so a scene that refers to a broken template fails at its own load.
+    static std::string TemplateProblem(const std::string& path);
     // Resource paths stay inside the content folder: no absolute paths, no "..".
     static bool IsSafePath(const std::string& path);
     static void ClearCache();
@@ -34,6 +37,9 @@ struct Codec<Template> {
         out.path = v.get<std::string>();
         if (!out.path.empty() && !Resources::TemplateExists(out.path))
             ctx.Fail("missing template \"" + out.path + "\"");
+        if (!out.path.empty())
+            if (std::string problem = Resources::TemplateProblem(out.path); !problem.empty())
+                ctx.Fail(problem);
     }
     static json Write(const Template& t) { return t.path.empty() ? json(nullptr) : json(t.path); }
 };

@@ -1,9 +1,12 @@
 #include "platform/core/SceneLoader.h"
 
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/base/Paths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
@@ -27,6 +30,9 @@ public:
     [[noreturn]] void Fail(const std::string& problem) override {
         throw DataError(source_ + ": " + Where() + problem);
     }
+
+    // A copy of a live object carries its run-time state; a file never sets it.
+    bool RefusesState() const override { return !liveIds_; }
 
     GameObject* Build(const json& doc, Scene* scene, Transform* parent) {
         if (!doc.is_object()) Fail("expected an object {...}, got " + reflect_detail::Describe(doc));
@@ -100,8 +106,9 @@ private:
             const json& l = doc["layer"];
             int layer = -1;
             if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
-            if (l.is_number_integer()) layer = l.get<int>();
-            if (layer < 0 || layer >= Layers::kCount) Fail("unknown layer " + l.dump());
+            if (l.is_number_integer())
+                layer = int(reflect_detail::ReadWhole(l, 0, Layers::kCount - 1, *this));
+            if (layer < 0 || layer >= Layers::kCount) Fail("unknown layer " + reflect_detail::Describe(l));
             go.SetLayer(layer);
             field_.clear();
         }
@@ -117,31 +124,44 @@ private:
             field_ = "position";
             Vector3 p = t->localPosition();
             Codec<Vector3>::Read(doc["position"], p, *this);
+            Within(p, kMaxCoordinate);
             t->SetLocalPosition(p);
         }
         if (doc.contains("rotation")) {
             field_ = "rotation";
             Vector3 e = t->localEulerAngles();
             if (doc["rotation"].is_number())
-                e = {0, 0, doc["rotation"].get<float>()};
+                e = {0, 0, reflect_detail::ReadFloat(doc["rotation"], *this)};
             else
                 Codec<Vector3>::Read(doc["rotation"], e, *this);
+            Within(e, kMaxAngle);
             t->SetLocalEulerAngles(e);
         }
         if (doc.contains("scale")) {
             field_ = "scale";
             Vector3 s = t->localScale();
             if (doc["scale"].is_number()) {
-                float k = doc["scale"].get<float>();
+                float k = reflect_detail::ReadFloat(doc["scale"], *this);
                 s = {k, k, k};
             } else {
                 s.z = 1;
                 Codec<Vector3>::Read(doc["scale"], s, *this);
                 if (doc["scale"].is_array() && doc["scale"].size() == 2) s.z = 1;
             }
+            Within(s, kMaxScale);
             t->SetLocalScale(s);
         }
         field_.clear();
+    }
+
+    // Far beyond any level, yet small enough that the physics world's bounds stay finite.
+    static constexpr float kMaxCoordinate = 1e6f, kMaxAngle = 1e6f, kMaxScale = 1e4f;
+
+    void Within(const Vector3& v, float limit) {
+        for (float c : {v.x, v.y, v.z})
+            if (!(std::fabs(c) <= limit))
+                Fail("out of range for the field (-" + std::to_string(int(limit)) + " to " +
+                     std::to_string(int(limit)) + "), got " + std::to_string(c));
     }
 
     void RegisterId(const json& doc, GameObject& go) {
@@ -149,7 +169,7 @@ private:
         field_ = "id";
         if (!doc["id"].is_number_integer())
             Fail("expected a whole number, got " + reflect_detail::Describe(doc["id"]));
-        int id = doc["id"].get<int>();
+        int id = int(reflect_detail::ReadWhole(doc["id"], INT_MIN, INT_MAX, *this));
         if (id == 0) Fail("id 0 is reserved for \"no object\"");
         if (!scope_->emplace(id, &go).second) Fail("id " + std::to_string(id) + " is used twice");
         field_.clear();
@@ -170,7 +190,7 @@ private:
             }
             const FieldInfo* f = type.FindField(key);
             if (!f) Fail("unknown field");
-            f->read(static_cast<void*>(&c), *it, *this);
+            reflect_detail::ReadField(*f, static_cast<void*>(&c), *it, *this);
         }
         field_.clear();
     }
@@ -232,7 +252,7 @@ private:
         auto outerPath = std::move(path_);
         path_.clear();
         scope_ = innerScope.get();
-        source_ = templatePath + ".json";
+        source_ = Paths::Content(templatePath + ".json").string();
         GameObject* go = Build(*tdoc, scene, parent);
         scopes_.push_back(std::move(innerScope));
         scope_ = outer;
@@ -303,6 +323,11 @@ void Construct(Engine& engine, Builder& builder, F&& build) {
 }  // namespace
 
 json SceneLoader::ParseFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec) throw DataError(file.string() + ": cannot be read (" + ec.message() + ")");
+    if (size > kMaxFileSize)
+        throw DataError(file.string() + ": too large for a data file (" + std::to_string(size) + " bytes)");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string() + ": cannot be read");
     std::stringstream text;
@@ -311,12 +336,37 @@ json SceneLoader::ParseFile(const std::filesystem::path& file) {
 }
 
 json SceneLoader::ParseText(const std::string& text, const std::string& source) {
+    // Nesting is bounded before parsing, so nothing downstream recurses without limit.
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                throw DataError(source + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
         throw DataError(source + ": malformed JSON: " + what);
+    } catch (const json::out_of_range& e) {
+        std::string what = e.what();
+        if (auto p = what.find("number overflow"); p != std::string::npos) what = what.substr(p);
+        throw DataError(source + ": a number beyond the range of numbers: " + what);
+    } catch (const json::exception& e) {
+        throw DataError(source + ": unreadable JSON: " + e.what());
     }
 }
 

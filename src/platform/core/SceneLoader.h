@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,10 @@ class Transform;
 // a bad file raises DataError naming the file, the object path and the field, and leaves nothing behind.
 class SceneLoader {
 public:
+    // Every data file is read through these: nesting deeper than kMaxDepth, a file beyond kMaxFileSize,
+    // malformed JSON and numbers beyond the double range are DataErrors naming the file.
+    static constexpr int kMaxDepth = 128;
+    static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
     static json ParseFile(const std::filesystem::path& file);
     static json ParseText(const std::string& text, const std::string& source);
 

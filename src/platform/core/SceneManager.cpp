@@ -32,11 +32,20 @@ SceneIndex& Index() {
         json doc = SceneLoader::ParseFile(path);
         if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
             throw DataError(path.string() + ": expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
-        for (const auto& e : doc["scenes"]) {
+        for (size_t i = 0; i < doc["scenes"].size(); ++i) {
+            const json& e = doc["scenes"][i];
+            std::string where = path.string() + ": scene entry " + std::to_string(i) + ": ";
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
-                throw DataError(path.string() + ": every scene entry needs a \"name\"");
-            IndexEntry entry{e["name"].get<std::string>(),
-                             e.value("file", e["name"].get<std::string>() + ".json")};
+                throw DataError(where + "every scene entry needs a \"name\" (a text)");
+            if (e.contains("file") && !e["file"].is_string())
+                throw DataError(where + "field 'file': expected a text, got " +
+                                reflect_detail::Describe(e["file"]));
+            for (auto it = e.begin(); it != e.end(); ++it)
+                if (it.key() != "name" && it.key() != "file")
+                    throw DataError(where + "unknown key \"" + it.key() + "\"");
+            IndexEntry entry{e["name"].get<std::string>(), e.contains("file")
+                                                               ? e["file"].get<std::string>()
+                                                               : e["name"].get<std::string>() + ".json"};
             if (!Resources::IsSafePath(entry.file))
                 throw DataError(path.string() + ": scene file \"" + entry.file +
                                 "\" is outside the scenes folder");
@@ -61,18 +70,26 @@ Target Resolve(const std::string& nameOrIndex) {
     SceneIndex& index = Index();
     bool numeric = !nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string::npos;
     if (numeric) {
-        int n = std::stoi(nameOrIndex);
+        int n = nameOrIndex.size() > 9 ? -1 : std::stoi(nameOrIndex);
         if (n < 0 || n >= int(index.entries.size()))
-            throw DataError("no scene number " + nameOrIndex + " in scenes/index.json");
+            throw DataError("no scene number " + nameOrIndex + " in " +
+                            Paths::Content("scenes/index.json").string() + " (it lists " +
+                            std::to_string(index.entries.size()) + ")");
         return {index.entries[size_t(n)].name, n, Paths::Content("scenes/" + index.entries[size_t(n)].file)};
     }
     for (size_t i = 0; i < index.entries.size(); ++i)
         if (index.entries[i].name == nameOrIndex)
             return {nameOrIndex, int(i), Paths::Content("scenes/" + index.entries[i].file)};
+    auto list = Paths::Content("scenes/index.json").string();
+    if (nameOrIndex == "index")
+        throw DataError("\"index\" is the scene list (" + list +
+                        "), not a scene; name a scene or its number");
     if (!Resources::IsSafePath(nameOrIndex)) throw DataError("bad scene name \"" + nameOrIndex + "\"");
     auto file = Paths::Content("scenes/" + nameOrIndex + ".json");
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) throw DataError("no scene named \"" + nameOrIndex + "\"");
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw DataError("no scene named \"" + nameOrIndex + "\" (looked in " + list + " and for " +
+                        file.string() + ")");
     return {nameOrIndex, -1, file};
 }
 
@@ -105,7 +122,7 @@ Scene& Build(const json& doc, const std::string& source, const std::string& name
 
 Scene& LoadFile(const Target& t, LoadSceneMode mode) {
     json doc = SceneLoader::ParseFile(t.file);
-    return Build(doc, Paths::ContentRelative(t.file), t.name, t.buildIndex, mode);
+    return Build(doc, t.file.string(), t.name, t.buildIndex, mode);
 }
 
 std::shared_ptr<AsyncOperation> Queue(const std::string& nameOrIndex, LoadSceneMode mode) {

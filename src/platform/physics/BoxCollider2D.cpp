@@ -4,7 +4,7 @@
 
 void BoxCollider2D::Reflect(Fields<BoxCollider2D>& f) {
     f.Base<Collider2D>();
-    f("size", &BoxCollider2D::size);
+    f("size", &BoxCollider2D::size).Range(-1e5, 1e5);
 }
 REGISTER_COMPONENT(BoxCollider2D);
 

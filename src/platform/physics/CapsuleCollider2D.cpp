@@ -6,7 +6,7 @@
 
 void CapsuleCollider2D::Reflect(Fields<CapsuleCollider2D>& f) {
     f.Base<Collider2D>();
-    f("size", &CapsuleCollider2D::size);
+    f("size", &CapsuleCollider2D::size).Range(-1e5, 1e5);
     f("direction", &CapsuleCollider2D::direction);
 }
 REGISTER_COMPONENT(CapsuleCollider2D);

@@ -4,7 +4,7 @@
 
 void CircleCollider2D::Reflect(Fields<CircleCollider2D>& f) {
     f.Base<Collider2D>();
-    f("radius", &CircleCollider2D::radius);
+    f("radius", &CircleCollider2D::radius).Range(0, 1e5);
 }
 REGISTER_COMPONENT(CircleCollider2D);
 

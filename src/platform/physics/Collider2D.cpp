@@ -6,11 +6,11 @@
 #include "platform/physics/PhysicsWorld.h"
 
 void Collider2D::Reflect(Fields<Collider2D>& f) {
-    f("offset", &Collider2D::offset);
+    f("offset", &Collider2D::offset).Range(-1e5, 1e5);
     f("isTrigger", &Collider2D::isTrigger);
-    f("friction", &Collider2D::friction);
-    f("bounciness", &Collider2D::bounciness);
-    f("density", &Collider2D::density);
+    f("friction", &Collider2D::friction).Range(0, 1e3);
+    f("bounciness", &Collider2D::bounciness).Range(0, 100);
+    f("density", &Collider2D::density).Range(0, 1e6);
 }
 
 void Collider2D::OnEnable() {

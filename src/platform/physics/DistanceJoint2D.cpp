@@ -6,7 +6,7 @@
 
 void DistanceJoint2D::Reflect(Fields<DistanceJoint2D>& f) {
     f.Base<Joint2D>();
-    f("distance", &DistanceJoint2D::distance);
+    f("distance", &DistanceJoint2D::distance).Range(0, 1e5);
     f("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance);
     f("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly);
 }

@@ -4,7 +4,7 @@
 
 void EdgeCollider2D::Reflect(Fields<EdgeCollider2D>& f) {
     f.Base<Collider2D>();
-    f("points", &EdgeCollider2D::points);
+    f("points", &EdgeCollider2D::points).Range(-1e5, 1e5);
 }
 REGISTER_COMPONENT(EdgeCollider2D);
 

@@ -6,8 +6,8 @@
 
 void FixedJoint2D::Reflect(Fields<FixedJoint2D>& f) {
     f.Base<Joint2D>();
-    f("dampingRatio", &FixedJoint2D::dampingRatio);
-    f("frequency", &FixedJoint2D::frequency);
+    f("dampingRatio", &FixedJoint2D::dampingRatio).Range(0, 1e4);
+    f("frequency", &FixedJoint2D::frequency).Range(0, 1e6);
 }
 REGISTER_COMPONENT(FixedJoint2D);
 

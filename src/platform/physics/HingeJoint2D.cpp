@@ -12,11 +12,11 @@ constexpr float kDegToRad = 0.017453292519943295f;
 void HingeJoint2D::Reflect(Fields<HingeJoint2D>& f) {
     f.Base<Joint2D>();
     f("useLimits", &HingeJoint2D::useLimits);
-    f("lowerAngle", &HingeJoint2D::lowerAngle);
-    f("upperAngle", &HingeJoint2D::upperAngle);
+    f("lowerAngle", &HingeJoint2D::lowerAngle).Range(-1e6, 1e6);
+    f("upperAngle", &HingeJoint2D::upperAngle).Range(-1e6, 1e6);
     f("useMotor", &HingeJoint2D::useMotor);
-    f("motorSpeed", &HingeJoint2D::motorSpeed);
-    f("maxMotorTorque", &HingeJoint2D::maxMotorTorque);
+    f("motorSpeed", &HingeJoint2D::motorSpeed).Range(-1e7, 1e7);
+    f("maxMotorTorque", &HingeJoint2D::maxMotorTorque).Range(0, 1e12);
 }
 REGISTER_COMPONENT(HingeJoint2D);
 

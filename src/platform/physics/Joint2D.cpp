@@ -9,8 +9,8 @@
 
 void Joint2D::Reflect(Fields<Joint2D>& f) {
     f("connectedBody", &Joint2D::connectedBody);
-    f("anchor", &Joint2D::anchor);
-    f("connectedAnchor", &Joint2D::connectedAnchor);
+    f("anchor", &Joint2D::anchor).Range(-1e5, 1e5);
+    f("connectedAnchor", &Joint2D::connectedAnchor).Range(-1e5, 1e5);
     f("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
     f("enableCollision", &Joint2D::enableCollision);
 }

@@ -46,6 +46,9 @@ struct Frame {
     }
 };
 
+// Beyond this a coordinate means a broken value, not a place in a level; Box2D's bounds would overflow.
+constexpr float kMaxCoordinate = 1e7f;
+
 float PolygonArea(const b2Vec2* p, int n) {
     float area = 0;
     for (int i = 0; i < n; ++i) {
@@ -70,6 +73,7 @@ public:
         b2CircleShape shape;
         shape.m_p = ToB2(Place(center));
         shape.m_radius = std::max(radius * radiusScale_, b2_linearSlop);
+        if (!Finite(shape.m_p) || !std::isfinite(shape.m_radius)) return;
         Add(shape);
     }
     void Polygon(const Vector2* points, int count) override {
@@ -77,6 +81,8 @@ public:
         if (count < 3) return;
         b2Vec2 placed[b2_maxPolygonVertices];
         for (int i = 0; i < count; ++i) placed[i] = ToB2(Place(points[i]));
+        for (int i = 0; i < count; ++i)
+            if (!Finite(placed[i])) return;
         if (PolygonArea(placed, count) < b2_linearSlop * b2_linearSlop) return;  // Box2D cannot hull it
         b2PolygonShape shape;
         shape.Set(placed, count);
@@ -84,6 +90,7 @@ public:
     }
     void Edge(Vector2 a, Vector2 b) override {
         b2Vec2 pa = ToB2(Place(a)), pb = ToB2(Place(b));
+        if (!Finite(pa) || !Finite(pb)) return;
         if (b2DistanceSquared(pa, pb) < b2_linearSlop * b2_linearSlop) return;
         b2EdgeShape shape;
         shape.SetTwoSided(pa, pb);
@@ -91,6 +98,11 @@ public:
     }
 
 private:
+    // A shape from non-finite or absurd points is left out: Box2D asserts on it, and no level needs it.
+    static bool Finite(const b2Vec2& p) {
+        return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+    }
+
     Vector2 Place(Vector2 local) const {
         Vector3 world = collider_.transform()->TransformPoint(Vector3(local.x, local.y, 0));
         return frame_.ToLocal({world.x, world.y});
@@ -266,6 +278,9 @@ void PhysicsWorld::Teleport(Rigidbody2D& rb) {
     Vector3 p = t->position();
     Vector2 now{p.x, p.y};
     float angle = t->rotationZ();
+    // A transform moved to a non-finite place keeps its body where it was: Box2D would assert.
+    if (!(std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate && std::isfinite(angle)))
+        return;
     rb.body_->SetTransform({p.x, p.y}, angle * kDegToRad);
     rb.body_->SetAwake(true);
     // Carried or moved, the drawn position follows without smearing across the jump.
@@ -337,15 +352,18 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
             b2BodyDef def;
             c.ownStatic_ = world_.CreateBody(&def);
         }
-        c.ownStatic_->SetTransform(ToB2(frame.origin), frame.angle);
+        if (std::fabs(frame.origin.x) <= kMaxCoordinate && std::fabs(frame.origin.y) <= kMaxCoordinate &&
+            std::isfinite(frame.angle))
+            c.ownStatic_->SetTransform(ToB2(frame.origin), frame.angle);
         c.body_ = c.ownStatic_;
     }
     c.rigidbody_ = rb;
 
     b2FixtureDef def;
-    def.friction = c.friction;
-    def.restitution = c.bounciness;
-    def.density = std::max(c.density, 0.f);
+    // Values set from code are kept sane here too; data files are checked at load.
+    def.friction = std::isfinite(c.friction) ? std::clamp(c.friction, 0.f, 1e3f) : 0.f;
+    def.restitution = std::isfinite(c.bounciness) ? std::clamp(c.bounciness, 0.f, 100.f) : 0.f;
+    def.density = std::isfinite(c.density) ? std::clamp(c.density, 0.f, 1e6f) : 0.f;
     def.isSensor = c.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     FixtureBuilder builder(c, *c.body_, frame, def, c.fixtures_);
@@ -455,7 +473,9 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
             }
             if (c.ownStatic_) {
                 Frame f = FrameOf(*t);
-                c.ownStatic_->SetTransform(ToB2(f.origin), f.angle);
+                if (std::fabs(f.origin.x) <= kMaxCoordinate && std::fabs(f.origin.y) <= kMaxCoordinate &&
+                    std::isfinite(f.angle))
+                    c.ownStatic_->SetTransform(ToB2(f.origin), f.angle);
             } else if (c.rigidbody_ && c.rigidbody_->gameObject() != c.gameObject()) {
                 Frame body = FrameOf(*c.rigidbody_->transform());
                 Frame own = FrameOf(*t);

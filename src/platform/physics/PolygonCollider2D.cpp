@@ -7,7 +7,7 @@
 
 void PolygonCollider2D::Reflect(Fields<PolygonCollider2D>& f) {
     f.Base<Collider2D>();
-    f("points", &PolygonCollider2D::points);
+    f("points", &PolygonCollider2D::points).Range(-1e5, 1e5);
 }
 REGISTER_COMPONENT(PolygonCollider2D);
 

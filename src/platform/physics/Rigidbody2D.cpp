@@ -24,12 +24,13 @@ b2BodyType ToB2(RigidbodyType2D t) {
 
 void Rigidbody2D::Reflect(Fields<Rigidbody2D>& f) {
     f.Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType);
-    f.Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity);
-    f.Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity);
-    f.Property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::SetGravityScale);
-    f.Property("mass", &Rigidbody2D::mass, &Rigidbody2D::SetMass);
-    f.Property("drag", &Rigidbody2D::drag, &Rigidbody2D::SetDrag);
-    f.Property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::SetAngularDrag);
+    f.Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity).Range(-1e5, 1e5);
+    f.Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity)
+        .Range(-1e7, 1e7);
+    f.Property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::SetGravityScale).Range(-1e4, 1e4);
+    f.Property("mass", &Rigidbody2D::mass, &Rigidbody2D::SetMass).Range(0, 1e9);
+    f.Property("drag", &Rigidbody2D::drag, &Rigidbody2D::SetDrag).Range(0, 1e6);
+    f.Property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::SetAngularDrag).Range(0, 1e6);
     f.Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation);
     f.Property("simulated", &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated);
     f.Property("continuous", &Rigidbody2D::continuous, &Rigidbody2D::SetContinuous);

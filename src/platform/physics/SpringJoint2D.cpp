@@ -6,10 +6,10 @@
 
 void SpringJoint2D::Reflect(Fields<SpringJoint2D>& f) {
     f.Base<Joint2D>();
-    f("distance", &SpringJoint2D::distance);
+    f("distance", &SpringJoint2D::distance).Range(0, 1e5);
     f("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance);
-    f("dampingRatio", &SpringJoint2D::dampingRatio);
-    f("frequency", &SpringJoint2D::frequency);
+    f("dampingRatio", &SpringJoint2D::dampingRatio).Range(0, 1e4);
+    f("frequency", &SpringJoint2D::frequency).Range(0, 1e6);
 }
 REGISTER_COMPONENT(SpringJoint2D);
 

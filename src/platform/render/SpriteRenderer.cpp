@@ -3,7 +3,7 @@
 #include "platform/core/Reflect.h"
 
 void SpriteRenderer::Reflect(Fields<SpriteRenderer>& f) {
-    f("sprite", &SpriteRenderer::sprite);
+    f("sprite", &SpriteRenderer::sprite).Names("sprite");
     f("color", &SpriteRenderer::color);
     f("flipX", &SpriteRenderer::flipX);
     f("flipY", &SpriteRenderer::flipY);

@@ -24,8 +24,12 @@ struct SpriteShape {
 // Sprite names resolved once: data/sprites/<name>.png (a <name>.json beside it may give size and pivot),
 // else data/sprites/<name>.json, else an inline JSON description, else a few built-in shapes
 // ("square", "rectangle", "circle", "ellipse", "capsule"). Unknown names give a magenta placeholder.
+// Scene loading checks every sprite a field names, headless runs too.
 class Sprites {
 public:
+    // Never fails: a missing sprite is warned about and a broken file logged, both drawn as a placeholder.
     static const SpriteShape& Find(const std::string& name);
+    // Throws DataError naming the sprite file and the field when the name's file cannot be used.
+    static void Check(const std::string& name);
     static void Clear();  // tests switch the content folder
 };

@@ -37,7 +37,7 @@ void Image::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeigh
 
 void Image::Reflect(Fields<Image>& f) {
     f.Base<Graphic>();
-    f("sprite", &Image::sprite);
+    f("sprite", &Image::sprite).Names("sprite");
     f("imageType", &Image::type);  // "type" names the component in scene data
     f("fillMethod", &Image::fillMethod);
     f("fillAmount", &Image::fillAmount);

@@ -11,7 +11,7 @@ void UIGamepadBTN::Reflect(Fields<UIGamepadBTN>& f) {
     f("targetBTN", &UIGamepadBTN::targetBTN);
     f("gamepadBTN", &UIGamepadBTN::gamepadBTN);
     f("keyID", &UIGamepadBTN::keyID);
-    f("isEnabled", &UIGamepadBTN::isEnabled);
+    f.State("isEnabled", &UIGamepadBTN::isEnabled);
     f.Method("Begin", &UIGamepadBTN::Begin);
 }
 REGISTER_COMPONENT(UIGamepadBTN);

@@ -10,7 +10,7 @@
 void UIInputHandle::Reflect(Fields<UIInputHandle>& f) {
     f("input", &UIInputHandle::input);
     f("horizontal", &UIInputHandle::horizontal);
-    f("timer", &UIInputHandle::timer);
+    f.State("timer", &UIInputHandle::timer);
     f("horizontalOnPress", &UIInputHandle::horizontalOnPress);
     f.Method("Down", &UIInputHandle::Down);
     f.Method("Up", &UIInputHandle::Up);

@@ -8,7 +8,7 @@
 #include "services/sound/TotalSound.h"
 
 void PlayAround::Reflect(Fields<PlayAround>& f) {
-    f("clip", &PlayAround::clip);
+    f("clip", &PlayAround::clip).Names("sound");
     f("volume", &PlayAround::volume);
     f("useRandomSeed", &PlayAround::useRandomSeed);
 }

@@ -7,7 +7,7 @@
 
 void ReplaySound::Reflect(Fields<ReplaySound>& f) {
     f("source", &ReplaySound::source);
-    f("sound", &ReplaySound::sound);
+    f("sound", &ReplaySound::sound).Names("sound");
     f("replayCount", &ReplaySound::replayCount);
     f("replayLeft", &ReplaySound::replayLeft);
     f("replayDelay", &ReplaySound::replayDelay);
