@@ -36,6 +36,16 @@ const char* kHandler = R"({"objects": [{"name": "Label", "components": [{"type":
     "translates": ["T-en","T-fr","T-vi","T-es","T-it","T-de","T-hi","T-zh","T-ko","T-ar","T-id","T-pt","T-bn"]}]}]})";
 }  // namespace
 
+// Written out here, not built from the table it checks: every translation array in the data follows it.
+TEST(LanguageTable, ThirteenCodesInSlotOrder) {
+    const char* expected[] = {"en", "fr", "vi", "es", "it", "de", "hi", "zh", "ko", "ar", "id", "pt", "bn"};
+    ASSERT_EQ(LangSource::SlotCount, 13);
+    for (int slot = 0; slot < 13; ++slot) {
+        EXPECT_EQ(LangSource::arr[size_t(slot)], expected[slot]) << "slot " << slot;
+        EXPECT_EQ(LangSource::SlotOf(expected[slot]), slot) << expected[slot];
+    }
+}
+
 TEST(LanguageTable, SlotsInOrder) {
     EXPECT_EQ(LangSource::SlotOf("en"), 0);
     EXPECT_EQ(LangSource::SlotOf("fr"), 1);
