@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 
+#define SDL_MAIN_HANDLED  // main() stays ours
+#include <SDL.h>
+
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Engine.h"
@@ -26,18 +29,21 @@ const char* kUsage = R"(usage: platformer [options]
   --scene N|NAME        start in scene number N of data/scenes/index.json, or the scene file NAME (default 0)
   --frames N            stop after N frames
   --seed N              seed of the random source (default 0 headless, the clock otherwise)
-  --input FILE          scripted input: "<frame> <key> down|up" and "<frame> axis <name> <value>" lines
+  --input FILE          scripted input: "<frame> <key> down|up", "<frame> axis <name> <value>" and
+                        "<frame> mouse <x> <y>" lines; a windowed run with it also steps 1/60 s a frame
   --save-dir DIR        where saves, settings and logs live
   --content DIR         another content folder than data/
   --dump FILE           write the final state as JSON
   --screenshot FILE     write the last frame as a PNG (needs a window; works under Xvfb)
   --platform desktop|android   run the desktop or the phone form
   --list-components     print every component type the data may name, grouped by source folder
+  --verbose             show every log line on stderr, not only warnings and errors (log.txt has them all)
   --help                this text
 )";
 
 struct Options {
     bool headless = false;
+    bool verbose = false;
     std::string scene = "0";
     std::optional<long> frames;
     std::optional<unsigned long long> seed;
@@ -72,6 +78,8 @@ Options Parse(int argc, char** argv) {
             std::exit(std::cout.flush() ? 0 : 1);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--scene") {
             o.scene = value();
         } else if (a == "--frames") {
@@ -99,6 +107,21 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+const char* kNoDisplay =
+    "no display to open a window on: the game needs one (DISPLAY or WAYLAND_DISPLAY); without a display run "
+    "it with --headless, or under xvfb-run for a real window (screenshots)";
+
+// With no display SDL quietly falls back to its offscreen driver: the game would run unseen. Only a driver
+// asked for by name (SDL_VIDEODRIVER=dummy in tests) may be one without a screen.
+bool OnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 std::filesystem::path DefaultContent() {
     // Next to the executable's source tree when run from a build, else ./data.
     std::filesystem::path built = std::filesystem::path(PLATFORMER_SOURCE_DIR) / "data";
@@ -110,6 +133,7 @@ std::filesystem::path DefaultContent() {
 
 int main(int argc, char** argv) {
     Options o = Parse(argc, argv);
+    Log::SetVerbose(o.verbose);
     Paths::SetContentDir(o.content.empty() ? DefaultContent() : std::filesystem::path(o.content));
     std::error_code ec;
     if (!std::filesystem::is_directory(Paths::ContentDir(), ec))
@@ -129,19 +153,22 @@ int main(int argc, char** argv) {
 
     EngineOptions engineOptions;
     engineOptions.headless = o.headless;
+    // A scripted run, windowed or not, steps a fixed frame time from seed 0, so a script always gives
+    // the same frames (and the same screenshot).
+    const bool fixedFrames = o.headless || !o.input.empty();
     engineOptions.seed =
         o.seed
             ? *o.seed
-            : (o.headless ? 0
-                          : (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count());
+            : (fixedFrames ? 0
+                           : (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count());
     int status = 0;
     {
         Engine engine(engineOptions);
         for (auto& start : AppHooks::onStart) start(engine);
         if (!script.empty()) engine.System<InputScript>().Add(std::move(script));
         if (!o.headless) {
-            if (!AppHooks::startPresentation || !AppHooks::startPresentation(engine)) {
-                Log::Error("cannot open a window; use --headless");
+            if (!AppHooks::startPresentation || !AppHooks::startPresentation(engine) || !OnADisplay()) {
+                Log::Error(kNoDisplay);
                 return 1;
             }
         }
@@ -162,7 +189,10 @@ int main(int argc, char** argv) {
                 auto now = Clock::now();
                 double dt = std::chrono::duration<double>(now - last).count();
                 last = now;
-                engine.Frame(dt);
+                if (fixedFrames)
+                    engine.Frame();
+                else
+                    engine.Frame(dt);
                 auto spent = Clock::now() - now;
                 const int fps = Device::TargetFrameRate();
                 const auto frameTarget = std::chrono::microseconds(fps > 0 ? 1000000 / fps : 16667);

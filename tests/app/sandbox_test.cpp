@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "TestGame.h"
+#include "app/sandbox/SandboxPusher.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 // The sandbox is the quick check of the whole platform layer: keys, physics, triggers, sound.
@@ -22,4 +27,26 @@ TEST(Sandbox, ArrowsPushTheBoxIntoTheZoneThatTintsItAndSpaceHopsWithASound) {
     auto* recording = AudioSystem::Get().recording();
     ASSERT_NE(recording, nullptr);
     EXPECT_EQ(recording->Count("play", "jump"), 1);
+}
+
+// Holding an arrow does not speed the box up for ever, and the walls keep it in the sandbox.
+TEST(Sandbox, AHeldArrowReachesATopSpeedAndTheBoxStaysInside) {
+    for (const char* key : {"RightArrow", "LeftArrow"}) {
+        TestGame game("sandbox");
+        GameObject* box = game.Object("Box");
+        auto* pusher = box->GetComponent<SandboxPusher>();
+        auto* body = box->GetComponent<Rigidbody2D>();
+        game.Press(key);
+        float fastest = 0;
+        for (int i = 0; i < 600; ++i) {
+            game.Step();
+            fastest = std::max(fastest, std::abs(body->velocity().x));
+            ASSERT_LT(std::abs(box->transform()->position().x), 8.f) << key << " frame " << i;
+        }
+        // One step's push may pass the top speed before the next step takes it back.
+        EXPECT_LE(fastest, pusher->maxSpeed + pusher->pushForce * Time::fixedDeltaTime() / body->mass())
+            << key;
+        EXPECT_GT(fastest, pusher->maxSpeed * 0.9f) << key << " reaches its top speed";
+        EXPECT_GT(box->transform()->position().y, -1.f) << key << " still on the ground";
+    }
 }

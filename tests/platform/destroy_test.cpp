@@ -81,3 +81,35 @@ TEST(Destroy, RefsUpcastAndDowncast) {
     EXPECT_FALSE(base);
     EXPECT_FALSE(back);
 }
+
+namespace {
+// Notes, as it goes, whether its Ref to another object's component still holds.
+class Watcher : public Behaviour {
+public:
+    Ref<Journal> watched;
+    static inline std::vector<bool> heldAtDestroy;
+
+protected:
+    void OnDestroy() override { heldAtDestroy.push_back(bool(watched)); }
+};
+}  // namespace
+
+TEST(Destroy, RefsToAComponentTestFalseOnceItsObjectIsGone) {
+    Watcher::heldAtDestroy.clear();
+    TestGame game;
+    GameObject* go = GameObject::Create("Holder");
+    Ref<Journal> journal(go->AddComponent<Journal>());
+    Ref<Transform> transform(go->transform());
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<Watcher>();
+    watcher->watched = journal;
+    game.Step();
+    Destroy(go);
+    Destroy(watcher->gameObject());
+    EXPECT_TRUE(journal) << "until the end of the frame";
+    game.Step();
+    EXPECT_EQ(Watcher::heldAtDestroy, (std::vector<bool>{false}))
+        << "torn down first, the holder's component is gone for what is torn down after it";
+    EXPECT_FALSE(journal);
+    EXPECT_FALSE(transform);
+    EXPECT_EQ(journal.get(), nullptr);
+}

@@ -77,6 +77,16 @@ TEST(Invoke, RepeatingFiresOnItsScheduleUntilCancelled) {
     EXPECT_EQ(g.Pings(), 3u);
 }
 
+TEST(Invoke, RepeatingWithAPeriodBetweenFramesKeepsItsRate) {
+    // 0.025 s is one and a half frames: each call is due on its own schedule, not a period after the frame
+    // that ran the last one (that would call every second frame, 30 times a second).
+    InvokeGame g;
+    g.j->InvokeRepeating("Ping", 0.025f, 0.025f);
+    g.game.Run(1.0);
+    EXPECT_GE(g.Pings(), 39u);
+    EXPECT_LE(g.Pings(), 40u);
+}
+
 TEST(Invoke, CallByNameWithArgumentAndUnknownNameLogs) {
     InvokeGame g;
     g.j->gameObject()->SendMessage("PingWith", 7);

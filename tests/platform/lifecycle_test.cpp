@@ -69,6 +69,34 @@ TEST(Lifecycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
     EXPECT_EQ(j->updates, 1);
 }
 
+namespace {
+// Creates one journalled object from inside its first physics step.
+class StepSpawner : public Behaviour {
+public:
+    Journal* spawned = nullptr;
+    int spawnFrame = 0;
+
+protected:
+    void FixedUpdate() override {
+        if (spawned) return;
+        spawned = GameObject::Create("Spawned")->AddComponent<Journal>();
+        spawned->label = "S";
+        spawnFrame = Time::frameCount();
+    }
+};
+}  // namespace
+
+TEST(Lifecycle, BehaviourCreatedInAPhysicsStepStartsAndUpdatesInThatFrame) {
+    Journal::events.clear();
+    TestGame game;
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<StepSpawner>();
+    ASSERT_TRUE(game.RunUntil([&] { return spawner->spawned != nullptr; }, 10));
+    EXPECT_EQ(spawner->spawnFrame, Time::frameCount());
+    EXPECT_TRUE(spawner->spawned->started()) << "its Start runs in the frame it was made";
+    EXPECT_EQ(spawner->spawned->updates, 1) << "and so does its first Update";
+    EXPECT_EQ(Journal::events, (std::vector<std::string>{".Awake", ".OnEnable", "S.Start", "S.Update"}));
+}
+
 TEST(Lifecycle, DisabledBehaviourIsAwokenButNotStartedOrUpdated) {
     Journal::events.clear();
     TestGame game;

@@ -74,8 +74,9 @@ TEST(PhysicsContacts, ColliderOnChildReportsToItsObjectAndToTheBodysObject) {
     EXPECT_NEAR(game.Object("Hero")->transform()->position().y, -0.25f, 0.02f);
 }
 
-TEST(PhysicsContacts, DeactivatedOrDestroyedColliderProducesExit) {
-    for (bool destroy : {false, true}) {
+TEST(PhysicsContacts, DeactivatedOrDestroyedOrUnsimulatedColliderProducesExit) {
+    enum class Leave { Deactivate, Destroy, Unsimulate };
+    for (Leave how : {Leave::Deactivate, Leave::Destroy, Leave::Unsimulate}) {
         PhysicsProbe::log.clear();
         TestGame game;
         game.LoadSceneText(R"({"objects": [
@@ -85,13 +86,19 @@ TEST(PhysicsContacts, DeactivatedOrDestroyedColliderProducesExit) {
         ]})");
         game.Step(5);
         ASSERT_EQ(PhysicsProbe::Count("zone:TriggerEnter:Guest"), 1);
-        if (destroy)
-            Destroy(game.Object("Guest"));
+        GameObject* guest = game.Object("Guest");
+        if (how == Leave::Destroy)
+            Destroy(guest);
+        else if (how == Leave::Deactivate)
+            guest->SetActive(false);
         else
-            game.Object("Guest")->SetActive(false);
+            guest->GetComponent<Rigidbody2D>()->SetSimulated(false);  // still there, out of the world
         game.Step(5);
-        EXPECT_EQ(PhysicsProbe::Count("zone:TriggerExit:Guest"), 1) << (destroy ? "destroy" : "deactivate");
+        EXPECT_EQ(PhysicsProbe::Count("zone:TriggerExit:Guest"), 1) << int(how);
         EXPECT_EQ(PhysicsWorld::Get()->pairCount(), 0);
+        const int stays = PhysicsProbe::Count("zone:TriggerStay:Guest");
+        game.Step(5);
+        EXPECT_EQ(PhysicsProbe::Count("zone:TriggerStay:Guest"), stays) << int(how) << ": no Stay once gone";
     }
 }
 

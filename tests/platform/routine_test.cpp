@@ -47,6 +47,22 @@ public:
     }
 
     static void Reflect(Fields<Runner>& f) { f.Method("Forever", &Runner::Forever); }
+
+    bool startInUpdate = false;
+
+protected:
+    void Update() override {
+        if (!startInUpdate) return;
+        startInUpdate = false;
+        StartCoroutine(NextFrameFromUpdate());
+    }
+
+private:
+    Routine NextFrameFromUpdate() {
+        log.push_back("started@" + std::to_string(Time::frameCount()));
+        co_await NextFrame();
+        log.push_back("resumed@" + std::to_string(Time::frameCount()));
+    }
 };
 REGISTER_COMPONENT(Runner);
 
@@ -70,6 +86,16 @@ TEST(Routines, EachAwaitableResumesAtItsPointOfTheFrame) {
     g.game.Step(3);
     EXPECT_EQ(g.r->log, (std::vector<std::string>{"start@1", "next@2", "seconds@32", "until@36",
                                                   "fixed:in-step", "end@38"}));
+}
+
+// The frame's routine pass comes after Update: a routine begun in Update must not count it as its next frame.
+TEST(Routines, StartedFromUpdateTheNextFrameIsTheFollowingOne) {
+    RoutineGame g;
+    g.r->startInUpdate = true;
+    g.game.Step();  // frame 2
+    EXPECT_EQ(g.r->log, (std::vector<std::string>{"started@2"}));
+    g.game.Step();
+    EXPECT_EQ(g.r->log, (std::vector<std::string>{"started@2", "resumed@3"}));
 }
 
 TEST(Routines, AwaitingAnotherRoutineResumesWhenItEnds) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/language/DrommFlagSystem.h"
@@ -32,6 +35,16 @@ const char* kHandler = R"({"objects": [{"name": "Label", "components": [{"type":
     {"type": "UILanguageHandler", "rusText": "Привет", "endText": "Hello",
     "translates": ["T-en","T-fr","T-vi","T-es","T-it","T-de","T-hi","T-zh","T-ko","T-ar","T-id","T-pt","T-bn"]}]}]})";
 }  // namespace
+
+// Written out here, not built from the table it checks: every translation array in the data follows it.
+TEST(LanguageTable, ThirteenCodesInSlotOrder) {
+    const char* expected[] = {"en", "fr", "vi", "es", "it", "de", "hi", "zh", "ko", "ar", "id", "pt", "bn"};
+    ASSERT_EQ(LangSource::SlotCount, 13);
+    for (int slot = 0; slot < 13; ++slot) {
+        EXPECT_EQ(LangSource::arr[size_t(slot)], expected[slot]) << "slot " << slot;
+        EXPECT_EQ(LangSource::SlotOf(expected[slot]), slot) << expected[slot];
+    }
+}
 
 TEST(LanguageTable, SlotsInOrder) {
     EXPECT_EQ(LangSource::SlotOf("en"), 0);
@@ -239,4 +252,76 @@ TEST(LanguageScene, SwitchingTheLanguageRewritesEveryActiveLabel) {
     for (auto* h : game.FindAll<UILanguageHandler>())
         EXPECT_EQ(h->textFrame->text, h->translates[5]) << "after a restart: " << h->name();
     Device::SetSystemLanguage("");
+}
+
+namespace {
+// Every language a player can pick: Russian and the table's thirteen.
+std::vector<std::string> EveryCode() {
+    std::vector<std::string> codes{"ru"};
+    codes.insert(codes.end(), LangSource::arr.begin(), LangSource::arr.end());
+    return codes;
+}
+
+// The codes the buttons under `panel` pass to the language manager, in order.
+std::vector<std::string> CodesWired(GameObject* panel) {
+    std::vector<std::string> codes;
+    for (Button* b : panel->GetComponentsInChildren<Button>(true))
+        for (const auto& call : b->onClick.calls)
+            if (call.method == "SetLang")
+                if (auto* code = std::get_if<std::string>(&call.argument.value)) codes.push_back(*code);
+    return codes;
+}
+}  // namespace
+
+TEST(LanguageScene, ClickingTheFlagOpensAMenuOfEveryLanguageAndAChoiceClosesIt) {
+    TestGame game;
+    Device::SetSystemLanguage("English");
+    game.LoadScene("settings_test");
+    game.Step(2);
+    game.Object("Question Deck")->SetActive(false);
+    GameObject* menu = game.Object("Language Menu");
+    ASSERT_FALSE(menu->activeSelf());
+
+    // The flag button sits right of the "Language" label: 1280x720 pixels from the top left.
+    const int f = Time::frameCount();
+    auto& script = game.engine().System<InputScript>();
+    script.Add(InputScript::Parse(std::to_string(f + 1) + " mouse 790 415\n" + std::to_string(f + 2) +
+                                      " Mouse0 down\n" + std::to_string(f + 3) + " Mouse0 up\n",
+                                  "click"));
+    game.Step(4);
+    EXPECT_EQ(Input::mousePosition(), (Vector2{790, 720 - 415})) << "the game reads the pointer from below";
+    ASSERT_TRUE(menu->activeSelf()) << "a click on the flag opens the language menu";
+    EXPECT_EQ(CodesWired(menu), EveryCode());
+
+    GameObject* french = game.Object("Language fr");
+    ASSERT_NE(french, nullptr);
+    french->GetComponent<Button>()->Press();
+    EXPECT_EQ(SettingsPackage::Load().StrLang, "fr");
+    EXPECT_FALSE(menu->activeSelf()) << "a choice closes the menu";
+    EXPECT_EQ(game.Object("Flag")->GetComponent<Image>()->sprite, "flags/fr");
+    EXPECT_EQ(game.Object("Title")->GetComponent<Text>()->text, "Paramètres");
+}
+
+TEST(LanguageScene, TheQuestionOffersEveryLanguageAndSetsItsTextsAndId) {
+    {
+        TestGame game("settings_test");
+        EXPECT_EQ(CodesWired(game.Object("Question Deck")), EveryCode());
+    }
+    for (const std::string& code : EveryCode()) {
+        TestGame game("settings_test");
+        game.Step(2);
+        GameObject* answer = game.Object("Answer " + code);
+        ASSERT_NE(answer, nullptr) << code;
+        answer->GetComponent<Button>()->Press();
+        SettingsData stored = SettingsPackage::Load();
+        EXPECT_EQ(stored.StrLang, code);
+        EXPECT_EQ(stored.lang, code == "ru" ? 1 : 0) << code << ": two-way texts in Russian only for Russian";
+        EXPECT_FALSE(game.Object("Question Deck")->activeSelf()) << code;
+        auto* title = game.Object("Title")->GetComponent<UILanguageHandler>();
+        const int slot = LangSource::SlotOf(code);
+        EXPECT_EQ(title->textFrame->text, code == "ru"   ? title->rusText
+                                          : code == "en" ? title->endText
+                                                         : title->translates[size_t(slot)])
+            << code;
+    }
 }

@@ -119,11 +119,23 @@ TEST(SoundManager, EffectsMuteWhilePausedOrInTheBagButMusicPlaysOn) {
     EXPECT_NEAR(g.sound().vm, 0.6f, 1e-3f);
 }
 
-TEST(SoundManager, SceneWithoutPauseWindowKeepsEffectsAudible) {
-    SoundGame g(kMenu);
+TEST(SoundManager, SceneWithoutPauseWindowSilencesEffectsButNotMusic) {
+    const char* menu = R"({"objects": [
+      {"id": 1, "name": "Sound", "components": [{"type": "TotalSound"}]},
+      {"id": 2, "name": "Click", "components": [
+        {"type": "AudioSource", "clip": "hit", "playOnAwake": false},
+        {"type": "SoundQuester", "listeners": [{"title": "click", "source": 2}]}]},
+      {"id": 3, "name": "Music", "components": [
+        {"type": "AudioSource", "clip": "music_menu", "loop": true, "music": true},
+        {"type": "SoundQuester", "listeners": [{"title": "music", "source": 3, "musicSound": true}]}]}
+    ]})";
+    SoundGame g(menu);
     g.game.Run(4);
-    ASSERT_TRUE(UIPauseManager::IsActive()) << "no pause manager counts as paused for the pause window";
-    EXPECT_NEAR(g.sound().ve, 0.4f, 1e-3f);
+    ASSERT_TRUE(UIPauseManager::IsActive()) << "no pause manager counts as paused";
+    EXPECT_EQ(g.sound().ve, 0.f);
+    EXPECT_EQ(g.game.Object("Click")->GetComponent<AudioSource>()->volume, 0.f)
+        << "an effects line is silent";
+    EXPECT_NEAR(g.game.Object("Music")->GetComponent<AudioSource>()->volume, 0.6f, 1e-3f) << "music plays on";
 }
 
 TEST(SoundManager, PlayAroundSoundsAtTheHeroWithTheStoredVolume) {

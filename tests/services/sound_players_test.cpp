@@ -14,7 +14,7 @@
 
 namespace {
 
-// The hero stands at (0, 0), so it hears from (0, 2).
+// A level (a pause manager, not paused); the hero stands at (0, 0), so it hears from (0, 2).
 struct PlayerGame {
     TestGame game;
     explicit PlayerGame(const std::string& objects) {
@@ -23,7 +23,9 @@ struct PlayerGame {
         SettingsPackage::Save(data);
         SmartMath::characterPosition = [] { return std::optional<Vector2>(Vector2{0, 0}); };
         game.LoadSceneText(R"({"objects": [{"id": 1, "name": "Sound", "components": [{"type": "TotalSound",
-            "useDefaulSet": true, "volDefSlider": 0.5, "soundChangeSpeed": 1000}]})" +
+            "useDefaulSet": true, "volDefSlider": 0.5, "soundChangeSpeed": 1000}]},
+          {"id": 900, "name": "Pause", "components": [{"type": "UIPauseManager", "window": 901}]},
+          {"id": 901, "name": "PauseWindow", "active": false})" +
                            (objects.empty() ? "" : ", " + objects) + "]}");
     }
     ~PlayerGame() { SmartMath::characterPosition = nullptr; }

@@ -1,20 +1,44 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
+struct Repeat {
+    Log::Level level;
+    long count = 0;  // times seen after the written one
+};
+
 struct LogState {
     std::mutex mutex;
     FILE* file = nullptr;
     bool quiet = false;
+    bool verbose = false;
     int nextSink = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
+    // Warnings and errors already written, in the order first seen, so the counts come out in that order.
+    std::unordered_map<std::string, Repeat> seen;
+    std::vector<std::string> seenOrder;
+
+    void Emit(Log::Level level, std::string_view message);
+    void WriteRepeats();
 };
+
+// Lines of distinct failures remembered for their counts; past this the counts are written and forgotten.
+constexpr size_t kMaxRemembered = 1000;
 
 LogState& State() {
     static LogState state;
+    // The counts go out at exit, before the state itself is torn down.
+    static const bool atExit = [] {
+        std::atexit([] { Log::Flush(); });
+        return true;
+    }();
+    (void)atExit;
     return state;
 }
 
@@ -28,6 +52,26 @@ const char* Prefix(Log::Level level) {
             return "";
     }
 }
+
+void LogState::Emit(Log::Level level, std::string_view message) {
+    bool toStderr = level == Log::Level::Error || (!quiet && (level == Log::Level::Warning || verbose));
+    if (toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
+    if (file) {
+        std::fprintf(file, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
+        std::fflush(file);
+    }
+}
+
+void LogState::WriteRepeats() {
+    for (const std::string& message : seenOrder) {
+        const Repeat& r = seen[message];
+        if (r.count > 0)
+            Emit(r.level,
+                 message + " (" + std::to_string(r.count + 1) + " times in all, the repeats not shown)");
+    }
+    seen.clear();
+    seenOrder.clear();
+}
 }  // namespace
 
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
@@ -38,13 +82,28 @@ void Log::Write(Level level, std::string_view message) {
     // Worker threads (the web request) may log too.
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.quiet || level == Level::Error)
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
-    if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
-        std::fflush(s.file);
-    }
     for (auto& [id, sink] : s.sinks) sink(level, message);
+    // A failure met every frame (a save folder that cannot be written) would bury everything else.
+    if (level != Level::Info) {
+        auto [it, first] = s.seen.try_emplace(std::string(message), Repeat{level, 0});
+        if (!first) {
+            ++it->second.count;
+            return;
+        }
+        s.seenOrder.push_back(it->first);
+        if (s.seenOrder.size() > kMaxRemembered) {
+            s.WriteRepeats();
+            s.seen.emplace(std::string(message), Repeat{level, 0});
+            s.seenOrder.push_back(std::string(message));
+        }
+    }
+    s.Emit(level, message);
+}
+
+void Log::Flush() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.WriteRepeats();
 }
 
 void Log::SetFile(const std::string& path) {
@@ -57,6 +116,11 @@ void Log::SetFile(const std::string& path) {
 void Log::SetQuiet(bool quiet) {
     std::lock_guard lock(State().mutex);
     State().quiet = quiet;
+}
+
+void Log::SetVerbose(bool verbose) {
+    std::lock_guard lock(State().mutex);
+    State().verbose = verbose;
 }
 
 int Log::AddSink(Sink sink) {

@@ -8,6 +8,15 @@
 #include "platform/base/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/services/Device.h"
+
+namespace {
+// The game reads the pointer from the bottom left, as a real pointer's position is turned.
+float ScreenHeight() {
+    int h = Device::ScreenSize().height;
+    return float(h > 0 ? h : 720);
+}
+}  // namespace
 
 std::vector<InputScript::Event> InputScript::Parse(const std::string& text, const std::string& source) {
     std::vector<Event> events;
@@ -34,13 +43,21 @@ std::vector<InputScript::Event> InputScript::Parse(const std::string& text, cons
             if (!value) fail("expected an axis value, got \"" + w.back() + "\"");
             for (size_t i = 2; i + 1 < w.size(); ++i) e.axis += (i > 2 ? " " : "") + w[i];
             e.value = float(*value);
+        } else if (w[1] == "mouse") {
+            if (w.size() != 4) fail("expected \"<frame> mouse <x> <y>\"");
+            auto x = Mathf::ParseNumber(w[2]), y = Mathf::ParseNumber(w[3]);
+            if (!x || !y) fail("expected pointer pixels, got \"" + w[2] + " " + w[3] + "\"");
+            e.mouse = true;
+            e.pointer = {float(*x), float(*y)};
         } else if (w.size() == 3 && (w[2] == "down" || w[2] == "up")) {
             auto key = KeyCodeFromName(w[1]);
             if (!key || *key == KeyCode::None) fail("unknown key \"" + w[1] + "\"");
             e.key = *key;
             e.down = w[2] == "down";
         } else {
-            fail("expected \"<frame> <key> down|up\" or \"<frame> axis <name> <value>\"");
+            fail(
+                "expected \"<frame> <key> down|up\", \"<frame> axis <name> <value>\" or \"<frame> mouse <x> "
+                "<y>\"");
         }
         events.push_back(e);
     }
@@ -75,7 +92,9 @@ void InputScript::OnInput() {
     int frame = Time::frameCount();
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         const Event& e = events_[next_++];
-        if (!e.axis.empty())
+        if (e.mouse)
+            Input::SetMousePosition({e.pointer.x, ScreenHeight() - e.pointer.y});
+        else if (!e.axis.empty())
             Input::SetScriptedAxis(e.axis, e.value);
         else
             Input::SetKey(e.key, e.down);

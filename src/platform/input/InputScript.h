@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Vector.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/input/KeyCode.h"
 
 // Timed key presses and axis values for headless runs and tests, fed into the same input layer as devices.
-// One event a line: "<frame> <key> down|up" or "<frame> axis <name> <value>"; "#" starts a comment.
+// One event a line: "<frame> <key> down|up", "<frame> axis <name> <value>" or "<frame> mouse <x> <y>"
+// (the pointer, in window pixels from the top left, as a screenshot shows them); "#" starts a comment.
 class InputScript : public EngineSystem {
 public:
     struct Event {
@@ -16,6 +18,8 @@ public:
         bool down = false;
         std::string axis;  // non-empty for an axis event
         float value = 0;
+        bool mouse = false;  // a pointer move to `pointer` (from the top left)
+        Vector2 pointer{};
     };
 
     // Throws std::runtime_error naming the line for an unknown key or a malformed line.

@@ -112,9 +112,9 @@ void TotalSound::FixedUpdate() {
     ve = effects * upDownPercent;
     vm = music * upDownPercent;
 
-    // A scene without a pause window (the main menu) is never paused, so its effects stay audible.
-    const bool paused = UIPauseManager::manager && UIPauseManager::IsActive();
-    if (paused || UIGameInventory::IsActive()) ve = 0;
+    // A scene without a pause window (a menu) counts as paused too: its effects list stays silent, and a
+    // menu sound that must be heard plays on its own source, outside this list.
+    if (UIPauseManager::IsActive() || UIGameInventory::IsActive()) ve = 0;
 
     for (const auto& l : effectsListeners) l.SetVolume(ve);
     for (const auto& l : musicListeners) l.SetVolume(vm);
