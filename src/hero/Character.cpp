@@ -189,9 +189,8 @@ void Character::StopLikeDead() {
 // The order of the phases is the game's: each one may end the frame for the hero.
 void Character::Update() {
     const float dt = Time::deltaTime();
-    const bool paused = UIPauseManager::isPaused();
-
-    if (!paused) CountDownTimers(dt);
+    // The countdowns go by the pause as the frame found it.
+    if (!UIPauseManager::isPaused()) CountDownTimers(dt);
     PressOntoPlatform();
     FadeInAfterRespawn();
     // Health may have been written directly.
@@ -212,7 +211,8 @@ void Character::Update() {
         StopLikeDead();
         return;
     }
-    if (FreezeWhilePaused(paused) || HoldWhileLocked()) return;
+    // Read again: the Menu key may have just opened or closed the window, and holds in this frame.
+    if (FreezeWhilePaused(UIPauseManager::isPaused()) || HoldWhileLocked()) return;
 
     CheckConditionsToDeathTrecker();
     jumpDelay = grounded() ? 0.f : jumpDelay + dt;
