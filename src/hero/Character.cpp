@@ -191,7 +191,7 @@ void Character::Update() {
     const float dt = Time::deltaTime();
     // The countdowns go by the pause as the frame found it.
     if (!UIPauseManager::isPaused()) CountDownTimers(dt);
-    PressOntoPlatform();
+    ApplyGravityScale();
     FadeInAfterRespawn();
     // Health may have been written directly.
     if (_health <= 0 && !isDead) {
@@ -240,8 +240,9 @@ void Character::CountDownTimers(float dt) {
     lastGround += dt;
 }
 
-// A hero standing still on a carrying platform is pressed onto it, so it does not bounce on a descent.
-void Character::PressOntoPlatform() {
+// A hero standing still on a carrying platform is pressed onto it, so it does not bounce on a descent;
+// anywhere else the hero falls at its own gravity.
+void Character::ApplyGravityScale() {
     if (physics) physics->SetGravityScale(transform()->parent() && horizontal == 0 ? 100.f : 3.f);
 }
 

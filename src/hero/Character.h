@@ -226,7 +226,7 @@ private:
 
     // Phases of the per-frame step, in the order it runs them; those returning bool end the frame.
     void CountDownTimers(float dt);
-    void PressOntoPlatform();
+    void ApplyGravityScale();
     void FadeInAfterRespawn();
     void UseSceneCameraWhenSet();
     void ReadWindowKeys();

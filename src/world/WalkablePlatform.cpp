@@ -14,7 +14,14 @@
 
 bool WalkablePlatform::IsMovingUp() const { return movement.y > 0; }
 
-void WalkablePlatform::Flush() { characterEnter.Reset(); }
+void WalkablePlatform::Flush() {
+    // A hero pressed onto the platform falls as anywhere else once it lets him go.
+    if (characterEnter && characterEnter->physics) {
+        characterEnter->physics->SetBodyType(RigidbodyType2D::Dynamic);
+        characterEnter->physics->SetGravityScale(3);
+    }
+    characterEnter.Reset();
+}
 
 void WalkablePlatform::FlushJump() { jumpDelay = 0.2f; }
 
@@ -63,8 +70,8 @@ void WalkablePlatform::OnCollisionEnter2D(const Collision2D& collision) {
 void WalkablePlatform::OnCollisionExit2D(const Collision2D& collision) {
     GameObject* other = collision.gameObject();
     if (!other || !other->GetComponent<Character>()) return;
+    Flush();
     if (other->transform()->parent() == transform()) other->transform()->SetParent(nullptr);
-    characterEnter.Reset();
 }
 
 void WalkablePlatform::Reflect(Fields<WalkablePlatform>& f) {
