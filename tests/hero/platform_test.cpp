@@ -41,3 +41,52 @@ TEST(HeroPlatform, AJumpFromAnyCarrierLeavesThePressBehind) {
     EXPECT_EQ(level.hero->transform()->parent(), nullptr);
     EXPECT_EQ(level.hero->physics->gravityScale(), 3.f) << "before the next physics step";
 }
+
+TEST(HeroPlatform, RunningOnAMovingPlatform) {
+    // The sideways platform travels right at 1.5 a second; the hero runs at 3.
+    struct Case {
+        const char* held;
+        float expectSpeed;
+    } cases[] = {
+        {"D", 3.f},    // with the platform: his own running speed
+        {"A", -1.5f},  // against it: his running speed less the platform's
+        {"", 1.5f},    // standing: carried at the platform's speed
+    };
+    for (const auto& c : cases) {
+        FixtureHero level("platform_jump");
+        ASSERT_TRUE(level.carriedBy("Sideways Platform"));
+        if (*c.held) level.game.Hold(c.held);
+        level.game.Run(0.1);
+        float from = level.x();
+        level.game.Run(0.6);
+        EXPECT_TRUE(level.carriedBy("Sideways Platform")) << c.held;
+        EXPECT_NEAR((level.x() - from) / 0.6f, c.expectSpeed, 0.05f) << "held " << c.held;
+    }
+}
+
+TEST(HeroPlatform, JumpingOffARisingPlatformHoldsItAMoment) {
+    FixtureHero level("platform_jump");
+    auto* platform = level.game.Object("Rising Platform")->GetComponent<WalkablePlatform>();
+    level.Place(12, platform->transform()->position().y + 0.3f);
+    ASSERT_TRUE(level.game.RunUntil([&] { return level.carriedBy("Rising Platform"); }, 60));
+    level.game.Run(0.3);
+    ASSERT_TRUE(platform->IsMovingUp());
+    level.game.Tap("Space").Step(1);
+    ASSERT_FALSE(level.carriedBy("Rising Platform"));
+    EXPECT_GT(platform->jumpDelay, 0.05f - kFrame - 1e-6f);
+    EXPECT_LE(platform->jumpDelay, 0.05f);
+    float heldAt = platform->transform()->position().y;
+    level.game.Step(2);
+    EXPECT_EQ(platform->transform()->position().y, heldAt) << "still for 0.05 s";
+    level.game.Step(3);
+    EXPECT_GT(platform->transform()->position().y, heldAt) << "rising again";
+
+    // Off a platform travelling sideways there is no hold.
+    FixtureHero side("platform_jump");
+    ASSERT_TRUE(side.carriedBy("Sideways Platform"));
+    auto* sideways = side.game.Object("Sideways Platform");
+    side.game.Tap("Space").Step(1);
+    float x = sideways->transform()->position().x;
+    side.game.Step(1);
+    EXPECT_GT(sideways->transform()->position().x, x);
+}
