@@ -90,3 +90,16 @@ TEST(HeroPlatform, JumpingOffARisingPlatformHoldsItAMoment) {
     side.game.Step(1);
     EXPECT_GT(sideways->transform()->position().x, x);
 }
+
+TEST(HeroPlatform, PauseOnAPlatformHoldsTheHero) {
+    FixtureHero level("platform_jump");
+    ASSERT_TRUE(level.carriedBy("Sideways Platform"));
+    level.game.Tap("Escape").Step(1);
+    float x = level.x(), y = level.y();
+    level.game.Run(0.5);
+    EXPECT_EQ(level.hero->physics->bodyType(), RigidbodyType2D::Static);
+    EXPECT_EQ(level.x(), x);
+    EXPECT_EQ(level.y(), y);
+    level.game.Tap("Escape").Run(0.5);
+    EXPECT_TRUE(level.carriedBy("Sideways Platform")) << "back on it after the pause";
+}
