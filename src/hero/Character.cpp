@@ -184,56 +184,85 @@ void Character::StopLikeDead() {
         SetVelocityX(0);
 }
 
+// ---- the per-frame step ----
+
+// The order of the phases is the game's: each one may end the frame for the hero.
 void Character::Update() {
     const float dt = Time::deltaTime();
-    const bool paused = UIPauseManager::isPaused();
-
-    // 1. Countdowns that run in every state but the pause.
-    if (!paused) {
-        phantomJump -= dt;
-        jumpPressed -= dt;
-        jumpLatent -= dt;
-        jumpPush -= dt;
-        sliceIce -= dt;
-        slowRate -= dt;
-        ghostDelay -= dt;
-        damageSoundDelay -= dt;
-        fullWalkFreezeTime -= dt;
-        lastTakeDamage += dt;
-        lastGround += dt;
-    }
-
-    // 2. A hero standing still on a carrying platform is pressed onto it.
-    if (physics) physics->SetGravityScale(transform()->parent() && horizontal == 0 ? 100.f : 3.f);
-
-    // 3. Fade-in after a respawn.
-    if (ghostDelay > 0 && sprite) {
-        float p = SmartMath::Percent(ghostTime, ghostTime - ghostDelay);
-        Color c = sprite->color;
-        c.a = std::min(1.f, 0.25f + p * 0.01f);
-        sprite->color = c;
-    }
-
-    // 4. Health may have been written directly.
+    // The countdowns go by the pause as the frame found it.
+    if (!UIPauseManager::isPaused()) CountDownTimers(dt);
+    ApplyGravityScale();
+    FadeInAfterRespawn();
+    // Health may have been written directly.
     if (_health <= 0 && !isDead) {
         ZeroHealth();
         return;
     }
-
-    // 5.
+    // The bars also show values written straight into the fields.
     UIHealthBar::UpdateBar(_health);
     UIEnergyBar::UpdateBar(_energy);
-
-    // 6. A hidden hero does nothing.
+    // A hidden hero does nothing.
     if (graphics && !graphics->activeInHierarchy()) return;
-
-    // 7.
-    if (characterCamera) {
-        GameObject* cam = characterCamera->gameObject();
-        if (cam->activeSelf() != !tempCamera) cam->SetActive(!tempCamera);
+    UseSceneCameraWhenSet();
+    ReadWindowKeys();
+    // Every level keeps a last safe point, made on demand.
+    if (!DeathTrecker::deathTrecker) DeathTrecker::GetOrCreate();
+    if (isDead) {
+        StopLikeDead();
+        return;
     }
+    // Read again: the Menu key may have just opened or closed the window, and holds in this frame.
+    if (FreezeWhilePaused(UIPauseManager::isPaused()) || HoldWhileLocked()) return;
 
-    // 8, 9. Pause window and bag.
+    CheckConditionsToDeathTrecker();
+    jumpDelay = grounded() ? 0.f : jumpDelay + dt;
+    DriftOnIce(dt);
+    CountDownEffects(dt);
+    if (HoldWhileStunned(dt) || HoldWhileHurt()) return;
+
+    SpellBlocks blocks = ReadSpellKeys();
+    ReadHorizontal();
+    Move(blocks);
+}
+
+// Countdowns that run in every state but the pause; not clamped, so "below 0" means long gone.
+void Character::CountDownTimers(float dt) {
+    phantomJump -= dt;
+    jumpPressed -= dt;
+    jumpLatent -= dt;
+    jumpPush -= dt;
+    sliceIce -= dt;
+    slowRate -= dt;
+    ghostDelay -= dt;
+    damageSoundDelay -= dt;
+    fullWalkFreezeTime -= dt;
+    lastTakeDamage += dt;
+    lastGround += dt;
+}
+
+// A hero standing still on a carrying platform is pressed onto it, so it does not bounce on a descent;
+// anywhere else the hero falls at its own gravity.
+void Character::ApplyGravityScale() {
+    if (physics) physics->SetGravityScale(transform()->parent() && horizontal == 0 ? 100.f : 3.f);
+}
+
+void Character::FadeInAfterRespawn() {
+    if (ghostDelay <= 0 || !sprite) return;
+    float p = SmartMath::Percent(ghostTime, ghostTime - ghostDelay);
+    Color c = sprite->color;
+    c.a = std::min(1.f, 0.25f + p * 0.01f);
+    sprite->color = c;
+}
+
+// A scene camera set for a stretch of the level replaces the hero's own.
+void Character::UseSceneCameraWhenSet() {
+    if (!characterCamera) return;
+    GameObject* cam = characterCamera->gameObject();
+    if (cam->activeSelf() != !tempCamera) cam->SetActive(!tempCamera);
+}
+
+// The pause window and the bag open from any state the hero is in, even dead.
+void Character::ReadWindowKeys() {
     if (UIInputManager::GetKeyDown(KeyCodeID::Menu)) UIPauseManager::ToggleWindow();
     if (UIInputManager::GetKeyDown(KeyCodeID::Baggage) && UIGameInventory::gameInventory) {
         if (UIGameInventory::IsActive())
@@ -241,83 +270,80 @@ void Character::Update() {
         else
             UIGameInventory::gameInventory->ShowInventory();
     }
+}
 
-    // 10.
-    if (!DeathTrecker::deathTrecker) DeathTrecker::GetOrCreate();
-
-    // 11.
-    if (isDead) {
-        StopLikeDead();
-        return;
-    }
-
-    // 12. Paused or bag open: freeze in place.
+// Paused or bag open: the hero freezes in place, body and animation both.
+bool Character::FreezeWhilePaused(bool paused) {
     if (paused || UIGameInventory::IsActive()) {
         if (animator) {
             animator->speed = 0;
             animator->Play("Idle", 0, 0);
         }
         if (physics) physics->SetBodyType(RigidbodyType2D::Static);
-        return;
+        return true;
     }
     if (animator) animator->speed = animator->IsName("Walk") ? UIInputManager::inputSpeed() : 1.f;
     if (physics && physics->bodyType() != RigidbodyType2D::Dynamic)
         physics->SetBodyType(RigidbodyType2D::Dynamic);
+    return false;
+}
 
-    // 13. Held by a dialog, a cut-scene or a screen.
-    if (lockPlayer) {
-        if (grounded()) {
-            if (physics) physics->SetVelocity({0, 0});
-            state(int(CharacterState::Idle));
-            PlayUnlessPlaying("Idle");
-        } else {
-            SetVelocityX(0);
-            CheckGround();
-        }
-        return;
+// Held by a dialog, a cut-scene or a screen: stands, or drops straight down.
+bool Character::HoldWhileLocked() {
+    if (!lockPlayer) return false;
+    if (grounded()) {
+        if (physics) physics->SetVelocity({0, 0});
+        state(int(CharacterState::Idle));
+        PlayUnlessPlaying("Idle");
+    } else {
+        SetVelocityX(0);
+        CheckGround();
     }
+    return true;
+}
 
-    // 14, 15.
-    CheckConditionsToDeathTrecker();
-    jumpDelay = grounded() ? 0.f : jumpDelay + dt;
+// Ice keeps the hero sliding after the input stops.
+void Character::DriftOnIce(float dt) {
+    if (!(sliceEnabled && sliceIce > 0 && grounded())) return;
+    float k = speed * dt * 0.5f * sliceIce / sliceMax;
+    Vector2 d = transform()->TransformDirection({lastVector.x * k, lastVector.y * k});
+    transform()->Translate({d.x, d.y, 0});
+}
 
-    // 16. Ice keeps the hero sliding after the input stops.
-    if (sliceEnabled && sliceIce > 0 && grounded()) {
-        float k = speed * dt * 0.5f * sliceIce / sliceMax;
-        Vector2 d = transform()->TransformDirection({lastVector.x * k, lastVector.y * k});
-        transform()->Translate({d.x, d.y, 0});
-    }
-
-    // 17. Effects that only run while the hero is free.
+// Effects that only run while the hero is free: a pause or a lock keeps them.
+void Character::CountDownEffects(float dt) {
     timeSmooth -= dt;
     silenceTime -= dt;
     if (timeSmooth <= 0) smoothJumps = 0;
     if (immortalTime > 0) immortalTime -= dt;
+}
 
-    // 18. Stunned: no control, the hero keeps the motion it has.
-    if (stunTime > 0) {
-        state(int(CharacterState::Death));
-        stunTime -= dt;
-        return;
-    }
+// Stunned: no control, the hero keeps the motion it has.
+bool Character::HoldWhileStunned(float dt) {
+    if (stunTime <= 0) return false;
+    state(int(CharacterState::Death));
+    stunTime -= dt;
+    return true;
+}
 
-    // 19. Hurt pose.
-    if (damageTime > 0 && !activeSpell) {
-        state(int(CharacterState::Damage));
-        damageTime -= dt;
-        StopLikeDead();
-        return;
-    }
+// The hurt pose stops the hero, unless a spell carries it.
+bool Character::HoldWhileHurt() {
+    if (damageTime <= 0 || activeSpell) return false;
+    state(int(CharacterState::Damage));
+    damageTime -= Time::deltaTime();
+    StopLikeDead();
+    return true;
+}
 
-    // 20. What the running spell forbids.
-    bool blockRun = false, blockJump = false, blockSpells = false;
+// Spell keys, in list order; the first spell with something to do decides. Returns what the spell
+// running now forbids, read before the keys so a spell started this frame blocks from the next.
+Character::SpellBlocks Character::ReadSpellKeys() {
+    SpellBlocks blocks;
     if (CharSpell* spell = activeSpell.get()) {
-        blockRun = spell->GetBlock(1);
-        blockJump = spell->GetBlock(2);
-        blockSpells = spell->GetBlock(3);
+        blocks.run = spell->GetBlock(1);
+        blocks.jump = spell->GetBlock(2);
+        blocks.spells = spell->GetBlock(3);
     }
-
-    // 21, 22. Spell keys, in list order; the first spell with something to do decides.
     for (auto& spell : spellList)
         if (spell) spell->RefreshSpell();
     for (size_t i = 0; i < spellList.size(); ++i) {
@@ -330,12 +356,15 @@ void Character::Update() {
             break;
         }
         if (held && activeSpell.get() != spell && spell->usable()) {
-            if (!blockSpells) TriggerSpellByID(int(i));
+            if (!blocks.spells) TriggerSpellByID(int(i));
             break;
         }
     }
+    return blocks;
+}
 
-    // 23. A live stick wins over the run keys.
+// A live stick wins over the run keys; of the two keys, right wins.
+void Character::ReadHorizontal() {
     float a = UIInputManager::GetHorizontal();
     a = std::fabs(a) < 0.1f ? 0.f : std::clamp(a, -1.f, 1.f);
     touchSide = a;
@@ -343,11 +372,13 @@ void Character::Update() {
     if (UIInputManager::GetKey(KeyCodeID::RunLeft)) horizontal = -1;
     if (UIInputManager::GetKey(KeyCodeID::RunRight)) horizontal = 1;
     if (a != 0) horizontal = a;
+}
 
-    // 24.
+// Run or stop, jump, then the air states; a hero that did neither on the ground stands idle.
+void Character::Move(const SpellBlocks& blocks) {
     bool ran = false, jumped = false;
     if (horizontal != 0) {
-        if (!blockRun) {
+        if (!blocks.run) {
             Run();
             ran = true;
         }
@@ -361,13 +392,11 @@ void Character::Update() {
         }
     }
 
-    // 25.
-    if (!blockJump && UIInputManager::GetKeyDown(KeyCodeID::Jump)) {
+    if (!blocks.jump && UIInputManager::GetKeyDown(KeyCodeID::Jump)) {
         Jump();
         jumped = true;
     }
 
-    // 26, 27.
     CheckGround();
     if (!ran && !jumped && !activeSpell && grounded()) state(int(CharacterState::Idle));
 }

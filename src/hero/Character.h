@@ -217,6 +217,29 @@ protected:
     void OnCollisionExit2D(const Collision2D& collision) override;
 
 private:
+    // What the running spell forbids this frame.
+    struct SpellBlocks {
+        bool run = false;
+        bool jump = false;
+        bool spells = false;
+    };
+
+    // Phases of the per-frame step, in the order it runs them; those returning bool end the frame.
+    void CountDownTimers(float dt);
+    void ApplyGravityScale();
+    void FadeInAfterRespawn();
+    void UseSceneCameraWhenSet();
+    void ReadWindowKeys();
+    bool FreezeWhilePaused(bool paused);
+    bool HoldWhileLocked();
+    void DriftOnIce(float dt);
+    void CountDownEffects(float dt);
+    bool HoldWhileStunned(float dt);
+    bool HoldWhileHurt();
+    SpellBlocks ReadSpellKeys();
+    void ReadHorizontal();
+    void Move(const SpellBlocks& blocks);
+
     Routine LateAwake();
     void SetStateValue(int value) { state(value); }
     void ZeroHealth();

@@ -98,6 +98,9 @@ void Character::Jump() {
         // Anything may carry the hero; only a walkable platform is told that it left.
         WalkablePlatform* platform = parent->gameObject()->GetComponent<WalkablePlatform>();
         transform()->SetParent(nullptr);
+        // The press onto the platform must not outlive it: the next physics step comes before the
+        // next frame's gravity rule and would cancel the rise.
+        ApplyGravityScale();
         if (platform) {
             bool movedUp = platform->IsMovingUp();
             platform->Flush();

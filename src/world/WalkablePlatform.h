@@ -21,9 +21,9 @@ public:
     float jumpDelay = 0;
 
     bool IsMovingUp() const;
-    // Lets the carried hero go (it jumped off).
+    // Lets the carried hero go, back at its own gravity (it jumped or walked off).
     void Flush();
-    // The hero jumped off while the platform rose: hold a moment so it does not catch the hero again.
+    // The hero jumped off while the platform rose: hold a moment so it does not catch up with him.
     void FlushJump();
     static void RestartPoints();
 

@@ -11,7 +11,7 @@ void CapsuleCollider2D::Reflect(Fields<CapsuleCollider2D>& f) {
 }
 REGISTER_COMPONENT(CapsuleCollider2D);
 
-// Two circles and the box between them; a capsule shorter than wide along its direction is a circle.
+// A capsule shorter than wide along its direction is a circle.
 void CapsuleCollider2D::BuildShapes(ShapeSink& sink) const {
     bool vertical = direction == CapsuleDirection2D::Vertical;
     float length = vertical ? size.y : size.x;
@@ -23,12 +23,7 @@ void CapsuleCollider2D::BuildShapes(ShapeSink& sink) const {
         return;
     }
     Vector2 axis = vertical ? Vector2{0, 1} : Vector2{1, 0};
-    Vector2 across = vertical ? Vector2{1, 0} : Vector2{0, 1};
-    sink.Circle(offset + axis * half, r);
-    sink.Circle(offset - axis * half, r);
-    const Vector2 box[4] = {offset - axis * half - across * r, offset + axis * half - across * r,
-                            offset + axis * half + across * r, offset - axis * half + across * r};
-    sink.Polygon(box, 4);
+    sink.Capsule(offset - axis * half, offset + axis * half, r);
 }
 
 void CapsuleCollider2D::ShapeKey(std::vector<float>& key) const {

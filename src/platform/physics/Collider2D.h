@@ -39,6 +39,9 @@ public:
         virtual void Circle(Vector2 center, float radius) = 0;
         virtual void Polygon(const Vector2* points, int count) = 0;
         virtual void Edge(Vector2 a, Vector2 b) = 0;
+        // Round ends around a and b joined by straight sides; nothing of the joint stands outside the
+        // round outline, so the capsule slides off a corner instead of resting on it.
+        virtual void Capsule(Vector2 a, Vector2 b, float radius) = 0;
     };
 
 protected:

@@ -70,11 +70,7 @@ public:
     }
 
     void Circle(Vector2 center, float radius) override {
-        b2CircleShape shape;
-        shape.m_p = ToB2(Place(center));
-        shape.m_radius = std::max(radius * radiusScale_, b2_linearSlop);
-        if (!Finite(shape.m_p) || !std::isfinite(shape.m_radius)) return;
-        Add(shape);
+        AddCircle(ToB2(Place(center)), std::max(radius * radiusScale_, b2_linearSlop));
     }
     void Polygon(const Vector2* points, int count) override {
         count = std::min(count, int(b2_maxPolygonVertices));
@@ -83,10 +79,24 @@ public:
         for (int i = 0; i < count; ++i) placed[i] = ToB2(Place(points[i]));
         for (int i = 0; i < count; ++i)
             if (!Finite(placed[i])) return;
-        if (PolygonArea(placed, count) < b2_linearSlop * b2_linearSlop) return;  // Box2D cannot hull it
-        b2PolygonShape shape;
-        shape.Set(placed, count);
-        Add(shape);
+        AddPolygon(placed, count);
+    }
+    // Two circles and the box between them. Box2D pads every polygon by its skin, so a box as wide as
+    // the circles would stand out past them by the skin, and its corner would rest on a ledge's corner
+    // (a hero hanging in mid-air beside a ledge). The box is narrowed by the skin to lie flush.
+    void Capsule(Vector2 a, Vector2 b, float radius) override {
+        b2Vec2 pa = ToB2(Place(a)), pb = ToB2(Place(b));
+        if (!Finite(pa) || !Finite(pb)) return;
+        float r = std::max(radius * radiusScale_, b2_linearSlop);
+        AddCircle(pa, r);
+        AddCircle(pb, r);
+        b2Vec2 along = pb - pa;
+        float length = along.Normalize();
+        float across = r - b2_polygonRadius;
+        if (length < b2_linearSlop || across < b2_linearSlop) return;  // the two circles cover it
+        b2Vec2 side(-along.y * across, along.x * across);
+        const b2Vec2 box[4] = {pa - side, pb - side, pb + side, pa + side};
+        AddPolygon(box, 4);
     }
     void Edge(Vector2 a, Vector2 b) override {
         b2Vec2 pa = ToB2(Place(a)), pb = ToB2(Place(b));
@@ -103,6 +113,19 @@ private:
         return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
     }
 
+    void AddCircle(b2Vec2 center, float radius) {
+        if (!Finite(center) || !std::isfinite(radius)) return;
+        b2CircleShape shape;
+        shape.m_p = center;
+        shape.m_radius = radius;
+        Add(shape);
+    }
+    void AddPolygon(const b2Vec2* placed, int count) {
+        if (PolygonArea(placed, count) < b2_linearSlop * b2_linearSlop) return;  // Box2D cannot hull it
+        b2PolygonShape shape;
+        shape.Set(placed, count);
+        Add(shape);
+    }
     Vector2 Place(Vector2 local) const {
         Vector3 world = collider_.transform()->TransformPoint(Vector3(local.x, local.y, 0));
         return frame_.ToLocal({world.x, world.y});
