@@ -6,9 +6,23 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Scene.h"
 #include "platform/services/Device.h"
 #include "services/persistence/GameHelper.h"
 #include "world/WalkablePlatform.h"
+
+namespace {
+// The level is still waking, so scene-wide look-ups do not see it yet; its own objects do.
+template <class T>
+T* FindInScene(const GameObject* self) {
+    Scene* scene = self->scene();
+    if (!scene) return FindObjectOfType<T>();
+    for (const auto& object : scene->objects())
+        if (object->IsAlive())
+            if (T* found = object->GetComponent<T>()) return found;
+    return nullptr;
+}
+}  // namespace
 
 Vector2 CharHandler::getSpawn() const {
     if (spawnPoint) {
@@ -33,14 +47,14 @@ void CharHandler::Awake() {
             if (o) o->SetActive(true);
     }
     Vector2 spawn = getSpawn();
-    Character* hero = FindObjectOfType<Character>();
+    Character* hero = FindInScene<Character>(gameObject());
     if (hero)
         hero->transform()->SetPosition({spawn.x, spawn.y, 0});
     else
         Log::Warning("[CharHandler] the level has no hero; set up without one");
     WalkablePlatform::RestartPoints();
     // The first snapshot waits for the end of the first frame, once the saveable objects have registered.
-    if (GameHelper* helper = FindObjectOfType<GameHelper>())
+    if (GameHelper* helper = FindInScene<GameHelper>(gameObject()))
         StartCoroutine([](Ref<GameHelper> keeper) -> Routine {
             co_await WaitForEndOfFrame();
             if (keeper) keeper->Save();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
+#include "world/HeroContact.h"
 
 class GameHelper;
 
@@ -15,4 +16,8 @@ public:
 protected:
     void Awake() override;
     void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerExit2D(Collider2D* other) override;
+
+private:
+    HeroEntries entries;
 };

@@ -6,8 +6,10 @@
 #include "world/HeroContact.h"
 
 void CutEnergy::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = HeroOf(other)) hero->CutEnergy(energy);
+    if (Character* hero = entries.Enter(other)) hero->CutEnergy(energy);
 }
+
+void CutEnergy::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }
 
 void CutEnergy::Reflect(Fields<CutEnergy>& f) { f("energy", &CutEnergy::energy); }
 REGISTER_COMPONENT(CutEnergy);

@@ -9,11 +9,17 @@
 void Obstacle::FixedUpdate() { delay -= Time::fixedDeltaTime(); }
 
 void Obstacle::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = HeroOf(other);
-    if (!hero || delay > 0) return;
+    if (delay > 0) {
+        entries.Enter(other);
+        return;
+    }
+    Character* hero = entries.Enter(other);
+    if (!hero) return;
     hero->CutHealth(5, true);
     delay = 0.5f;
 }
+
+void Obstacle::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }
 
 void Obstacle::Reflect(Fields<Obstacle>& f) { f("delay", &Obstacle::delay); }
 REGISTER_COMPONENT(Obstacle);

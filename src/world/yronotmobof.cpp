@@ -6,8 +6,10 @@
 #include "world/HeroContact.h"
 
 void yronotmobof::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = HeroOf(other)) hero->CutHealth(5, true);
+    if (Character* hero = entries.Enter(other)) hero->CutHealth(5, true);
 }
+
+void yronotmobof::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }
 
 void yronotmobof::Reflect(Fields<yronotmobof>& f) { (void)f; }
 REGISTER_COMPONENT(yronotmobof);

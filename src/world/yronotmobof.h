@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
+#include "world/HeroContact.h"
 
 // A hurting area: 5 at every entry of the hero.
 class yronotmobof : public Behaviour {
@@ -10,4 +11,8 @@ public:
 
 protected:
     void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerExit2D(Collider2D* other) override;
+
+private:
+    HeroEntries entries;
 };

@@ -6,8 +6,10 @@
 #include "world/HeroContact.h"
 
 void yronotmobof2::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = HeroOf(other)) hero->CutHealth(health, true);
+    if (Character* hero = entries.Enter(other)) hero->CutHealth(health, true);
 }
+
+void yronotmobof2::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }
 
 void yronotmobof2::Reflect(Fields<yronotmobof2>& f) { f("health", &yronotmobof2::health); }
 REGISTER_COMPONENT(yronotmobof2);
