@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DeathLevel.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
@@ -238,4 +240,14 @@ TEST(LevelSetUp, WithoutAHeroSetsUpTheRest) {
     ASSERT_TRUE(DeathTrecker::deathTrecker);
     EXPECT_FLOAT_EQ(DeathTrecker::deathTrecker->checkPoint.x, 5.f);
     EXPECT_EQ(CharHandler::charHandler->currentDif, CharChoice::Difficult::EASY) << "no carrier: EASY";
+}
+
+TEST(HeroCoins, SaturateInsteadOfWrapping) {
+    DeathLevel level;
+    level.hero->SetCoins(std::numeric_limits<int>::max() - 5);
+    level.hero->AddCoins(100);
+    EXPECT_EQ(level.hero->coins(), std::numeric_limits<int>::max());
+    level.hero->SetCoins(10);
+    level.hero->AddCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(level.hero->coins(), 0);
 }
