@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hero/DeathTrecker.h"
+#include "hero/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Codecs.h"
@@ -23,12 +24,6 @@
 #include "ui/UIIntro.h"
 #include "ui/UIPauseManager.h"
 #include "world/UIParallaxManager.h"
-
-namespace hero_detail {
-// Enemies hold their actions while the hero is held and until its first frame has ended.
-// The enemy base is not part of the game yet; this is where it gets told.
-void HoldEnemies(bool /*hold*/) {}
-}  // namespace hero_detail
 
 Character::Character() = default;
 
@@ -149,7 +144,7 @@ void Character::Start() {
     gameObject()->SetLayer(Layers::NameToLayer("Character"));
     if (!_localCharacter) _localCharacter = this;
     if (characterUIPreff) totalUI = Instantiate(characterUIPreff, transform());
-    hero_detail::HoldEnemies(true);
+    LevelLinks::HoldEnemies(true);
     transform()->SetAsFirstSibling();
     if (totalUI) totalUI->transform()->SetAsFirstSibling();
     physics = GetComponent<Rigidbody2D>();
@@ -164,7 +159,7 @@ void Character::Start() {
 
 Routine Character::LateAwake() {
     co_await WaitForEndOfFrame();
-    hero_detail::HoldEnemies(false);
+    LevelLinks::HoldEnemies(false);
     Vector3 p = transform()->position();
     UIParallaxManager::SetPosition({p.x, p.y});
     startPosition = p;
@@ -401,38 +396,6 @@ void Character::Move(const SpellBlocks& blocks) {
     if (!ran && !jumped && !activeSpell && grounded()) state(int(CharacterState::Idle));
 }
 
-// ---- death and the last safe point ----
-
-void Character::ZeroHealth() {
-    _health = 0;
-    UIHealthBar::UpdateBar(0);
-    Death();
-    isDead = true;
-}
-
-void Character::Death() {
-    if (isDead) return;
-    isDead = true;
-    BreakSpells();
-    state(int(CharacterState::Death));
-}
-
-void Character::CatchCheckPoint(Vector2 checkpoint) { DeathTrecker::GetOrCreate()->checkPoint = checkpoint; }
-
-void Character::CheckConditionsToDeathTrecker() {
-    if (isDead) return;
-    if (delayTreckerSave > 0) {
-        delayTreckerSave -= Time::deltaTime();
-        return;
-    }
-    if (transform()->parent()) return;
-    delayTreckerSave = cooldownTreckerSave;
-    if (grounded()) {
-        Vector3 p = transform()->position();
-        DeathTrecker::SetPosition({p.x, p.y});
-    }
-}
-
 // ---- spells ----
 
 void Character::TriggerSpellByID(int ID) {
@@ -561,5 +524,7 @@ void Character::Reflect(Fields<Character>& f) {
     f.Method("SetHealth", &Character::SetHealth);
     f.Method("SetEnergy", &Character::SetEnergy);
     f.Method("AddCoins", &Character::AddCoins);
+    f.Method("Restart", &Character::Restart);
+    f.Method("SpecialRestart", &Character::SpecialRestart);
 }
 REGISTER_COMPONENT(Character);

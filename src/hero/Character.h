@@ -186,6 +186,8 @@ public:
 
     // Death and the last safe point.
     void Death();
+    void Restart();
+    void SpecialRestart();
     void CatchCheckPoint(Vector2 checkpoint);
     void CheckConditionsToDeathTrecker();
 

@@ -1,15 +1,13 @@
 #include <algorithm>
+#include <limits>
 
 #include "hero/Character.h"
+#include "hero/LevelLinks.h"
 #include "services/input/UIInputManager.h"
 #include "ui/UICoinsCollector.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIEnergyBar.h"
 #include "ui/UIHealthBar.h"
-
-namespace hero_detail {
-void HoldEnemies(bool hold);
-}
 
 void Character::CutHealth(int amount, bool blink) {
     if (lockPlayer || isDead) return;
@@ -56,8 +54,9 @@ void Character::SetEnergy(int value) {
 }
 
 void Character::AddCoins(int count) {
-    coins(_coins + count);
-    if (_coins < 0) coins(0);
+    // Saturates: a huge gift or loss never wraps the count.
+    long long sum = (long long)_coins + count;
+    coins(int(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 void Character::SetCoins(int value) {
@@ -119,10 +118,10 @@ void Character::LockPlayer(bool lockIt) {
     if (lockIt) {
         UIInputManager::FlushInputs();
         SetVelocityX(0);
-        hero_detail::HoldEnemies(true);
+        LevelLinks::HoldEnemies(true);
         if (!isDead) state(int(CharacterState::Idle));
     } else {
-        hero_detail::HoldEnemies(false);
+        LevelLinks::HoldEnemies(false);
     }
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/base/Vector.h"
+
+class GameObject;
+
+// Where the hero's life reaches level parts that are built in other folders (enemies, bosses, portals,
+// cold, statistics, fades, the skip prompt). Each link does nothing, or answers neutrally, until its owner
+// connects it by setting the function; the static operations are what the hero, the world and the screens
+// call.
+struct LevelLinks {
+    // Enemies and bosses hold their actions (the enemy base's hold flag).
+    static inline std::function<void(bool hold)> holdEnemies;
+    // Enemy trigger zones may wake their enemies again.
+    static inline std::function<void()> cleanEnemyZones;
+    // The live enemies and how one takes a hit or dies at once.
+    static inline std::function<std::vector<GameObject*>()> liveEnemies;
+    static inline std::function<void(GameObject* enemy, int count)> damageEnemy;
+    // True when the object was an enemy and has been killed.
+    static inline std::function<bool(GameObject* object)> killEnemy;
+    // True when the object was a targeted shot and has been removed.
+    static inline std::function<bool(GameObject* object)> killTargetedShot;
+    // Boss arena: a fight is running; end it; the sword fight's hit count back to 0.
+    static inline std::function<bool()> bossFightRunning;
+    static inline std::function<void()> restartBossRoom;
+    static inline std::function<void()> resetSwordHits;
+    // The portal nearest to a point opens, with or without its effect.
+    static inline std::function<void(Vector2 point, bool withEffect)> openClosestPortal;
+    // The cold meter back to 0.
+    static inline std::function<void()> resetCold;
+    // The running level's id (-1 without level information) and its checkpoint copy of the statistics.
+    static inline std::function<int()> levelID;
+    static inline std::function<void()> saveLevelStatistics;
+    // A loot drop that jumps and hides: show it again; start hiding it (true when it was one).
+    static inline std::function<void(GameObject* item)> showJumpingItem;
+    static inline std::function<bool(GameObject* item)> hideJumpingItem;
+    // The full-screen black fade and the skip prompt.
+    static inline std::function<void(float speed)> showShadow;
+    static inline std::function<void(float speed, float delay)> hideShadow;
+    static inline std::function<void(std::function<void()> callback, bool showShadows)> skipWith;
+    static inline std::function<void()> skipBreak;
+    // The level exit's statistics screen.
+    static inline std::function<void()> triggerNextLevel;
+
+    static void HoldEnemies(bool hold);
+    static void CleanEnemyZones();
+    static std::vector<GameObject*> LiveEnemies();
+    static void DamageEnemy(GameObject* enemy, int count);
+    static bool KillEnemy(GameObject* object);
+    static bool KillTargetedShot(GameObject* object);
+    static bool BossFightRunning();
+    static void RestartBossRoom();
+    static void ResetSwordHits();
+    static void OpenClosestPortal(Vector2 point, bool withEffect);
+    static void ResetCold();
+    static int LevelID();
+    static void SaveLevelStatistics();
+    static void ShowJumpingItem(GameObject* item);
+    static bool HideJumpingItem(GameObject* item);
+    static void ShowShadow(float speed);
+    static void HideShadow(float speed, float delay);
+    static void SkipWith(std::function<void()> callback, bool showShadows);
+    static void SkipBreak();
+    static void TriggerNextLevel();
+    // Every link back to nothing (tests).
+    static void Clear();
+};

@@ -1,0 +1,43 @@
+#include "world/Diechar.h"
+
+#include "hero/LevelLinks.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "services/achievements/AchievementManager.h"
+#include "world/HeroContact.h"
+
+void Diechar::OnCollisionEnter2D(const Collision2D& collision) {
+    GameObject* item = collision.gameObject();
+    if (!item || !item->CompareTag("Item")) return;
+    Character* hero = Character::activeCharacter.get();
+    if (!hero) return;
+    Vector3 p = hero->transform()->position();
+    item->transform()->SetPosition({p.x, p.y + 2, p.z});
+    if (auto* body = item->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
+    LevelLinks::ShowJumpingItem(item);
+}
+
+void Diechar::OnTriggerEnter2D(Collider2D* other) {
+    if (!other) return;
+    GameObject* object = other->gameObject();
+    if (object->CompareTag("Item") && LevelLinks::HideJumpingItem(object)) return;
+    // Only the hero's round collider counts, so his other shapes do not kill twice.
+    if (!other->IsExactly<CircleCollider2D>()) return;
+    if (Character* hero = HeroOf(other)) {
+        if (hero->isDead) return;
+        hero->CutHealth(99999, false);
+        AchievementManager::SetData("Sadist", "Sad_001", 1);
+        if (hero->characterInfo == CharChoice::Char::SILDRA)
+            AchievementManager::SetData("SildraDeath", "DeathSildra", 1);
+        else if (hero->characterInfo == CharChoice::Char::TALVEK)
+            AchievementManager::SetData("TalvekDeath", "DeathTalvek", 1);
+        return;
+    }
+    LevelLinks::KillEnemy(object);
+}
+
+void Diechar::Reflect(Fields<Diechar>& /*f*/) {}
+REGISTER_COMPONENT(Diechar);

@@ -1,0 +1,14 @@
+#include "world/Onerockdamage.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "world/HeroContact.h"
+
+void Onerockdamage::OnTriggerEnter2D(Collider2D* other) {
+    if (Character* hero = HeroOf(other)) hero->CutHealth(10, true);
+    Destroy(gameObject());
+}
+
+void Onerockdamage::Reflect(Fields<Onerockdamage>& f) { (void)f; }
+REGISTER_COMPONENT(Onerockdamage);

@@ -1,0 +1,17 @@
+#include "world/onedamage.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "world/HeroContact.h"
+
+void onedamage::OnTriggerEnter2D(Collider2D* other) {
+    Character* hero = HeroOf(other);
+    if (!hero) return;
+    int health = hero->health();
+    hero->CutHealth(health < 10 ? health - 1 : 10, true);
+    Destroy(gameObject());
+}
+
+void onedamage::Reflect(Fields<onedamage>& f) { (void)f; }
+REGISTER_COMPONENT(onedamage);

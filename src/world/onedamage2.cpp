@@ -1,0 +1,14 @@
+#include "world/onedamage2.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "world/HeroContact.h"
+
+void onedamage2::OnTriggerEnter2D(Collider2D* other) {
+    if (Character* hero = HeroOf(other)) hero->CutHealth(10, true);
+    Destroy(gameObject());
+}
+
+void onedamage2::Reflect(Fields<onedamage2>& f) { (void)f; }
+REGISTER_COMPONENT(onedamage2);

@@ -1,0 +1,26 @@
+#include "world/onedamagestone.h"
+
+#include "hero/LevelLinks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "world/HeroContact.h"
+
+void onedamagestone::OnTriggerEnter2D(Collider2D* other) {
+    if (enterDebris || !other) return;
+    Character* hero = HeroOf(other);
+    // A shot is removed as it bursts the stone; the check comes first so the shot is consumed.
+    bool shot = !hero && LevelLinks::KillTargetedShot(other->gameObject());
+    if (!hero && !shot) return;
+    if (debrisEffect) Instantiate(debrisEffect, transform()->position());
+    if (hero) hero->CutHealth(damage, true);
+    enterDebris = true;
+    Destroy(gameObject());
+}
+
+void onedamagestone::Reflect(Fields<onedamagestone>& f) {
+    f("debrisEffect", &onedamagestone::debrisEffect);
+    f("damage", &onedamagestone::damage);
+    f("enterDebris", &onedamagestone::enterDebris);
+}
+REGISTER_COMPONENT(onedamagestone);

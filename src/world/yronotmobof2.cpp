@@ -1,0 +1,15 @@
+#include "world/yronotmobof2.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "world/HeroContact.h"
+
+void yronotmobof2::OnTriggerEnter2D(Collider2D* other) {
+    if (Character* hero = entries.Enter(other)) hero->CutHealth(health, true);
+}
+
+void yronotmobof2::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }
+
+void yronotmobof2::Reflect(Fields<yronotmobof2>& f) { f("health", &yronotmobof2::health); }
+REGISTER_COMPONENT(yronotmobof2);
