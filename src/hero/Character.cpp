@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "enemies/Enemy.h"
 #include "hero/DeathTrecker.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -26,8 +27,7 @@
 
 namespace hero_detail {
 // Enemies hold their actions while the hero is held and until its first frame has ended.
-// The enemy base is not part of the game yet; this is where it gets told.
-void HoldEnemies(bool /*hold*/) {}
+void HoldEnemies(bool hold) { Enemy::pauseAction = hold; }
 }  // namespace hero_detail
 
 Character::Character() = default;
