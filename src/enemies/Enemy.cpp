@@ -51,9 +51,10 @@ void Enemy::Awake() {
     isEnemyActive = true;
     rb = GetComponent<Rigidbody2D>();
     aud = GetComponent<AudioSource>();
-    if (!sp) sp = GetComponentInChildren<SpriteRenderer>();
-    if (!anim) anim = GetComponentInChildren<Animator>();
-    blink = GetComponentInChildren<ColorBlink>();
+    // Children are woken with the enemy, so they may not count as active yet.
+    if (!sp) sp = GetComponentInChildren<SpriteRenderer>(true);
+    if (!anim) anim = GetComponentInChildren<Animator>(true);
+    blink = GetComponentInChildren<ColorBlink>(true);
     health = maxHealth;
     gameObject()->SetLayer(isEnemyBoss ? kBossLayer : kEnemyLayer);
 }

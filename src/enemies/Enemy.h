@@ -13,9 +13,9 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/UIEnemyHealth.h"
 
 class ColorBlink;
-class UIEnemyHealth;
 
 // Base of every enemy kind and boss: health and hurt tick, stun, buffs, animation state, ground probes,
 // the registry of live enemies and the gate that decides each physics step whether the kind may act.
