@@ -1,22 +1,34 @@
 #include "hero/LevelLinks.h"
 
-void LevelLinks::HoldEnemies(bool hold) {
-    if (holdEnemies) holdEnemies(hold);
-}
+#include "enemies/Enemy.h"
+#include "enemies/EnemyTriggerZone.h"
+#include "platform/core/GameObject.h"
+#include "ui/UILevelInfo.h"
 
-void LevelLinks::CleanEnemyZones() {
-    if (cleanEnemyZones) cleanEnemyZones();
-}
+void LevelLinks::HoldEnemies(bool hold) { Enemy::pauseAction = hold; }
+
+void LevelLinks::CleanEnemyZones() { EnemyTriggerZone::CleanZones(); }
 
 std::vector<GameObject*> LevelLinks::LiveEnemies() {
-    return liveEnemies ? liveEnemies() : std::vector<GameObject*>{};
+    if (liveEnemies) return liveEnemies();
+    std::vector<GameObject*> live;
+    for (const Ref<Enemy>& e : Enemy::allEnemies)
+        if (e) live.push_back(e->gameObject());
+    return live;
 }
 
 void LevelLinks::DamageEnemy(GameObject* enemy, int count) {
-    if (damageEnemy && enemy) damageEnemy(enemy, count);
+    if (!enemy) return;
+    if (damageEnemy) return damageEnemy(enemy, count);
+    if (Enemy* e = enemy->GetComponent<Enemy>()) e->TakeDamage(count);
 }
 
-bool LevelLinks::KillEnemy(GameObject* object) { return killEnemy && object && killEnemy(object); }
+bool LevelLinks::KillEnemy(GameObject* object) {
+    Enemy* e = object ? object->GetComponent<Enemy>() : nullptr;
+    if (!e) return false;
+    e->Kill();
+    return true;
+}
 
 bool LevelLinks::KillTargetedShot(GameObject* object) {
     return killTargetedShot && object && killTargetedShot(object);
@@ -40,11 +52,9 @@ void LevelLinks::ResetCold() {
     if (resetCold) resetCold();
 }
 
-int LevelLinks::LevelID() { return levelID ? levelID() : -1; }
+int LevelLinks::LevelID() { return UILevelInfo::levelID(); }
 
-void LevelLinks::SaveLevelStatistics() {
-    if (saveLevelStatistics) saveLevelStatistics();
-}
+void LevelLinks::SaveLevelStatistics() { UILevelInfo::SaveData(); }
 
 void LevelLinks::ShowJumpingItem(GameObject* item) {
     if (showJumpingItem && item) showJumpingItem(item);
@@ -75,19 +85,14 @@ void LevelLinks::TriggerNextLevel() {
 }
 
 void LevelLinks::Clear() {
-    holdEnemies = nullptr;
-    cleanEnemyZones = nullptr;
     liveEnemies = nullptr;
     damageEnemy = nullptr;
-    killEnemy = nullptr;
     killTargetedShot = nullptr;
     bossFightRunning = nullptr;
     restartBossRoom = nullptr;
     resetSwordHits = nullptr;
     openClosestPortal = nullptr;
     resetCold = nullptr;
-    levelID = nullptr;
-    saveLevelStatistics = nullptr;
     showJumpingItem = nullptr;
     hideJumpingItem = nullptr;
     showShadow = nullptr;

@@ -11,15 +11,9 @@ class GameObject;
 // connects it by setting the function; the static operations are what the hero, the world and the screens
 // call.
 struct LevelLinks {
-    // Enemies and bosses hold their actions (the enemy base's hold flag).
-    static inline std::function<void(bool hold)> holdEnemies;
-    // Enemy trigger zones may wake their enemies again.
-    static inline std::function<void()> cleanEnemyZones;
-    // The live enemies and how one takes a hit or dies at once.
+    // Tests stand in for the live enemies and their hits; unset, the enemy registry answers.
     static inline std::function<std::vector<GameObject*>()> liveEnemies;
     static inline std::function<void(GameObject* enemy, int count)> damageEnemy;
-    // True when the object was an enemy and has been killed.
-    static inline std::function<bool(GameObject* object)> killEnemy;
     // True when the object was a targeted shot and has been removed.
     static inline std::function<bool(GameObject* object)> killTargetedShot;
     // Boss arena: a fight is running; end it; the sword fight's hit count back to 0.
@@ -30,9 +24,6 @@ struct LevelLinks {
     static inline std::function<void(Vector2 point, bool withEffect)> openClosestPortal;
     // The cold meter back to 0.
     static inline std::function<void()> resetCold;
-    // The running level's id (-1 without level information) and its checkpoint copy of the statistics.
-    static inline std::function<int()> levelID;
-    static inline std::function<void()> saveLevelStatistics;
     // A loot drop that jumps and hides: show it again; start hiding it (true when it was one).
     static inline std::function<void(GameObject* item)> showJumpingItem;
     static inline std::function<bool(GameObject* item)> hideJumpingItem;

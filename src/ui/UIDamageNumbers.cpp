@@ -1,19 +1,67 @@
 #include "ui/UIDamageNumbers.h"
 
-#include "platform/core/Codecs.h"
-#include "platform/core/Reflect.h"
+#include <cstdlib>
+#include <string>
 
-void UIDamageNumbers::CreateDamageFrame(int num, float x, float y) {
+#include "hero/Character.h"
+#include "platform/base/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+
+void UIDamageNumbers::CreateDamageFrame(int num, Vector2 pos) {
     if (!damageNumbers || num == 0) return;
-    damageNumbers->lastNumber = num;
-    damageNumbers->lastPosition = {x, y};
+    damageNumbers->Create(num, pos, {0.74f, 0.54f, 0, 1}, {0, 1, 0, 1}, 0.01604f);
 }
 
-void UIDamageNumbers::CreateDamageFrameCharacter(int num, float x, float y) { CreateDamageFrame(num, x, y); }
+void UIDamageNumbers::CreateDamageFrameCharacter(int num, Vector2 pos) {
+    if (!damageNumbers || num == 0) return;
+    damageNumbers->Create(num, pos, {0.88f, 1.02f, 0, 1}, {0.88f, 1.02f, 0, 1}, 0.018045f);
+}
+
+void UIDamageNumbers::CreateManaFrame(int num, Vector2 pos) {
+    if (!damageNumbers || num == 0) return;
+    damageNumbers->Create(num, pos, {0.396f, 0.32f, 0.968f, 1}, {0.396f, 0.32f, 0.968f, 1}, 0.018045f);
+}
+
+UIDamageFrame* UIDamageNumbers::Create(int num, Vector2 pos, Color damage, Color gain, float scale) {
+    lastNumber = num;
+    lastPosition = pos;
+    GameObject* go = framePreff ? Instantiate(framePreff, transform()) : nullptr;
+    UIDamageFrame* frame = go ? go->GetComponent<UIDamageFrame>() : nullptr;
+    if (!frame) return nullptr;
+    Vector2 offset;
+    bool gainShown = num < 0;
+    if (gainShown) {
+        if (nums.size() > 10) frame->ApplyNumber(nums[10]);
+        offset = {0, 0.6f};
+    } else {
+        offset.x = Random::Range(-0.3f, 0.3f);
+        offset.y = Random::Range(-0.3f, 0.3f);
+    }
+    for (char c : std::to_string(std::abs(num)))
+        if (size_t d = size_t(c - '0'); d < nums.size() && d < 10) frame->ApplyNumber(nums[d]);
+    frame->ApplyColor(gainShown ? gain : damage);
+    Vector2 at{pos.x + offset.x, pos.y + offset.y};
+    go->transform()->SetPosition({at.x, at.y, 0});
+    go->transform()->SetLocalScale({scale, scale, scale});
+    frame->ApplyPosition(at);
+    return frame;
+}
 
 void UIDamageNumbers::Awake() { damageNumbers = this; }
 
+void UIDamageNumbers::Update() {
+    // Developer check of the numbers' look: P shows a large enemy number over the hero.
+    if (!Input::GetKeyUp(KeyCode::P)) return;
+    Character* hero = Character::activeCharacter.get();
+    if (!hero) return;
+    Vector3 p = hero->transform()->position();
+    CreateDamageFrame(Random::Range(99, 9999), Vector2{p.x, p.y + 2});
+}
+
 void UIDamageNumbers::Reflect(Fields<UIDamageNumbers>& f) {
+    f("nums", &UIDamageNumbers::nums);
+    f("framePreff", &UIDamageNumbers::framePreff);
     f.State("lastNumber", &UIDamageNumbers::lastNumber);
     f.State("lastPosition", &UIDamageNumbers::lastPosition);
 }

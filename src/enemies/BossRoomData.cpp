@@ -1,0 +1,15 @@
+#include "enemies/BossRoomData.h"
+
+#include "platform/core/Reflect.h"
+
+void BossRoomFace::Reflect(Fields<BossRoomFace>& f) {
+    f("health", &BossRoomFace::health);
+    f("face", &BossRoomFace::face);
+    f("bossName_rus", &BossRoomFace::bossName_rus);
+    f("bossName_eng", &BossRoomFace::bossName_eng);
+}
+
+void BossRoomData::Reflect(Fields<BossRoomData>& f) {
+    f("name", &BossRoomData::name);
+    f("bossFace", &BossRoomData::bossFace);
+}

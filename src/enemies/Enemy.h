@@ -1,0 +1,167 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyBuff.h"
+#include "enemies/EnemySound.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Vector.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ReflectDecl.h"
+#include "platform/core/Routine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "ui/UIEnemyHealth.h"
+
+class ColorBlink;
+
+// Base of every enemy kind and boss: health and hurt tick, stun, buffs, animation state, ground probes,
+// the registry of live enemies and the gate that decides each physics step whether the kind may act.
+// A kind's FixedUpdate runs Enemy::FixedUpdate() first and acts only when BreakStage() answers false.
+class Enemy : public Behaviour {
+public:
+    enum class EnemyAnimaStates {
+        Idle = 0,
+        Walk = 1,
+        Jump = 2,
+        Die = 3,
+        Spell1 = 4,
+        Spell2 = 5,
+        Damage = 6,
+        Spell3 = 7,
+        Spell4 = 8,
+        Spell5 = 9,
+        Spell6 = 10,
+        Spell7 = 11,
+        Spell8 = 12,
+        Spell9 = 13,
+        Spell10 = 14,
+        Spell11 = 15,
+        Spell12 = 16,
+    };
+    using EnemyBuffs = ::EnemyBuffs;
+
+    bool checkDebugState = false;
+    bool isEnemyActive = true;
+    bool isEnemyBoss = false;
+    Vector3 healthBarOffset;
+    Ref<UIEnemyHealth> healthBar;
+    Ref<SpriteRenderer> sp;
+    bool isTriggered = false;
+    bool isFreezed = false;
+    bool isDead = false;
+
+    // Live started enemies in joining order; entries of objects removed without dying are skipped.
+    static inline std::vector<Ref<Enemy>> allEnemies;
+    // Holds every enemy and boss while set (the hero sets it while it is locked).
+    static inline bool pauseAction = false;
+
+    EnemyAnimaStates State() const { return _state; }
+    void State(EnemyAnimaStates value);
+    int CurHealth() const { return health; }
+    int MaxHealth() const { return maxHealth; }
+    float damageTime() const { return takeDamageTick; }
+    bool IsFacedRight() const { return facedRight; }
+
+    void SetTriggered();
+    void SetTarget(Transform* newTarget);
+    void Freeze() { isFreezed = true; }
+    void Unfreeze() { isFreezed = false; }
+    void SetAnimation(const std::string& name);
+    bool IsAnimation(const std::string& name) const;
+    static void PauseEnemyAction(bool pause) { pauseAction = pause; }
+    void RestartEnum();
+
+    // Movement.
+    virtual void Jump(Vector2 dir);
+    virtual void Walk(Vector2 dir);
+    unsigned char IsNearGround(Vector2 side);
+    void FaceToTarget();
+    void FaceToDirection(Vector2 dir);
+
+    // Damage, stun, buffs and death.
+    virtual void Die();
+    virtual bool CanSpawnEnemy() { return false; }
+    virtual void TakeBuff(EnemyBuff buff);
+    virtual void TakeStun(float time, Vector2 pos);
+    virtual void TakeStun(float time, Vector2 pos, float force);
+    virtual void TakeInstaStun(float time);
+    virtual void TakeDamage(int count);
+    virtual void TakeDamagePunch(int count);
+    virtual void TakeInstantDamage(int count);
+    virtual void TakeHeal(int count);
+    virtual bool OnShieldReaction() { return false; }
+    void SetHealth(int value);
+    void Kill();
+    void BreakAllBuffs();
+    static std::vector<Enemy*> GetAtPoint(Vector2 point, float distance);
+
+    // What an ordinary enemy loses of a hit of `count` with resistance r (percent plus Armor buff).
+    static int DamageTaken(int count, float resistance);
+
+    static void Reflect(Fields<Enemy>& f);
+
+protected:
+    int health = 5;
+    int maxHealth = 5;
+    float damageResistance = 0;
+    float speed = 2;
+    float jumpForce = 16;
+    int energy = 0;
+    float takeDamageDelay = 0.35f;
+    float takeDamageTick = 0;
+    Ref<ColorBlink> blink;
+    Ref<Animator> anim;
+    Ref<Collider2D> col;
+    Ref<Rigidbody2D> rb;
+    Ref<AudioSource> aud;
+    Ref<Transform> target;
+    bool facedRight = false;
+    bool isGrounded = false;
+    float stunTime = 0;
+    EnemyAnimaStates _state = EnemyAnimaStates::Idle;
+    std::vector<EnemyBuff> buffs;
+    std::vector<EnemySound> sounds;
+    bool ignoreStunsAndDamage = false;
+    float groundExitTime = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    void OnCollisionEnter2D(const Collision2D& collision) override;
+    virtual void OnDestroyEnemy() {}
+    virtual void OnTriggerExitD(Collider2D* other);
+    virtual void ShotLayer();
+    virtual void NonShotLayer();
+
+    bool StandartAnims() const;
+    void PlayShot(const std::string& name, bool breakOther);
+    bool BreakStage();
+    float GetBuffValue(EnemyBuffs buffType) const;
+
+private:
+    bool takeDamageTrigger = false;
+    float jumpDelay = 0;
+    Vector2 originStartPoint;
+    bool lootDroped = false;
+    int samePosJumpsLimiter = 0;
+    Vector2 samePosJumps;
+
+    Routine _EnumMechine();
+    void LateDie();
+    void IgnoreHero();
+    void AttachHealthBar();
+    void FeedHealthBar();
+    void PlayUnlessCurrent(const std::string& name);
+    void SetMirror(bool mirrored);
+    void DeathNow();
+    Vector2 Position2D() const;
+};
+
+REFLECT_ENUM(Enemy::EnemyAnimaStates, Idle, Walk, Jump, Die, Spell1, Spell2, Damage, Spell3, Spell4, Spell5,
+             Spell6, Spell7, Spell8, Spell9, Spell10, Spell11, Spell12);

@@ -1,0 +1,180 @@
+// Damage, heal, stun, buffs and death of the enemy base.
+#include <algorithm>
+#include <cmath>
+
+#include "enemies/AISummon.h"
+#include "enemies/Enemy.h"
+#include "hero/ColorBlink.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "ui/UIDamageNumbers.h"
+#include "ui/UIEnemyData.h"
+#include "ui/UIEnemyHealth.h"
+#include "ui/UILevelInfo.h"
+
+int Enemy::DamageTaken(int count, float resistance) {
+    float r = std::min(resistance, 100.f);
+    float multiplier = r > 1 ? 100.f - r : 100.f;
+    // Single precision on purpose: 0.01f lies just below 0.01, so a hit of 10 takes 9.
+    volatile float share = float(count) * 0.01f;
+    volatile float amount = share * multiplier;
+    return int(amount);
+}
+
+float Enemy::GetBuffValue(EnemyBuffs buffType) const {
+    for (const EnemyBuff& b : buffs)
+        if (b.buff == buffType) return b.value;
+    return 1;
+}
+
+void Enemy::AttachHealthBar() {
+    healthBar = UIEnemyData::GetHealthBar();
+    if (healthBar) healthBar->localEnemy = this;
+}
+
+void Enemy::DeathNow() {
+    health = 0;
+    if (anim) anim->Play("Die", 0, 0);
+    Die();
+}
+
+void Enemy::TakeDamage(int count) {
+    if (isDead) return;
+    if (!isEnemyBoss) {
+        takeDamageTrigger = true;
+        takeDamageTick = takeDamageDelay;
+    }
+    int amount = isEnemyBoss ? count : DamageTaken(count, damageResistance + GetBuffValue(EnemyBuffs::Armor));
+    health = std::min(health - amount, maxHealth);
+    Vector2 p = Position2D();
+    UIDamageNumbers::CreateDamageFrame(amount, Vector2{p.x, p.y + 0.8f});
+    if (amount >= 1) PlayShot("Damage", true);
+    if (health >= 1 && blink) blink->BlinkLikeDamage();
+    if (!isEnemyBoss) {
+        State(EnemyAnimaStates::Damage);
+        if (!IsAnimation("Damage") && isGrounded) SetAnimation("Damage");
+    }
+    if (health != maxHealth && !healthBar && !isEnemyBoss && isEnemyActive) AttachHealthBar();
+    if (health <= 0) {
+        DeathNow();
+        return;
+    }
+    if (healthBar && !isEnemyBoss && isEnemyActive) FeedHealthBar();
+}
+
+void Enemy::TakeDamagePunch(int count) { Enemy::TakeDamage(count); }
+
+void Enemy::TakeInstantDamage(int count) {
+    if (isDead) return;
+    int amount = DamageTaken(count, 0);
+    health = std::min(health - amount, maxHealth);
+    if (amount >= 1) PlayShot("Damage", true);
+    if (health >= 1 && blink) blink->BlinkLikeDamage();
+    takeDamageTick = takeDamageDelay;
+    if (health != maxHealth && !healthBar && !isEnemyBoss) AttachHealthBar();
+    if (health <= 0) {
+        NonShotLayer();
+        DeathNow();
+        return;
+    }
+    if (healthBar && !isEnemyBoss) {
+        FeedHealthBar();
+        healthBar->PushDamage(amount);
+    }
+}
+
+void Enemy::TakeHeal(int count) {
+    if (isDead || health <= 0) return;
+    int uncapped = health + count;
+    health = std::clamp(uncapped, 0, maxHealth);
+    if (uncapped < maxHealth && !healthBar && !isEnemyBoss) AttachHealthBar();
+    Vector2 p = Position2D();
+    if (count > 0 && health < maxHealth) UIDamageNumbers::CreateDamageFrame(-count, Vector2{p.x, p.y + 0.8f});
+    if (healthBar && health > 0 && !isEnemyBoss) FeedHealthBar();
+}
+
+void Enemy::SetHealth(int value) {
+    health = std::clamp(value, 0, maxHealth);
+    if (health != maxHealth && !healthBar && !isEnemyBoss) AttachHealthBar();
+}
+
+void Enemy::TakeStun(float time, Vector2 pos) { Enemy::TakeStun(time, pos, 5); }
+
+void Enemy::TakeStun(float time, Vector2 pos, float force) {
+    if (isDead) return;
+    Enemy::TakeInstaStun(time);
+    Vector2 d = Position2D() - pos;
+    float len = d.magnitude();
+    Vector2 dir = len > 0.00001f ? Vector2{d.x / len, d.y / len} : Vector2{0, 0};
+    if (rb) rb->AddForce({dir.x * force, dir.y * force}, ForceMode2D::Impulse);
+}
+
+void Enemy::TakeInstaStun(float time) {
+    if (isDead) return;
+    stunTime = time;
+    takeDamageTrigger = true;
+    if (blink) blink->BlinkLikeImmortal();
+    State(EnemyAnimaStates::Damage);
+    if (!IsAnimation("Damage") && isGrounded) SetAnimation("Damage");
+}
+
+void Enemy::TakeBuff(EnemyBuff buff) {
+    if (isDead) return;
+    for (EnemyBuff& stored : buffs) {
+        if (stored.buff != buff.buff) continue;
+        stored.value = buff.value;
+        stored.time = buff.time;
+        stored.used = false;  // a value-5 buff heals again
+        if (stored.effect && buff.effect) Destroy(buff.effect.get());
+        return;
+    }
+    buffs.push_back(std::move(buff));
+}
+
+void Enemy::BreakAllBuffs() {
+    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it)
+        if (it->effect) Destroy(it->effect.get());
+    buffs.clear();
+}
+
+void Enemy::Die() {
+    if (isDead) return;
+    std::erase_if(allEnemies, [this](const Ref<Enemy>& e) { return e.get() == this; });
+    if (!lootDroped) {
+        // The loot handler lives with the level world; it is reached by its registered operation.
+        if (!GetComponent<AISummon>())
+            for (Behaviour* b : gameObject()->GetComponents<Behaviour>())
+                if (b != this && b->HasMethod("RiseLoot")) b->CallMethod("RiseLoot");
+        lootDroped = true;
+    }
+    isDead = true;
+    OnDestroyEnemy();
+    UILevelInfo::AddData(1, 1);
+    gameObject()->SetLayer(Layers::kIgnoreRaycast);
+    BreakAllBuffs();
+    State(EnemyAnimaStates::Die);
+    if (blink) blink->BlinkLikeDamage();
+    PlayShot("Death", true);
+    CancelInvoke();
+    Invoke("LateDie", 1.5f);
+}
+
+void Enemy::LateDie() { Destroy(gameObject()); }
+
+void Enemy::Kill() {
+    Log::Info("KILL");
+    if (anim) anim->Play("Die", 0, 0);
+    health = 0;
+    Die();
+}
+
+std::vector<Enemy*> Enemy::GetAtPoint(Vector2 point, float distance) {
+    std::vector<Enemy*> found;
+    for (const Ref<Enemy>& e : allEnemies) {
+        Enemy* enemy = e.get();
+        if (!enemy || enemy->isDead) continue;
+        if (Vector2::Distance(enemy->Position2D(), point) <= distance) found.push_back(enemy);
+    }
+    return found;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/ReflectDecl.h"
+
+// An enemy's share of the level's loot coins, by priority.
+class enemy_coins : public Behaviour {
+public:
+    int priority = 0;
+    int coins = 0;
+
+    static void Reflect(Fields<enemy_coins>& f);
+};
