@@ -86,7 +86,13 @@ private:
     };
 
     void Handle(const SDL_Event& e);
+    // One event into Input, by the device it came from.
     void Apply(const SDL_Event& e);
+    void ApplyKeyboard(const SDL_Event& e);
+    void ApplyMouse(const SDL_Event& e);
+    void ApplyTouch(const SDL_Event& e);
+    void ApplyController(const SDL_Event& e);
+    void ApplyJoystick(const SDL_Event& e);
     void Open(int deviceIndex);
     void Close(int instance);
     Pad& PadOf(int instance);
