@@ -73,6 +73,7 @@ void Animator::Bind() {
     bound_ = true;
     boundName_ = controller;
     data_ = controller.empty() ? nullptr : AnimatorController::Load(controller);
+    resolved_.clear();
     layers_.clear();
     params_.clear();
     if (!data_) return;
@@ -294,6 +295,15 @@ void Animator::ApplyLook(size_t layer) {
 }
 
 void Animator::Apply(const AnimBinding& target, const json& value) {
+    // Bindings are resolved once for this controller: by name, a frame of many animators would spend
+    // itself on look-ups. A binding resolves again once its component is gone.
+    if (auto it = resolved_.find(&target); it != resolved_.end()) {
+        if (Component* c = it->second.component.get(); c && c->IsAlive()) {
+            Write(target, *c, *it->second.field, value);
+            return;
+        }
+        resolved_.erase(it);
+    }
     GameObject* go = gameObject();
     if (!target.child.empty()) {
         Transform* t = transform()->Find(target.child);
@@ -314,18 +324,24 @@ void Animator::Apply(const AnimBinding& target, const json& value) {
         if (!type || type->name != target.component) continue;
         const FieldInfo* own = type->FindField(target.field);
         if (!own) own = field;
-        try {
-            KeyContext ctx;
-            own->read(static_cast<void*>(c.get()), value, ctx);
-        } catch (const DataError& e) {
-            if (warned_.insert("value " + target.component + "." + target.field).second)
-                Log::Error("[ANIMATOR] " + controller + ": " + target.component + "." + target.field + ": " +
-                           e.what());
-        }
+        if (!own) return;
+        resolved_[&target] = {Ref<Component>(c.get()), own};
+        Write(target, *c, *own, value);
         return;
     }
     if (warned_.insert("component " + target.component).second)
         Log::Warning("[ANIMATOR] \"" + go->name + "\" has no " + target.component + " for " + controller);
+}
+
+void Animator::Write(const AnimBinding& target, Component& c, const FieldInfo& field, const json& value) {
+    try {
+        KeyContext ctx;
+        field.read(static_cast<void*>(&c), value, ctx);
+    } catch (const DataError& e) {
+        if (warned_.insert("value " + target.component + "." + target.field).second)
+            Log::Error("[ANIMATOR] " + controller + ": " + target.component + "." + target.field + ": " +
+                       e.what());
+    }
 }
 
 void AnimatorSystem::Add(Animator* animator) { animators_.emplace_back(animator); }

@@ -635,9 +635,10 @@ float InputDevices::PadAxisValue(PadAxis axis) const {
 
 void InputDevices::UpdateAxes() {
     float dt = Time::unscaledDeltaTime();
-    std::map<std::string, std::pair<float, float>> values;  // name -> smoothed, raw
+    for (Combined& c : combined_) c = {};
     for (size_t i = 0; i < axes_.size(); ++i) {
-        const AxisDef& a = axes_[i];
+        AxisDef& a = axes_[i];
+        if (a.id < 0) a.id = Input::AxisId(a.name);
         float value = 0, raw = 0;
         switch (a.kind) {
             case AxisDef::Kind::Keys: {
@@ -672,11 +673,15 @@ void InputDevices::UpdateAxes() {
             value = -value;
             raw = -raw;
         }
-        auto [it, fresh] = values.try_emplace(a.name, value, raw);
-        if (!fresh) {
-            if (std::fabs(value) > std::fabs(it->second.first)) it->second.first = value;
-            if (std::fabs(raw) > std::fabs(it->second.second)) it->second.second = raw;
+        if (size_t(a.id) >= combined_.size()) combined_.resize(size_t(a.id) + 1);
+        Combined& c = combined_[size_t(a.id)];
+        if (!c.set) {
+            c = {value, raw, true};
+        } else {
+            if (std::fabs(value) > std::fabs(c.value)) c.value = value;
+            if (std::fabs(raw) > std::fabs(c.raw)) c.raw = raw;
         }
     }
-    for (const auto& [name, v] : values) Input::SetAxis(name, v.first, v.second);
+    for (size_t id = 0; id < combined_.size(); ++id)
+        if (combined_[id].set) Input::SetAxis(int(id), combined_[id].value, combined_[id].raw);
 }
