@@ -30,12 +30,20 @@ float Ease(AnimTween::Ease e, float t) {
     return t;
 }
 
-json Lerp(const json& a, const json& b, float t) {
-    if (a.is_number()) return a.get<float>() + (b.get<float>() - a.get<float>()) * t;
-    json out = json::array();
-    for (size_t i = 0; i < a.size(); ++i)
-        out.push_back(a[i].get<float>() + (b[i].get<float>() - a[i].get<float>()) * t);
-    return out;
+// Into `out`, reusing its room: a tween runs every frame of every animator.
+void Lerp(const json& a, const json& b, float t, json& out) {
+    auto mix = [t](const json& x, const json& y) {
+        return x.get<float>() + (y.get<float>() - x.get<float>()) * t;
+    };
+    if (a.is_number()) {
+        out = mix(a, b);
+        return;
+    }
+    if (!out.is_array() || out.size() != a.size()) {
+        out = json::array();
+        for (size_t i = 0; i < a.size(); ++i) out.push_back(0.f);
+    }
+    for (size_t i = 0; i < a.size(); ++i) out[i] = mix(a[i], b[i]);
 }
 }  // namespace
 
@@ -290,7 +298,10 @@ void Animator::ApplyLook(size_t layer) {
     if (!s.tweens.empty()) {
         float t = s.length > 0 ? std::min(1.f, ls.time / s.length) : 1.f;
         if (s.loop && s.length > 0) t = local / s.length;
-        for (const auto& tw : s.tweens) Apply(tw.target, Lerp(tw.from, tw.to, Ease(tw.ease, t)));
+        for (const auto& tw : s.tweens) {
+            Lerp(tw.from, tw.to, Ease(tw.ease, t), tweenValue_);
+            Apply(tw.target, tweenValue_);
+        }
     }
 }
 

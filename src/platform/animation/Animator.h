@@ -89,6 +89,7 @@ private:
         const FieldInfo* field = nullptr;
     };
     std::unordered_map<const AnimBinding*, Resolved> resolved_;  // into data_'s bindings
+    json tweenValue_;                                            // scratch of the tweens' values
 };
 
 // Runs every animator's step at the frame's animation stage.
