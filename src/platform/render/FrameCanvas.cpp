@@ -207,7 +207,8 @@ struct FrameCanvas::Impl {
                     Uint32* dst = row + from;
                     int n = to - from;
                     if (run.opaque) {
-                        std::memcpy(dst, src, size_t(n) * 4);
+                        // Runs are short (a sprite's width): a plain loop beats the library call.
+                        for (int k = 0; k < n; ++k) dst[k] = src[k];
                         continue;
                     }
                     for (int k = 0; k < n; ++k) {
