@@ -38,6 +38,21 @@ void FrameOfBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FrameOfBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Unloading tears every root down; it must stay linear in their number.
+void UnloadRoots(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestGame game;
+        Engine& engine = *Engine::Current();
+        Scene& scene = engine.CreateScene("roots");
+        for (int i = 0; i < state.range(0); ++i) GameObject::Create("Root", &scene);
+        state.ResumeTiming();
+        engine.UnloadScene(scene);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(UnloadRoots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void LoadScene(benchmark::State& state) {
     TestGame game;
     const char* scene = state.range(0) == 0 ? "hero_test" : "sandbox";

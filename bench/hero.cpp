@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TestGame.h"
 #include "hero/Character.h"
 
@@ -18,6 +19,14 @@ int main() {
     }
     std::vector<double> samples;
     samples.reserve(3000);
+    // The steady frame: running one way, no key changes, after the first lap settled every cache.
+    game.Press("D");
+    game.Run(0.5);
+    std::uint64_t before = AllocationCounter::count();
+    const int steady = 120;
+    for (int i = 0; i < steady; ++i) game.Step(1);
+    double steadyAllocations = double(AllocationCounter::count() - before) / steady;
+    game.Release("D");
     for (int i = 0; i < 3000; ++i) {
         // Run back and forth and jump now and then, so every branch of the step is taken.
         if (i % 240 == 0) game.Release("A").Press("D");
@@ -32,5 +41,6 @@ int main() {
     std::sort(samples.begin(), samples.end());
     std::printf("frames: %zu, p90 us: %.1f\n", samples.size(), samples[samples.size() * 9 / 10]);
     std::printf("hero frame us: %.1f\n", samples[samples.size() / 2]);
+    std::printf("hero frame allocations: %g\n", steadyAllocations);
     return 0;
 }

@@ -1,14 +1,27 @@
-// Frame time of the software renderer with a busy level's worth of sprites (half a unit, 30 px) and labels.
+// Frame time of the software renderer with a busy level's worth of sprites (half a unit, 30 px) and labels,
+// against SDL's own run-length-encoded blit of the same pre-tinted images at the same places.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "AllocationCounter.h"
 #include "TestGame.h"
+#include "platform/render/FrameCanvas.h"
 #include "platform/render/WorldRenderer.h"
 
-int main() {
+namespace {
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+}  // namespace
+
+int main(int argc, char** argv) {
     std::string objects = R"({"id": 1, "name": "Cam", "position": [0, 0, -10],
         "components": [{"type": "Camera", "orthographicSize": 6}]})";
     const char* shapes[] = {"square", "circle", "capsule", "button"};
@@ -34,20 +47,52 @@ int main() {
 
     // The pixel format of a window's surface under Xvfb and the dummy driver.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    double ms = 0;
+    using Clock = std::chrono::steady_clock;
+    const int frames = 30, runs = 5;
+    std::vector<double> frameMs, limitMs;
+    double allocations = 0;
     {
-        WorldRenderer world(renderer);
+        WorldRenderer world(surface);
+        if (argc > 1) world.canvas().SetBands(std::atoi(argv[1]));  // 1: one thread, to compare
+        std::vector<FrameCanvas::Recorded> load;
         world.Render(1280, 720, 1);  // warm the text and shape caches
-        const int frames = 30;
-        auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < frames; ++f) world.Render(1280, 720, 1);
-        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-             frames;
-        std::printf("drawn per frame: %d\n", world.drawnLastFrame());
+        world.canvas().Record(&load);
+        world.Render(1280, 720, 1);
+        world.canvas().Record(nullptr);
+        std::uint64_t area = 0;
+        for (auto& r : load) area += std::uint64_t(r.image->w) * std::uint64_t(r.image->h);
+        std::printf("pixels copied per frame: %llu\n", (unsigned long long)area);
+        for (auto& r : load) {
+            SDL_SetSurfaceBlendMode(r.image, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(r.image, 1);
+        }
+        for (int run = 0; run < runs; ++run) {
+            std::uint64_t before = AllocationCounter::count();
+            auto start = Clock::now();
+            for (int f = 0; f < frames; ++f) world.Render(1280, 720, 1);
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+                              frames);
+            allocations += double(AllocationCounter::count() - before) / frames / runs;
+
+            start = Clock::now();
+            for (int f = 0; f < frames; ++f) {
+                SDL_FillRect(surface, nullptr, 0);
+                for (auto& r : load) {
+                    SDL_Rect dst{r.x, r.y, r.image->w, r.image->h};
+                    SDL_BlitSurface(r.image, nullptr, surface, &dst);
+                }
+            }
+            limitMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+                              frames);
+        }
+        std::printf(
+            "drawn per frame: %d, copies %zu, cached tinted images: %zu (of %zu), baked shapes: %zu\n",
+            world.drawnLastFrame(), load.size(), world.canvas().cachedImages(), FrameCanvas::kCapacity,
+            world.bakedShapes());
+        for (auto& r : load) SDL_FreeSurface(r.image);
     }
-    SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    std::printf("render frame ms: %.2f\n", ms);
+    std::printf("render frame ms: %.2f (limit %.2f)\n", Median(frameMs), Median(limitMs));
+    std::printf("render allocations per frame: %.0f\n", allocations);
     return 0;
 }

@@ -38,12 +38,10 @@ public:
     static constexpr int W = 200, H = 100;
     PixelCanvas() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        world_ = std::make_unique<WorldRenderer>(renderer_);
+        world_ = std::make_unique<WorldRenderer>(surface_);
     }
     ~PixelCanvas() {
         world_.reset();
-        SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
     PixelCanvas& Draw() {
@@ -66,7 +64,6 @@ public:
 
 private:
     SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
     std::unique_ptr<WorldRenderer> world_;
 };
 
@@ -475,4 +472,68 @@ TEST(Render, ConcavePolygonsFillOnlyTheirOutline) {
     EXPECT_EQ(canvas.At(115, 65), kGreen) << "the foot";
     EXPECT_EQ(canvas.At(94, 45), kBg) << "inside the bend";
     EXPECT_EQ(canvas.At(110, 40), kBg);
+}
+
+TEST(Render, OutlinesKeepTheirPixelWidthAndSpritesCoverExactlyTheirObject) {
+    // A slab scaled 10 x 2 (100 x 20 px about the centre) with a 0.2-unit outline: 2 px on every side.
+    const std::string slab = R"({\"shape\": \"rectangle\", \"size\": [1, 1], \"fill\": [0, 1, 0, 1],)"
+                             R"( \"outline\": [1, 0, 0, 1], \"outlineWidth\": 0.2})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Slab", "position": [0, 0, 0], "scale": [10, 2, 1],
+        "components": [{"type": "SpriteRenderer", "sprite": ")" +
+                                  slab + R"(", "color": [1, 1, 1, 1]}]})"))
+        .Step();
+    PixelCanvas canvas;
+    canvas.Draw();
+    struct Case {
+        const char* where;
+        int x, y;
+        Rgb expect;
+    } cases[] = {
+        {"left of the slab", 49, 50, kBg},
+        {"left edge", 50, 50, kRed},
+        {"left edge, 2nd px", 51, 50, kRed},
+        {"inside the left edge", 52, 50, kGreen},
+        {"right edge", 149, 50, kRed},
+        {"inside the right edge", 147, 50, kGreen},
+        {"right of the slab", 150, 50, kBg},
+        {"above the slab", 100, 39, kBg},
+        {"top edge", 100, 40, kRed},
+        {"top edge, 2nd px", 100, 41, kRed},
+        {"inside the top edge", 100, 42, kGreen},
+        {"bottom edge", 100, 59, kRed},
+        {"below the slab", 100, 60, kBg},
+    };
+    for (const Case& c : cases) EXPECT_EQ(canvas.At(c.x, c.y), c.expect) << c.where;
+}
+
+TEST(Render, GlyphsOnAFlippedSpriteReadTheRightWayRound) {
+    // A symmetric shape flipped looks the same, so a flipped sprite's picture equals the unflipped one
+    // only when its glyph is not mirrored.
+    const std::string card = R"({\"shape\": \"rectangle\", \"size\": [1, 1], \"fill\": [0, 0, 1, 1],)"
+                             R"( \"glyph\": \"L\", \"glyphColor\": [1, 1, 1, 1], \"glyphSize\": 0.8})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Card", "position": [0, 0, 0], "scale": [6, 6, 1],
+        "components": [{"type": "SpriteRenderer", "sprite": ")" +
+                                  card + R"(", "color": [1, 1, 1, 1]}]})"))
+        .Step();
+    ASSERT_TRUE(Fonts::Get().available());
+    PixelCanvas canvas;
+    auto picture = [&] {
+        canvas.Draw();
+        std::vector<Rgb> px;
+        for (int y = 20; y < 80; ++y)
+            for (int x = 70; x < 130; ++x) px.push_back(canvas.At(x, y));
+        return px;
+    };
+    std::vector<Rgb> facingRight = picture();
+    std::vector<Rgb> mirrored = facingRight;
+    for (int y = 0; y < 60; ++y) std::reverse(mirrored.begin() + y * 60, mirrored.begin() + y * 60 + 60);
+    ASSERT_NE(facingRight, mirrored) << "the glyph must not be symmetric for this test";
+    auto* s = game.Find<SpriteRenderer>();
+    s->flipX = true;
+    EXPECT_EQ(picture(), facingRight) << "flipX";
+    s->flipX = false;
+    s->transform()->SetLocalScale({-6, 6, 1});
+    EXPECT_EQ(picture(), facingRight) << "a negative scale";
 }

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCanvas.h"
 #include "platform/render/RichText.h"
 #include "platform/render/TextMeasure.h"
 #include "platform/render/TextPainter.h"
@@ -527,14 +528,15 @@ TEST(UIDraw, TextAlignmentPlacesTheLineInItsRect) {
 TEST(UIDraw, RichTextOffShowsTheTagsAsWritten) {
     ScreenSize screen(800, 600);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+
     // A bottom label measures its height, so a size tag read as a tag would lift it.
     struct Case {
         const char* text;
         bool taller;  // the tag, parsed, makes the line taller
     } cases[] = {{"<b>x</b>", false}, {"<size=40>x</size>", true}};
     {
-        TextPainter painter(renderer);
+        FrameCanvas canvas(surface);
+        TextPainter painter(canvas);
         for (const Case& c : cases) {
             DrawItem items[2];
             for (bool rich : {true, false}) {
@@ -563,7 +565,6 @@ TEST(UIDraw, RichTextOffShowsTheTagsAsWritten) {
                 EXPECT_FLOAT_EQ(plain.y, rich.y) << c.text;
         }
     }
-    SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
 

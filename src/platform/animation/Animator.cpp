@@ -30,12 +30,20 @@ float Ease(AnimTween::Ease e, float t) {
     return t;
 }
 
-json Lerp(const json& a, const json& b, float t) {
-    if (a.is_number()) return a.get<float>() + (b.get<float>() - a.get<float>()) * t;
-    json out = json::array();
-    for (size_t i = 0; i < a.size(); ++i)
-        out.push_back(a[i].get<float>() + (b[i].get<float>() - a[i].get<float>()) * t);
-    return out;
+// Into `out`, reusing its room: a tween runs every frame of every animator.
+void Lerp(const json& a, const json& b, float t, json& out) {
+    auto mix = [t](const json& x, const json& y) {
+        return x.get<float>() + (y.get<float>() - x.get<float>()) * t;
+    };
+    if (a.is_number()) {
+        out = mix(a, b);
+        return;
+    }
+    if (!out.is_array() || out.size() != a.size()) {
+        out = json::array();
+        for (size_t i = 0; i < a.size(); ++i) out.push_back(0.f);
+    }
+    for (size_t i = 0; i < a.size(); ++i) out[i] = mix(a[i], b[i]);
 }
 }  // namespace
 
@@ -73,6 +81,7 @@ void Animator::Bind() {
     bound_ = true;
     boundName_ = controller;
     data_ = controller.empty() ? nullptr : AnimatorController::Load(controller);
+    resolved_.clear();
     layers_.clear();
     params_.clear();
     if (!data_) return;
@@ -289,11 +298,23 @@ void Animator::ApplyLook(size_t layer) {
     if (!s.tweens.empty()) {
         float t = s.length > 0 ? std::min(1.f, ls.time / s.length) : 1.f;
         if (s.loop && s.length > 0) t = local / s.length;
-        for (const auto& tw : s.tweens) Apply(tw.target, Lerp(tw.from, tw.to, Ease(tw.ease, t)));
+        for (const auto& tw : s.tweens) {
+            Lerp(tw.from, tw.to, Ease(tw.ease, t), tweenValue_);
+            Apply(tw.target, tweenValue_);
+        }
     }
 }
 
 void Animator::Apply(const AnimBinding& target, const json& value) {
+    // Bindings are resolved once for this controller: by name, a frame of many animators would spend
+    // itself on look-ups. A binding resolves again once its component is gone.
+    if (auto it = resolved_.find(&target); it != resolved_.end()) {
+        if (Component* c = it->second.component.get(); c && c->IsAlive()) {
+            Write(target, *c, *it->second.field, value);
+            return;
+        }
+        resolved_.erase(it);
+    }
     GameObject* go = gameObject();
     if (!target.child.empty()) {
         Transform* t = transform()->Find(target.child);
@@ -314,18 +335,24 @@ void Animator::Apply(const AnimBinding& target, const json& value) {
         if (!type || type->name != target.component) continue;
         const FieldInfo* own = type->FindField(target.field);
         if (!own) own = field;
-        try {
-            KeyContext ctx;
-            own->read(static_cast<void*>(c.get()), value, ctx);
-        } catch (const DataError& e) {
-            if (warned_.insert("value " + target.component + "." + target.field).second)
-                Log::Error("[ANIMATOR] " + controller + ": " + target.component + "." + target.field + ": " +
-                           e.what());
-        }
+        if (!own) return;
+        resolved_[&target] = {Ref<Component>(c.get()), own};
+        Write(target, *c, *own, value);
         return;
     }
     if (warned_.insert("component " + target.component).second)
         Log::Warning("[ANIMATOR] \"" + go->name + "\" has no " + target.component + " for " + controller);
+}
+
+void Animator::Write(const AnimBinding& target, Component& c, const FieldInfo& field, const json& value) {
+    try {
+        KeyContext ctx;
+        field.read(static_cast<void*>(&c), value, ctx);
+    } catch (const DataError& e) {
+        if (warned_.insert("value " + target.component + "." + target.field).second)
+            Log::Error("[ANIMATOR] " + controller + ": " + target.component + "." + target.field + ": " +
+                       e.what());
+    }
 }
 
 void AnimatorSystem::Add(Animator* animator) { animators_.emplace_back(animator); }

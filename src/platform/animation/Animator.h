@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
@@ -70,6 +71,7 @@ private:
     void Advance(size_t layer, float dt);
     void ApplyLook(size_t layer);
     void Apply(const AnimBinding& target, const json& value);
+    void Write(const AnimBinding& target, Component& c, const FieldInfo& field, const json& value);
     bool Holds(const AnimTransition& t, const LayerState& ls, const AnimState& from) const;
     int Param(const std::string& name, const char* op) const;
     void SetParam(const std::string& name, float value, const char* op);
@@ -82,6 +84,12 @@ private:
     std::vector<float> params_;
     std::vector<LayerState> layers_;
     mutable std::set<std::string> warned_;
+    struct Resolved {
+        Ref<Component> component;
+        const FieldInfo* field = nullptr;
+    };
+    std::unordered_map<const AnimBinding*, Resolved> resolved_;  // into data_'s bindings
+    json tweenValue_;                                            // scratch of the tweens' values
 };
 
 // Runs every animator's step at the frame's animation stage.

@@ -196,6 +196,7 @@ void Engine::UnloadScene(Scene& scene) {
     // Index loop: an OnDestroy may leave new objects in this scene (drops, effects); they go with it.
     for (size_t i = 0; i < scene.objects_.size(); ++i)
         if (GameObject* go = scene.objects_[i].get(); go->IsAlive()) TearDownObject(*go);
+    scene.roots_.clear();
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
@@ -375,7 +376,7 @@ void Engine::TearDownObject(GameObject& root) {
     objectsDirty_ = true;
     if (Transform* parent = root.transform_->parent())
         std::erase(parent->children_, root.transform_);
-    else if (root.scene_)
+    else if (root.scene_ && !root.scene_->unloading_)  // an unloading scene drops all its roots at once
         std::erase(root.scene_->roots_, &root);
     root.transform_->parent_ = nullptr;
 }

@@ -68,6 +68,8 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;  // reuses out's room
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;  // scene order, creation order
 
     // Loading builds objects without lifecycle calls, then wakes them all together.
@@ -179,6 +181,13 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (const auto& scene : scenes_) {
         if (!scene->isLoaded()) continue;
         for (const auto& go : scene->objects_) {
@@ -188,5 +197,4 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
                 if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
         }
     }
-    return out;
 }

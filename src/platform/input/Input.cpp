@@ -2,14 +2,28 @@
 
 #include <array>
 #include <bitset>
-#include <map>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 std::bitset<kKeyCodeCount> held, down, up;
-std::map<std::string, float, std::less<>> deviceAxes;
-std::map<std::string, float, std::less<>> scriptedAxes;
-std::map<std::string, float, std::less<>> rawAxes;
+// Axes by id: names are looked up once, values live in arrays.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+std::unordered_map<std::string, int, NameHash, std::equal_to<>> axisIds;
+struct AxisState {
+    float device = 0, raw = 0, scripted = 0;
+    bool hasRaw = false, isScripted = false;
+};
+std::vector<AxisState> axes;
+
+AxisState* Find(std::string_view name) {
+    auto it = axisIds.find(name);
+    return it == axisIds.end() ? nullptr : &axes[size_t(it->second)];
+}
 
 bool Valid(KeyCode key) { return int(key) > 0 && int(key) < kKeyCodeCount; }
 }  // namespace
@@ -42,16 +56,33 @@ bool Input::GetKeyUp(KeyCode key) { return Valid(key) && up[size_t(key)]; }
 bool Input::anyKey() { return held.any(); }
 bool Input::anyKeyDown() { return down.any(); }
 
+int Input::AxisId(const std::string& name) {
+    auto it = axisIds.find(std::string_view(name));
+    if (it != axisIds.end()) return it->second;
+    axes.emplace_back();
+    return axisIds.emplace(name, int(axes.size()) - 1).first->second;
+}
+
+float Input::GetAxis(int id) {
+    if (id < 0 || size_t(id) >= axes.size()) return 0;
+    const AxisState& a = axes[size_t(id)];
+    return a.isScripted ? a.scripted : a.device;
+}
+
+float Input::GetAxisRaw(int id) {
+    if (id < 0 || size_t(id) >= axes.size()) return 0;
+    const AxisState& a = axes[size_t(id)];
+    return a.isScripted ? a.scripted : a.hasRaw ? a.raw : a.device;
+}
+
 float Input::GetAxis(const std::string& name) {
-    if (auto it = scriptedAxes.find(name); it != scriptedAxes.end()) return it->second;
-    if (auto it = deviceAxes.find(name); it != deviceAxes.end()) return it->second;
-    return 0;
+    const AxisState* a = Find(name);
+    return !a ? 0 : a->isScripted ? a->scripted : a->device;
 }
 
 float Input::GetAxisRaw(const std::string& name) {
-    if (auto it = scriptedAxes.find(name); it != scriptedAxes.end()) return it->second;
-    if (auto it = rawAxes.find(name); it != rawAxes.end()) return it->second;
-    return GetAxis(name);
+    const AxisState* a = Find(name);
+    return !a ? 0 : a->isScripted ? a->scripted : a->hasRaw ? a->raw : a->device;
 }
 
 bool Input::GetMouseButton(int button) { return GetKey(KeyCode(int(KeyCode::Mouse0) + button)); }
@@ -62,9 +93,7 @@ void Input::Reset() {
     held.reset();
     down.reset();
     up.reset();
-    deviceAxes.clear();
-    scriptedAxes.clear();
-    rawAxes.clear();
+    for (AxisState& a : axes) a = {};
     mousePosition_ = {};
     scroll_ = {};
     text_.clear();
@@ -87,12 +116,23 @@ void Input::SetKey(KeyCode key, bool isDown) {
 }
 
 void Input::SetAxis(const std::string& name, float value) {
-    deviceAxes[name] = value;
-    rawAxes.erase(name);
+    AxisState& a = axes[size_t(AxisId(name))];
+    a.device = value;
+    a.hasRaw = false;
 }
-void Input::SetAxis(const std::string& name, float value, float raw) {
-    deviceAxes[name] = value;
-    rawAxes[name] = raw;
+void Input::SetAxis(const std::string& name, float value, float raw) { SetAxis(AxisId(name), value, raw); }
+void Input::SetAxis(int id, float value, float raw) {
+    if (id < 0 || size_t(id) >= axes.size()) return;
+    AxisState& a = axes[size_t(id)];
+    a.device = value;
+    a.raw = raw;
+    a.hasRaw = true;
 }
-void Input::SetScriptedAxis(const std::string& name, float value) { scriptedAxes[name] = value; }
-void Input::ClearScriptedAxis(const std::string& name) { scriptedAxes.erase(name); }
+void Input::SetScriptedAxis(const std::string& name, float value) {
+    AxisState& a = axes[size_t(AxisId(name))];
+    a.scripted = value;
+    a.isScripted = true;
+}
+void Input::ClearScriptedAxis(const std::string& name) {
+    if (AxisState* a = Find(name)) a->isScripted = false;
+}

@@ -16,6 +16,10 @@ public:
     static bool anyKeyDown();
     static float GetAxis(const std::string& name);
     static float GetAxisRaw(const std::string& name);  // without smoothing; scripted values are raw too
+    // Code that reads an axis every frame looks its name up once.
+    static int AxisId(const std::string& name);
+    static float GetAxis(int id);
+    static float GetAxisRaw(int id);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -30,7 +34,8 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetAxis(const std::string& name, float value);             // a device's value this frame
     static void SetAxis(const std::string& name, float value, float raw);  // smoothed and raw
-    static void SetScriptedAxis(const std::string& name, float value);     // holds until changed
+    static void SetAxis(int id, float value, float raw);
+    static void SetScriptedAxis(const std::string& name, float value);  // holds until changed
     static void ClearScriptedAxis(const std::string& name);
     static void SetMousePosition(Vector2 pixels) { mousePosition_ = pixels; }
     static void AddScroll(Vector2 delta) { scroll_ += delta; }

@@ -338,18 +338,63 @@ void InputDevices::Apply(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.repeat) break;
-            Input::SetKey(KeyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
-            break;
         case SDL_TEXTINPUT:
-            Input::AddText(e.text.text);
+            ApplyKeyboard(e);
             break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+            ApplyMouse(e);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            ApplyTouch(e);
+            break;
+        case SDL_JOYDEVICEADDED:
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(e.jdevice.which);
+            break;
+        case SDL_JOYDEVICEREMOVED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(e.jdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            ApplyController(e);
+            break;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYAXISMOTION:
+        case SDL_JOYHATMOTION:
+            ApplyJoystick(e);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputDevices::ApplyKeyboard(const SDL_Event& e) {
+    if (e.type == SDL_TEXTINPUT) {
+        Input::AddText(e.text.text);
+        return;
+    }
+    if (e.key.repeat) return;
+    Input::SetKey(KeyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+}
+
+void InputDevices::ApplyMouse(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::SetMousePosition({float(e.motion.x), ScreenHeight() - float(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            // Touches already act as the mouse through ApplyTouch; SDL's synthesised copies would double
+            // them.
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             Input::SetMousePosition({float(e.button.x), ScreenHeight() - float(e.button.y)});
             int index = -1;
@@ -381,95 +426,92 @@ void InputDevices::Apply(const SDL_Event& e) {
             Input::AddScroll({e.wheel.preciseX * dir, e.wheel.preciseY * dir});
             break;
         }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vector2 p{e.tfinger.x * ScreenWidth(), (1 - e.tfinger.y) * ScreenHeight()};
-            long long id = (long long)e.tfinger.fingerId;
-            auto it = std::find_if(touches_.begin(), touches_.end(),
-                                   [id](const Touch& t) { return t.id == id && !t.ended; });
-            if (it == touches_.end()) {
-                if (e.type == SDL_FINGERUP) break;
-                touches_.push_back({id, p, true, false});
-                if (primaryFinger_ < 0) {
-                    primaryFinger_ = id;
-                    Input::SetMousePosition(p);
-                    Input::SetKey(KeyCode::Mouse0, true);
-                }
-            } else {
-                it->position = p;
-                if (e.type == SDL_FINGERUP) it->ended = true;
-                if (id == primaryFinger_) {
-                    Input::SetMousePosition(p);
-                    if (e.type == SDL_FINGERUP) {
-                        Input::SetKey(KeyCode::Mouse0, false);
-                        primaryFinger_ = -1;
-                    }
-                }
-            }
+        default:
             break;
+    }
+}
+
+void InputDevices::ApplyTouch(const SDL_Event& e) {
+    Vector2 p{e.tfinger.x * ScreenWidth(), (1 - e.tfinger.y) * ScreenHeight()};
+    long long id = (long long)e.tfinger.fingerId;
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [id](const Touch& t) { return t.id == id && !t.ended; });
+    if (it == touches_.end()) {
+        if (e.type == SDL_FINGERUP) return;
+        touches_.push_back({id, p, true, false});
+        if (primaryFinger_ < 0) {
+            primaryFinger_ = id;
+            Input::SetMousePosition(p);
+            Input::SetKey(KeyCode::Mouse0, true);
         }
-        case SDL_JOYDEVICEADDED:
-        case SDL_CONTROLLERDEVICEADDED:
-            Open(e.jdevice.which);
-            break;
-        case SDL_JOYDEVICEREMOVED:
-        case SDL_CONTROLLERDEVICEREMOVED:
-            Close(e.jdevice.which);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            Pad& pad = PadOf(e.cbutton.which);
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    pad.dpad[0] = down;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    pad.dpad[1] = down;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    pad.dpad[2] = down;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    pad.dpad[3] = down;
-                    break;
-                default:
-                    SetPadButton(e.cbutton.which, PadButtonIndex(e.cbutton.button), down);
-                    return;
-            }
-            pad.axes[int(PadAxis::DpadY)] = float(pad.dpad[0]) - float(pad.dpad[1]);
-            pad.axes[int(PadAxis::DpadX)] = float(pad.dpad[3]) - float(pad.dpad[2]);
-            break;
+        return;
+    }
+    it->position = p;
+    if (e.type == SDL_FINGERUP) it->ended = true;
+    if (id == primaryFinger_) {
+        Input::SetMousePosition(p);
+        if (e.type == SDL_FINGERUP) {
+            Input::SetKey(KeyCode::Mouse0, false);
+            primaryFinger_ = -1;
         }
-        case SDL_CONTROLLERAXISMOTION: {
-            Pad& pad = PadOf(e.caxis.which);
-            float v = Normalised(e.caxis.value);
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX:
-                    pad.axes[int(PadAxis::LeftX)] = v;
-                    break;
-                case SDL_CONTROLLER_AXIS_LEFTY:
-                    pad.axes[int(PadAxis::LeftY)] = -v;
-                    break;  // up is positive
-                case SDL_CONTROLLER_AXIS_RIGHTX:
-                    pad.axes[int(PadAxis::RightX)] = v;
-                    break;
-                case SDL_CONTROLLER_AXIS_RIGHTY:
-                    pad.axes[int(PadAxis::RightY)] = -v;
-                    break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                    pad.axes[int(PadAxis::TriggerLeft)] = v;
-                    break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-                    pad.axes[int(PadAxis::TriggerRight)] = v;
-                    break;
-                default:
-                    break;
-            }
-            break;
+    }
+}
+
+void InputDevices::ApplyController(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        Pad& pad = PadOf(e.caxis.which);
+        float v = Normalised(e.caxis.value);
+        switch (e.caxis.axis) {
+            case SDL_CONTROLLER_AXIS_LEFTX:
+                pad.axes[int(PadAxis::LeftX)] = v;
+                break;
+            case SDL_CONTROLLER_AXIS_LEFTY:
+                pad.axes[int(PadAxis::LeftY)] = -v;
+                break;  // up is positive
+            case SDL_CONTROLLER_AXIS_RIGHTX:
+                pad.axes[int(PadAxis::RightX)] = v;
+                break;
+            case SDL_CONTROLLER_AXIS_RIGHTY:
+                pad.axes[int(PadAxis::RightY)] = -v;
+                break;
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                pad.axes[int(PadAxis::TriggerLeft)] = v;
+                break;
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                pad.axes[int(PadAxis::TriggerRight)] = v;
+                break;
+            default:
+                break;
         }
-        // A mapped controller reports its joystick events too; only unmapped devices are read through them.
+        return;
+    }
+    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    Pad& pad = PadOf(e.cbutton.which);
+    switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            pad.dpad[0] = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            pad.dpad[1] = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            pad.dpad[2] = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            pad.dpad[3] = down;
+            break;
+        default:
+            SetPadButton(e.cbutton.which, PadButtonIndex(e.cbutton.button), down);
+            return;
+    }
+    // The d-pad is read as the axes "GP X" and "GP Y", not as buttons.
+    pad.axes[int(PadAxis::DpadY)] = float(pad.dpad[0]) - float(pad.dpad[1]);
+    pad.axes[int(PadAxis::DpadX)] = float(pad.dpad[3]) - float(pad.dpad[2]);
+}
+
+// A mapped controller reports its joystick events too; only unmapped devices are read through them.
+void InputDevices::ApplyJoystick(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
             if (PadOf(e.jbutton.which).controller) break;
@@ -593,9 +635,10 @@ float InputDevices::PadAxisValue(PadAxis axis) const {
 
 void InputDevices::UpdateAxes() {
     float dt = Time::unscaledDeltaTime();
-    std::map<std::string, std::pair<float, float>> values;  // name -> smoothed, raw
+    for (Combined& c : combined_) c = {};
     for (size_t i = 0; i < axes_.size(); ++i) {
-        const AxisDef& a = axes_[i];
+        AxisDef& a = axes_[i];
+        if (a.id < 0) a.id = Input::AxisId(a.name);
         float value = 0, raw = 0;
         switch (a.kind) {
             case AxisDef::Kind::Keys: {
@@ -630,11 +673,15 @@ void InputDevices::UpdateAxes() {
             value = -value;
             raw = -raw;
         }
-        auto [it, fresh] = values.try_emplace(a.name, value, raw);
-        if (!fresh) {
-            if (std::fabs(value) > std::fabs(it->second.first)) it->second.first = value;
-            if (std::fabs(raw) > std::fabs(it->second.second)) it->second.second = raw;
+        if (size_t(a.id) >= combined_.size()) combined_.resize(size_t(a.id) + 1);
+        Combined& c = combined_[size_t(a.id)];
+        if (!c.set) {
+            c = {value, raw, true};
+        } else {
+            if (std::fabs(value) > std::fabs(c.value)) c.value = value;
+            if (std::fabs(raw) > std::fabs(c.raw)) c.raw = raw;
         }
     }
-    for (const auto& [name, v] : values) Input::SetAxis(name, v.first, v.second);
+    for (size_t id = 0; id < combined_.size(); ++id)
+        if (combined_[id].set) Input::SetAxis(int(id), combined_[id].value, combined_[id].raw);
 }

@@ -44,6 +44,7 @@ public:
         PadAxis axis = PadAxis::LeftX;
         float gravity = 3, sensitivity = 3, dead = 0.001f;
         bool snap = true, invert = false;
+        int id = -1;  // Input's id of the name
     };
 
     struct Touch {
@@ -86,7 +87,13 @@ private:
     };
 
     void Handle(const SDL_Event& e);
+    // One event into Input, by the device it came from.
     void Apply(const SDL_Event& e);
+    void ApplyKeyboard(const SDL_Event& e);
+    void ApplyMouse(const SDL_Event& e);
+    void ApplyTouch(const SDL_Event& e);
+    void ApplyController(const SDL_Event& e);
+    void ApplyJoystick(const SDL_Event& e);
     void Open(int deviceIndex);
     void Close(int instance);
     Pad& PadOf(int instance);
@@ -102,7 +109,12 @@ private:
     std::unique_ptr<Queue> queued_;  // events that arrived between frames
     std::vector<AxisDef> axes_;
     std::vector<float> smoothed_;  // by axis entry
-    std::map<int, Pad> pads_;      // by SDL instance id
+    struct Combined {
+        float value = 0, raw = 0;
+        bool set = false;
+    };
+    std::vector<Combined> combined_;  // by Input's axis id, reused every frame
+    std::map<int, Pad> pads_;         // by SDL instance id
     std::vector<Slot> slots_;
     std::vector<Touch> touches_;
     long long primaryFinger_ = -1;  // the touch that acts as the left mouse button

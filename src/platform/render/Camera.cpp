@@ -5,8 +5,12 @@
 #include "platform/core/Transform.h"
 
 Camera* Camera::main() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    static std::vector<Camera*> found;  // kept: the camera is looked for every frame
+    engine->FindObjectsOfType(found);
     Camera* best = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
+    for (Camera* c : found) {
         if (!c->active || !c->enabled()) continue;
         if (!best || c->depth > best->depth) best = c;
     }

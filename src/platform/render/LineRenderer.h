@@ -9,6 +9,7 @@
 // A polyline in world or local space.
 class LineRenderer : public Renderer2D {
 public:
+    LineRenderer() : Renderer2D(Kind::Line) {}
     std::vector<Vector3> points;
     float width = 0.1f;
     Color color = Color::white();

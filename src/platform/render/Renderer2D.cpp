@@ -10,7 +10,7 @@ namespace {
 std::uint64_t nextCreation = 0;
 }
 
-Renderer2D::Renderer2D() : creation_(++nextCreation) {}
+Renderer2D::Renderer2D(Kind kind) : creation_(++nextCreation), kind_(kind) {}
 
 int Renderer2D::SortingLayerIndex(const std::string& name) {
     static const std::vector<std::string> layers = [] {

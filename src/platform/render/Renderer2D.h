@@ -7,14 +7,17 @@
 // Ordering shared by everything drawn in the world.
 class Renderer2D : public Behaviour {
 public:
+    enum class Kind { Sprite, Line, Text, Other };  // what the world draw does with it, without a cast
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     std::uint64_t creationOrder() const { return creation_; }
+    Kind kind() const { return kind_; }
     static int SortingLayerIndex(const std::string& name);  // from data/sorting_layers.json, else built in
 
 protected:
-    Renderer2D();
+    explicit Renderer2D(Kind kind = Kind::Other);
 
 private:
     std::uint64_t creation_;
+    Kind kind_;
 };

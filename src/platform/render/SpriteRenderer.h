@@ -9,6 +9,7 @@
 // Draws a named sprite: data/sprites/<name>.png, else the shape data/sprites/<name>.json, else a placeholder.
 class SpriteRenderer : public Renderer2D {
 public:
+    SpriteRenderer() : Renderer2D(Kind::Sprite) {}
     std::string sprite;
     Color color = Color::white();
     bool flipX = false;

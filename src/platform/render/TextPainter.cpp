@@ -7,13 +7,14 @@
 #include <cmath>
 
 #include "platform/render/Fonts.h"
+#include "platform/render/FrameCanvas.h"
 #include "platform/render/TextMeasure.h"
 
 using text::Next;
 
 namespace {
 // One piece of a laid-out line: same look, same script.
-struct Piece {
+struct TextPiece {
     std::string text;
     Script script = Script::Latin;
     int size = 16;
@@ -22,11 +23,16 @@ struct Piece {
     float w = 0, h = 0;
     float above = 0;  // from the image's top to the baseline
 };
-struct Line {
-    std::vector<Piece> pieces;
+}  // namespace
+
+struct TextPainter::Line {
+    std::vector<TextPiece> pieces;
     float w = 0, h = 0;
     float baseline = 0;  // from the line's top
 };
+using Line = TextPainter::Line;
+
+namespace {
 
 // Glyphs that reach above the font's ascent (stacked accents) grow the image upwards, moving its baseline.
 float ExtraAbove(TTF_Font* font, const std::string& s, int imageH) {
@@ -79,7 +85,7 @@ std::vector<Line> Layout(const std::string& source, float fontSize, Color color,
                 pieces.back().color == run.color && (neutral || pieces.back().script == sc)) {
                 pieces.back().text.append(run.text, start, i - start);
             } else {
-                Piece p;
+                TextPiece p;
                 p.text = run.text.substr(start, i - start);
                 p.script = sc;
                 p.size = size;
@@ -92,7 +98,7 @@ std::vector<Line> Layout(const std::string& source, float fontSize, Color color,
     for (Line& line : lines) {
         // Fonts of different scripts and sizes share the line's baseline, not its bottom.
         float below = 0;
-        for (Piece& p : line.pieces) {
+        for (TextPiece& p : line.pieces) {
             int w = 0, h = 0;
             TTF_Font* font = real ? Fonts::Get().Font(p.script, p.size, p.bold) : nullptr;
             if (font && TTF_SizeUTF8(font, p.text.c_str(), &w, &h) == 0) {
@@ -114,65 +120,96 @@ std::vector<Line> Layout(const std::string& source, float fontSize, Color color,
 }
 }  // namespace
 
+namespace {
+std::uint64_t NextOwner() {
+    static std::uint64_t owners = 0;
+    return ++owners;
+}
+std::size_t Mix(std::size_t h, std::size_t v) {
+    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+}  // namespace
+
+TextPainter::TextPainter(FrameCanvas& canvas) : canvas_(&canvas), owner_(NextOwner() | (1ull << 63)) {}
+
 TextPainter::~TextPainter() {
-    for (auto& [key, c] : cache_)
-        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [key, c] : pieces_)
+        if (c.surface) SDL_FreeSurface(c.surface);
+}
+
+std::size_t TextPainter::PieceHash::operator()(const PieceView& k) const {
+    std::size_t h = std::hash<std::string_view>()(k.text);
+    return Mix(Mix(Mix(h, std::size_t(k.script)), std::size_t(k.size)), k.bold);
+}
+
+std::size_t TextPainter::LayoutHash::operator()(const LayoutView& k) const {
+    std::size_t h = std::hash<std::string_view>()(k.source);
+    h = Mix(Mix(h, std::hash<float>()(k.fontSize)), k.colour);
+    return Mix(h, std::size_t(k.rich) * 2 + std::size_t(k.real));
 }
 
 const TextPainter::Cached* TextPainter::Piece(Script script, int size, bool bold, const std::string& utf8) {
-    std::string key = std::to_string(int(script)) + ':' + std::to_string(size) + (bold ? "b:" : ":") + utf8;
-    auto it = cache_.find(key);
-    if (it != cache_.end()) {
+    auto it = pieces_.find(PieceView{script, size, bold, utf8});
+    if (it != pieces_.end()) {
         it->second.lastUse = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.surface ? &it->second : nullptr;
     }
     Cached c;
     c.lastUse = frame_;
+    c.id = ++nextId_;
     if (TTF_Font* font = Fonts::Get().Font(script, size, bold)) {
-        if (SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-            c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            c.w = surface->w;
-            c.h = surface->h;
-            SDL_FreeSurface(surface);
-            if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+            c.surface = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? s
+                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (c.surface != s) SDL_FreeSurface(s);
         }
     }
-    auto& slot = cache_[key] = c;
-    return slot.texture ? &slot : nullptr;
+    auto& slot = pieces_[PieceKey{script, size, bold, utf8}] = c;
+    return slot.surface ? &slot : nullptr;
 }
 
 void TextPainter::Trim() {
     ++frame_;
-    if (cache_.size() < 2048) return;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUse > 120) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
+    if (pieces_.size() >= 2048)
+        for (auto it = pieces_.begin(); it != pieces_.end();) {
+            if (frame_ - it->second.lastUse > 120) {
+                if (it->second.surface) SDL_FreeSurface(it->second.surface);
+                it = pieces_.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    if (layouts_.size() >= 1024)
+        std::erase_if(layouts_, [&](const auto& l) { return frame_ - l.second.lastUse > 120; });
 }
 
 Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, float fontSize, Color color,
                           int align, float rotation, bool rich) {
-    auto lines = Layout(source, fontSize, color, Fonts::Get().available(), rich);
+    bool real = Fonts::Get().available();
+    std::uint32_t colour = FrameCanvas::Quantise(color);
+    auto found = layouts_.find(LayoutView{source, fontSize, colour, rich, real});
+    if (found == layouts_.end())
+        found = layouts_
+                    .emplace(LayoutKey{source, fontSize, colour, rich, real},
+                             Layout{::Layout(source, fontSize, color, real, rich), 0})
+                    .first;
+    found->second.lastUse = frame_;
+    const std::vector<Line>& lines = found->second.lines;
     Vector2 total;
     float cy = y;
     for (const Line& line : lines) {
         float cx = align == 1 ? x + (w - line.w) * 0.5f : align == 2 ? x + w - line.w : x;
         for (const auto& p : line.pieces) {
             if (const Cached* c = Piece(p.script, p.size, p.bold, p.text)) {
-                auto to8 = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-                SDL_SetTextureColorMod(c->texture, to8(p.color.r), to8(p.color.g), to8(p.color.b));
-                SDL_SetTextureAlphaMod(c->texture, to8(p.color.a));
-                SDL_FRect dst{std::round(cx), std::round(cy + line.baseline - p.above), float(c->w),
-                              float(c->h)};
+                FrameCanvas::Key key{owner_, c->id};
+                float left = std::round(cx), top = std::round(cy + line.baseline - p.above);
                 if (rotation != 0) {
-                    SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+                    SDL_FRect dst{left, top, float(c->surface->w), float(c->surface->h)};
+                    canvas_->DrawEx(key, c->surface, p.color, dst, rotation, {dst.w / 2, dst.h / 2}, false,
+                                    false);
                 } else {
-                    SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+                    canvas_->Draw(key, c->surface, p.color, int(left), int(top));
                 }
             }
             cx += p.w;

@@ -8,6 +8,7 @@
 // A text label placed in the world; its font size is the line height in world units.
 class TextRenderer : public Renderer2D {
 public:
+    TextRenderer() : Renderer2D(Kind::Text) {}
     std::string text;
     float fontSize = 0.5f;  // world units of line height
     Color color = Color::white();

@@ -33,24 +33,43 @@ bool Window::Open(int width, int height) {
         Log::Error(std::string("window: cannot open: ") + SDL_GetError());
         return false;
     }
-    Uint32 vsync = Device::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer_) {
-        // No GPU (Xvfb, the dummy driver): draw on the CPU.
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The software back end by default: on a machine without a GPU, OpenGL is a CPU rasteriser that is
+    // slower than ours and costs threads, memory and time at start. A GPU renderer is taken only when SDL's
+    // render-driver hint names one.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && *driver && std::string(driver) != "software") {
+        Uint32 vsync = Device::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+        SDL_RendererInfo info;
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
+    if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        world_ = std::make_unique<WorldRenderer>(renderer_);
+    } else {
         software_ = true;
+        if (!Surface()) {
+            Log::Error(std::string("window: no surface to draw on: ") + SDL_GetError());
+            Close();
+            return false;
+        }
     }
-    if (!renderer_) {
-        Log::Error(std::string("window: no renderer: ") + SDL_GetError());
-        Close();
-        return false;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) software_ = true;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    world_ = std::make_unique<WorldRenderer>(renderer_);
     Device::SetScreenSize(size());
     Device::SetScreenListener([this](Device::ScreenSetting s) { Apply(s); });
+    return true;
+}
+
+bool Window::Surface() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s->format->BytesPerPixel != 4) return false;
+    if (s != surface_ || !world_) {
+        world_.reset();
+        surface_ = s;
+        world_ = std::make_unique<WorldRenderer>(s);
+    }
     return true;
 }
 
@@ -61,6 +80,7 @@ void Window::Close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
+    surface_ = nullptr;
     window_ = nullptr;
     drewFrame_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -70,6 +90,8 @@ void Window::Close() {
 Resolution Window::size() const {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) return {w, h};
+    if (window_ && !renderer_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (w > 0 && h > 0) return {w, h};
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     return {w, h};
 }
@@ -88,7 +110,7 @@ void Window::Apply(Device::ScreenSetting setting) {
             break;
         }
         case Device::ScreenSetting::VSync:
-            SDL_RenderSetVSync(renderer_, Device::VSyncCount() > 0 ? 1 : 0);
+            if (renderer_) SDL_RenderSetVSync(renderer_, Device::VSyncCount() > 0 ? 1 : 0);
             break;
         default:
             break;  // the frame-rate target paces the main loop; sleep timeouts mean nothing on a desktop
@@ -119,7 +141,14 @@ void Window::OnInput() {
 }
 
 void Window::OnRender(float alpha) {
-    if (!renderer_) return;
+    if (!window_) return;
+    if (!renderer_) {
+        if (!Surface()) return;
+        world_->Render(surface_->w, surface_->h, alpha);
+        drewFrame_ = true;
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     Resolution r = size();
     world_->Render(r.width, r.height, alpha);
     drewFrame_ = true;
@@ -129,7 +158,15 @@ void Window::OnRender(float alpha) {
 void Window::OnQuit() {}
 
 bool Window::SavePNG(const std::string& file) {
-    if (!renderer_ || !drewFrame_) return false;
+    if (!world_ || !drewFrame_) return false;
+    if (!renderer_) {
+        world_->Redraw(surface_->w, surface_->h);
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+        bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
+        if (!ok) Log::Error("screenshot " + file + ": " + SDL_GetError());
+        if (shot) SDL_FreeSurface(shot);
+        return ok;
+    }
     Resolution r = size();
     // The presented buffer is gone on most backends: draw the last frame again, then read it.
     world_->Redraw(r.width, r.height);

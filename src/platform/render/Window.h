@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 class WorldRenderer;
 
 // The desktop window and its presentation: pumps SDL's events (step 1), draws and presents (step 7), and
@@ -30,10 +31,12 @@ public:
 
 private:
     void Apply(Device::ScreenSetting setting);
+    bool Surface();  // the window's surface, again after a resize
     void Close();
     SDL_Window* window_ = nullptr;
     bool backgrounded_ = false;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // a GPU renderer, only when one was asked for
+    SDL_Surface* surface_ = nullptr;    // else the software back end draws on the window's surface
     std::unique_ptr<WorldRenderer> world_;
     bool software_ = false;
     bool drewFrame_ = false;

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameCanvas.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer2D.h"
@@ -76,7 +77,30 @@ struct WorldRenderer::Drawable {
     Renderer2D* renderer;
 };
 
-WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+struct WorldRenderer::ShapeInfo {
+    SpriteShape shape;
+    std::vector<Vector2> outline;  // counter-clockwise
+    Vector2 lo, hi;                // bounds of the outline
+    int id = 0;
+};
+
+namespace {
+std::uint64_t NextOwner() {
+    static std::uint64_t owners = 0;
+    return ++owners;
+}
+
+void Describe(WorldRenderer::ShapeInfo& info, const SpriteShape& shape, int id);
+}  // namespace
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer)
+    : canvas_(std::make_unique<FrameCanvas>(renderer)), text_(*canvas_), owner_(NextOwner()) {
+    static bool imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!imageStarted) Log::Warning(std::string("render: SDL_image cannot read PNG: ") + IMG_GetError());
+}
+
+WorldRenderer::WorldRenderer(SDL_Surface* target)
+    : canvas_(std::make_unique<FrameCanvas>(target)), text_(*canvas_), owner_(NextOwner()) {
     static bool imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!imageStarted) Log::Warning(std::string("render: SDL_image cannot read PNG: ") + IMG_GetError());
 }
@@ -84,15 +108,98 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), text
 WorldRenderer::~WorldRenderer() {
     for (auto& [path, t] : images_)
         if (t) SDL_DestroyTexture(t);
-    for (auto& [key, t] : baked_)
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, b] : baked_)
+        if (b.surface) SDL_FreeSurface(b.surface);
     if (glow_) SDL_DestroyTexture(glow_);
+}
+
+namespace {
+void Describe(WorldRenderer::ShapeInfo& info, const SpriteShape& shape, int id) {
+    info.shape = shape;
+    info.id = id;
+    info.outline = Outline(shape);
+    // Counter-clockwise, so the inner side of every edge is its left.
+    float area = 0;
+    for (size_t i = 0; i < info.outline.size(); ++i) {
+        Vector2 a = info.outline[i], b = info.outline[(i + 1) % info.outline.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::reverse(info.outline.begin(), info.outline.end());
+    info.lo = {1e30f, 1e30f}, info.hi = {-1e30f, -1e30f};
+    for (Vector2 p : info.outline) {
+        info.lo = {std::min(info.lo.x, p.x), std::min(info.lo.y, p.y)};
+        info.hi = {std::max(info.hi.x, p.x), std::max(info.hi.y, p.y)};
+    }
+}
+
+// The fill, then the outline inside the edge: the drawn shape covers exactly its extent, and the outline is
+// as wide in pixels whatever the object's scale. `place` maps a point of the scaled shape to pixels.
+template <class Place>
+void ShapeTriangles(const WorldRenderer::ShapeInfo& info, Vector2 scale, float outlineWorld, Color tint,
+                    Place place, std::vector<SDL_Vertex>& verts, std::vector<int>& idx) {
+    const SpriteShape& shape = info.shape;
+    auto vertex = [&](Vector2 l, SDL_Color c) {
+        Vector2 p = place(l);
+        verts.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}});
+        return int(verts.size()) - 1;
+    };
+    auto scaled = [&](Vector2 p) { return Vector2{p.x * scale.x, p.y * scale.y}; };
+    if (shape.fill.a > 0) {
+        SDL_Color c = ToSdl(Mul(shape.fill, tint));
+        int first = int(verts.size());
+        for (auto p : info.outline) vertex(scaled(p), c);
+        for (int i : Triangulate(info.outline)) idx.push_back(first + i);
+    }
+    if (shape.outline.a > 0 && outlineWorld > 0) {
+        SDL_Color c = ToSdl(Mul(shape.outline, tint));
+        const auto& pts = info.outline;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            Vector2 a = scaled(pts[i]), b = scaled(pts[(i + 1) % pts.size()]);
+            float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+            if (len <= 0) continue;
+            Vector2 n{-dy / len * outlineWorld, dx / len * outlineWorld};
+            int p0 = vertex(a, c), p1 = vertex(b, c);
+            int p2 = vertex({b.x + n.x, b.y + n.y}, c), p3 = vertex({a.x + n.x, a.y + n.y}, c);
+            idx.insert(idx.end(), {p0, p1, p2, p0, p2, p3});
+        }
+    }
+}
+
+// Outlines are whole pixels, so every side of a shape shows the same width; one under half a pixel is none.
+float OutlinePixels(const SpriteShape& shape, float ppu) {
+    if (shape.outline.a <= 0 || shape.outlineWidth <= 0) return 0;
+    return std::round(shape.outlineWidth * ppu);
+}
+}  // namespace
+
+const WorldRenderer::ShapeInfo& WorldRenderer::Shape(const std::string& name) {
+    auto it = shapes_.find(name);
+    if (it != shapes_.end()) return *it->second;
+    auto info = std::make_unique<ShapeInfo>();
+    Describe(*info, Sprites::Find(name), int(shapes_.size() + screenShapes_.size()) + 1);
+    return *shapes_.emplace(name, std::move(info)).first->second;
+}
+
+const WorldRenderer::ShapeInfo& WorldRenderer::ScreenShape(const std::string& name, float w, float h) {
+    std::string key = name + '|' + std::to_string(w) + 'x' + std::to_string(h);
+    auto it = screenShapes_.find(key);
+    if (it != screenShapes_.end()) return *it->second;
+    // A screen sprite fills its box; the camera maps one unit to one pixel here.
+    SpriteShape shape = Sprites::Find(name);
+    Vector2 size = shape.size;
+    shape.size = {w, h};
+    shape.pivot = {0.5f, 0.5f};
+    if (shape.kind == SpriteShape::Kind::Polygon)
+        for (auto& p : shape.points) p = {p.x * w / size.x, p.y * h / size.y};
+    auto info = std::make_unique<ShapeInfo>();
+    Describe(*info, shape, int(shapes_.size() + screenShapes_.size()) + 1);
+    return *screenShapes_.emplace(key, std::move(info)).first->second;
 }
 
 SDL_Texture* WorldRenderer::Image(const std::string& path) {
     auto it = images_.find(path);
     if (it != images_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
+    SDL_Texture* t = IMG_LoadTexture(R(), path.c_str());
     if (!t)
         Log::Warning("render: cannot load " + path + ": " + IMG_GetError());
     else
@@ -115,7 +222,7 @@ SDL_Texture* WorldRenderer::Glow() {
             Uint8 v = Uint8(k * 255);
             p[0] = v, p[1] = v, p[2] = v, p[3] = 255;
         }
-    glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+    glow_ = SDL_CreateTextureFromSurface(R(), s);
     SDL_FreeSurface(s);
     if (glow_) {
         SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
@@ -131,86 +238,89 @@ Vector2 WorldRenderer::ToScreen(Vector2 w) const {
 
 void WorldRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
                              const std::vector<int>& idx) {
-    if (!v.empty())
-        SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    if (!v.empty()) SDL_RenderGeometry(R(), texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-bool WorldRenderer::DrawBaked(const std::string& name, const SpriteShape& shape, Vector2 pos, float angle,
-                              Vector2 scale, Color tint, bool flipX, bool flipY) {
-    std::vector<Vector2> pts = Outline(shape);
-    float pad = shape.outline.a > 0 ? shape.outlineWidth * 0.5f : 0;
-    float bx0 = 1e30f, bx1 = -1e30f, by0 = 1e30f, by1 = -1e30f;
-    for (Vector2 p : pts) {
-        bx0 = std::min(bx0, p.x - pad), bx1 = std::max(bx1, p.x + pad);
-        by0 = std::min(by0, p.y - pad), by1 = std::max(by1, p.y + pad);
-    }
-    float sx = std::abs(scale.x), sy = std::abs(scale.y);
-    float pw = (bx1 - bx0) * sx * ppu_, ph = (by1 - by0) * sy * ppu_;
-    if (!(pw >= 0.5f && ph >= 0.5f)) return true;  // smaller than a pixel
-    if (pw > 1024 || ph > 1024) return false;
-    int tw = int(std::ceil(pw)) + 2, th = int(std::ceil(ph)) + 2;
-    std::string key = name + '#' + std::to_string(tw) + 'x' + std::to_string(th);
-    auto it = baked_.find(key);
-    SDL_Texture* tex = it != baked_.end() ? it->second : nullptr;
-    if (it == baked_.end()) {
-        if (baked_.size() > 4096) {
-            for (auto& [k, t] : baked_)
-                if (t) SDL_DestroyTexture(t);
-            baked_.clear();
-        }
-        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-        if (tex) {
-            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-            SDL_SetRenderTarget(renderer_, tex);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
-            Vector2 savedCam = camera_;
-            int savedW = width_, savedH = height_, savedDrawn = drawn_;
-            camera_ = {(bx0 + bx1) * 0.5f * sx, (by0 + by1) * 0.5f * sy};
-            width_ = tw, height_ = th;
-            baking_ = true;
-            DrawShape(name, shape, {0, 0}, 0, {sx, sy}, Color::white(), false, false, {});
-            baking_ = false;
-            camera_ = savedCam, width_ = savedW, height_ = savedH, drawn_ = savedDrawn;
-            SDL_SetRenderTarget(renderer_, previous);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        }
-        baked_[key] = tex;
-    }
-    if (!tex) return false;
-    bool mirrorX = flipX != (scale.x < 0), mirrorY = flipY != (scale.y < 0);
-    float x0 = mirrorX ? -bx1 * sx : bx0 * sx, y1 = mirrorY ? -by0 * sy : by1 * sy;
-    Vector2 at = ToScreen(pos);
-    float padX = (float(tw) - pw) * 0.5f, padY = (float(th) - ph) * 0.5f;
-    // Whole pixels keep the software renderer on its unscaled blit.
-    SDL_FRect dst{std::round(at.x + x0 * ppu_ - padX), std::round(at.y - y1 * ppu_ - padY), float(tw),
-                  float(th)};
-    SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
-    SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
-    return true;
-}
-
-void WorldRenderer::DrawShape(const std::string& name, const SpriteShape& shape, Vector2 pos, float angle,
-                              Vector2 scale, Color tint, bool flipX, bool flipY, Vector2 offset) {
-    float ca = std::cos(angle * kPi / 180), sa = std::sin(angle * kPi / 180);
-    float fx = flipX ? -scale.x : scale.x, fy = flipY ? -scale.y : scale.y;
+SDL_Surface* WorldRenderer::Bake(const ShapeInfo& info, Vector2 scale, bool mirrorX, bool mirrorY, int tw,
+                                 int th, float outlinePx) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0);
+    FrameCanvas bake(surface);
+    SDL_Renderer* r = bake.renderer();
+    if (!r) return surface;
+    const SpriteShape& shape = info.shape;
+    float mx = mirrorX ? -1.f : 1.f, my = mirrorY ? -1.f : 1.f;
+    // The middle of the mirrored bounds lies at the texture's centre.
+    float cx = (mirrorX ? -(info.lo.x + info.hi.x) : info.lo.x + info.hi.x) * 0.5f * scale.x;
+    float cy = (mirrorY ? -(info.lo.y + info.hi.y) : info.lo.y + info.hi.y) * 0.5f * scale.y;
+    float ppu = ppu_;
     auto place = [&](Vector2 l) {
-        Vector2 s{l.x * fx, l.y * fy};
-        return ToScreen({pos.x + s.x * ca - s.y * sa, pos.y + s.x * sa + s.y * ca});
+        return Vector2{(l.x * mx - cx) * ppu + float(tw) * 0.5f, float(th) * 0.5f - (l.y * my - cy) * ppu};
     };
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
-    auto vertex = [&](Vector2 l, SDL_Color c, SDL_FPoint uv = {0, 0}) {
-        Vector2 p = place(l);
-        verts.push_back(SDL_Vertex{{p.x, p.y}, c, uv});
-        return int(verts.size()) - 1;
-    };
+    ShapeTriangles(info, scale, outlinePx / ppu, Color::white(), place, verts, idx);
+    // Replaced, not blended: the image keeps the fill's own alpha, applied once when it is drawn.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (!verts.empty())
+        SDL_RenderGeometry(r, nullptr, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+    // The glyph reads the right way round on a mirrored shape.
+    if (!shape.glyph.empty()) {
+        float px = shape.glyphSize * shape.size.y * scale.y * ppu;
+        if (px >= 4) {
+            Vector2 centre = place({(0.5f - shape.pivot.x) * shape.size.x * scale.x,
+                                    (0.5f - shape.pivot.y) * shape.size.y * scale.y});
+            float boxW = shape.size.x * scale.x * ppu * 4;
+            FrameCanvas& screen = text_.canvas();
+            text_.SetCanvas(bake);
+            text_.Draw(shape.glyph, centre.x - boxW / 2, centre.y - px * 0.6f, boxW, px, shape.glyphColor, 1);
+            text_.SetCanvas(screen);
+        }
+    }
+    bake.Finish();
+    return surface;
+}
+
+bool WorldRenderer::DrawBaked(const ShapeInfo& info, Vector2 pos, float angle, Vector2 scale, Color tint,
+                              bool mirrorX, bool mirrorY) {
+    float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    float pw = (info.hi.x - info.lo.x) * sx * ppu_, ph = (info.hi.y - info.lo.y) * sy * ppu_;
+    if (!(pw >= 0.5f && ph >= 0.5f)) return true;  // smaller than a pixel
+    if (pw > 1024 || ph > 1024) return false;
+    int tw = int(std::ceil(pw)) + 2, th = int(std::ceil(ph)) + 2;
+    float outlinePx = OutlinePixels(info.shape, ppu_);
+    std::uint64_t key = std::uint64_t(info.id) << 40 | std::uint64_t(tw) << 28 | std::uint64_t(th) << 16 |
+                        std::uint64_t(std::min(outlinePx, 1023.f)) << 2 | std::uint64_t(mirrorX) << 1 |
+                        std::uint64_t(mirrorY);
+    auto it = baked_.find(key);
+    if (it == baked_.end()) {
+        Baked b;
+        b.surface = Bake(info, {sx, sy}, mirrorX, mirrorY, tw, th, outlinePx);
+        b.id = ++nextBake_;
+        it = baked_.emplace(key, b).first;
+    }
+    it->second.lastUse = frame_;
+    SDL_Surface* surface = it->second.surface;
+    if (!surface) return false;
+    float x0 = mirrorX ? -info.hi.x * sx : info.lo.x * sx, y1 = mirrorY ? -info.lo.y * sy : info.hi.y * sy;
+    Vector2 at = ToScreen(pos);
+    float padX = (float(tw) - pw) * 0.5f, padY = (float(th) - ph) * 0.5f;
+    // Whole pixels keep the copy unscaled.
+    float left = std::round(at.x + x0 * ppu_ - padX), top = std::round(at.y - y1 * ppu_ - padY);
+    FrameCanvas::Key image{owner_, it->second.id};
+    if (angle == 0) {
+        canvas_->Draw(image, surface, tint, int(left), int(top));
+    } else {
+        SDL_FRect dst{left, top, float(tw), float(th)};
+        canvas_->DrawEx(image, surface, tint, dst, -angle, {at.x - left, at.y - top}, false, false);
+    }
+    return true;
+}
+
+void WorldRenderer::DrawShape(const ShapeInfo& info, Vector2 pos, float angle, Vector2 scale, Color tint,
+                              bool flipX, bool flipY, Vector2 offset) {
+    const SpriteShape& shape = info.shape;
     ++drawn_;
     if (shape.kind == SpriteShape::Kind::Image) {
         SDL_Texture* tex = Image(shape.image);
@@ -245,42 +355,31 @@ void WorldRenderer::DrawShape(const std::string& name, const SpriteShape& shape,
                 float ax = mirrorX ? 1 - xs[i + 1] : xs[i], ay = mirrorY ? 1 - ys[j + 1] : ys[j];
                 SDL_FRect dst{at.x + left + ax * W, at.y + top + ay * H, du * W, dv * H};
                 SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
-                SDL_RenderCopyExF(renderer_, tex, &src, &dst, -angle, &centre, SDL_RendererFlip(flip));
+                SDL_RenderCopyExF(R(), tex, &src, &dst, -angle, &centre, SDL_RendererFlip(flip));
             }
         return;
     }
-    // Shapes are drawn once per name and pixel size into a texture, then copied: far cheaper on the CPU.
-    if (!baking_ && DrawBaked(name, shape, pos, angle, scale, tint, flipX, flipY)) return;
-    std::vector<Vector2> pts = Outline(shape);
-    if (shape.fill.a > 0) {
-        SDL_Color c = ToSdl(Mul(shape.fill, tint));
-        int first = -1;
-        for (auto p : pts) {
-            int v = vertex(p, c);
-            if (first < 0) first = v;
-        }
-        for (int i : Triangulate(pts)) idx.push_back(first + i);
-    }
-    if (shape.outline.a > 0 && shape.outlineWidth > 0) {
-        SDL_Color c = ToSdl(Mul(shape.outline, tint));
-        float half = shape.outlineWidth * 0.5f;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            Vector2 a = pts[i], b = pts[(i + 1) % pts.size()];
-            float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-            if (len <= 0) continue;
-            Vector2 n{-dy / len * half, dx / len * half};
-            int p0 = vertex({a.x + n.x, a.y + n.y}, c), p1 = vertex({b.x + n.x, b.y + n.y}, c);
-            int p2 = vertex({b.x - n.x, b.y - n.y}, c), p3 = vertex({a.x - n.x, a.y - n.y}, c);
-            idx.insert(idx.end(), {p0, p1, p2, p0, p2, p3});
-        }
-    }
-    Geometry(nullptr, verts, idx);
+    // Shapes are drawn once per shape, pixel size and mirroring into an image, then copied pre-tinted.
+    bool mirrorX = flipX != (scale.x < 0), mirrorY = flipY != (scale.y < 0);
+    if (DrawBaked(info, pos, angle, scale, tint, mirrorX, mirrorY)) return;
+    // Larger than any cached image: triangles straight onto the frame.
+    float ca = std::cos(angle * kPi / 180), sa = std::sin(angle * kPi / 180);
+    float mx = mirrorX ? -1.f : 1.f, my = mirrorY ? -1.f : 1.f;
+    auto place = [&](Vector2 l) {
+        Vector2 s{l.x * mx, l.y * my};
+        return ToScreen({pos.x + s.x * ca - s.y * sa, pos.y + s.x * sa + s.y * ca});
+    };
+    Vector2 abs{std::abs(scale.x), std::abs(scale.y)};
+    verts_.clear();
+    indices_.clear();
+    ShapeTriangles(info, abs, OutlinePixels(shape, ppu_) / ppu_, tint, place, verts_, indices_);
+    Geometry(nullptr, verts_, indices_);
     if (!shape.glyph.empty()) {
-        float px = shape.glyphSize * shape.size.y * std::abs(scale.y) * ppu_;
+        float px = shape.glyphSize * shape.size.y * abs.y * ppu_;
         if (px >= 4) {
-            Vector2 centre =
-                place({(0.5f - shape.pivot.x) * shape.size.x, (0.5f - shape.pivot.y) * shape.size.y});
-            float boxW = shape.size.x * std::abs(scale.x) * ppu_ * 4;
+            Vector2 centre = place({(0.5f - shape.pivot.x) * shape.size.x * abs.x,
+                                    (0.5f - shape.pivot.y) * shape.size.y * abs.y});
+            float boxW = shape.size.x * abs.x * ppu_ * 4;
             text_.Draw(shape.glyph, centre.x - boxW / 2, centre.y - px * 0.6f, boxW, px,
                        Mul(shape.glyphColor, tint), 1);
         }
@@ -292,10 +391,11 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
     Camera* cam = engine ? Camera::main() : nullptr;
     Color bg = cam ? cam->backgroundColor : Color{0.12f, 0.14f, 0.2f, 1};
     SDL_Color back = ToSdl(bg);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Renderer* r = R();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, back.r, back.g, back.b, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     if (!cam) return;
     Vector3 cp = cam->transform()->position();
     camera_ = {cp.x, cp.y};
@@ -314,68 +414,84 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
 
     std::vector<Drawable>& list = drawables_;  // kept from frame to frame
     list.clear();
-    for (auto* r : engine->FindObjectsOfType<Renderer2D>())
-        if (r->enabled())
-            list.push_back({Renderer2D::SortingLayerIndex(r->sortingLayerName), r->sortingOrder,
-                            r->transform()->position().z, r->creationOrder(), r});
-    // Farther (larger z) first among equals, as the camera looks along +z.
-    std::stable_sort(list.begin(), list.end(), [](const Drawable& a, const Drawable& b) {
+    engine->FindObjectsOfType(found_);
+    for (auto* rd : found_)
+        if (rd->enabled())
+            list.push_back({Renderer2D::SortingLayerIndex(rd->sortingLayerName), rd->sortingOrder,
+                            rd->transform()->position().z, rd->creationOrder(), rd});
+    // Farther (larger z) first among equals, as the camera looks along +z; creation orders are unique.
+    std::sort(list.begin(), list.end(), [](const Drawable& a, const Drawable& b) {
         return std::tie(a.layer, a.order, b.z, a.creation) < std::tie(b.layer, b.order, a.z, b.creation);
     });
     for (const Drawable& d : list) {
         Transform* t = d.renderer->transform();
         Vector3 pos = worldPos(d.renderer);
         Vector3 scale = t->lossyScale();
-        if (auto* s = dynamic_cast<SpriteRenderer*>(d.renderer)) {
-            if (s->sprite.empty() || s->color.a <= 0) continue;
-            DrawShape(s->sprite, Sprites::Find(s->sprite), {pos.x, pos.y}, t->rotationZ(), {scale.x, scale.y},
-                      s->color, s->flipX, s->flipY, s->material.mainTextureOffset);
-        } else if (auto* l = dynamic_cast<LineRenderer*>(d.renderer)) {
-            if (l->points.size() < 2) continue;
-            std::vector<SDL_Vertex>& verts = lineVerts_;
-            std::vector<int>& idx = lineIndices_;
-            verts.clear();
-            idx.clear();
-            SDL_Color c = ToSdl(l->color);
-            float half = l->width * 0.5f * ppu_;
-            for (size_t i = 0; i + 1 < l->points.size(); ++i) {
-                Vector3 a3 = l->useWorldSpace ? l->points[i] : t->TransformPoint(l->points[i]);
-                Vector3 b3 = l->useWorldSpace ? l->points[i + 1] : t->TransformPoint(l->points[i + 1]);
-                Vector2 a = ToScreen({a3.x, a3.y}), bb = ToScreen({b3.x, b3.y});
-                float dx = bb.x - a.x, dy = bb.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-                if (len <= 0) continue;
-                float nx = -dy / len * half, ny = dx / len * half;
-                int base = int(verts.size());
-                verts.push_back({{a.x + nx, a.y + ny}, c, {0, 0}});
-                verts.push_back({{bb.x + nx, bb.y + ny}, c, {0, 0}});
-                verts.push_back({{bb.x - nx, bb.y - ny}, c, {0, 0}});
-                verts.push_back({{a.x - nx, a.y - ny}, c, {0, 0}});
-                idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        switch (d.renderer->kind()) {
+            case Renderer2D::Kind::Sprite: {
+                auto* s = static_cast<SpriteRenderer*>(d.renderer);
+                if (s->sprite.empty() || s->color.a <= 0) continue;
+                DrawShape(Shape(s->sprite), {pos.x, pos.y}, t->rotationZ(), {scale.x, scale.y}, s->color,
+                          s->flipX, s->flipY, s->material.mainTextureOffset);
+                break;
             }
-            Geometry(nullptr, verts, idx);
-            ++drawn_;
-        } else if (auto* tr = dynamic_cast<TextRenderer*>(d.renderer)) {
-            if (tr->text.empty()) continue;
-            float px = tr->fontSize * std::abs(scale.y) * ppu_;
-            if (px < 2) continue;
-            Vector2 at = ToScreen({pos.x, pos.y});
-            float boxW = 4096;
-            float x = tr->alignment == 1 ? at.x - boxW / 2 : tr->alignment == 2 ? at.x - boxW : at.x;
-            text_.Draw(tr->text, x, at.y - px * 0.6f, boxW, px, tr->color, tr->alignment, -t->rotationZ());
-            ++drawn_;
+            case Renderer2D::Kind::Line: {
+                auto* l = static_cast<LineRenderer*>(d.renderer);
+                if (l->points.size() < 2) continue;
+                std::vector<SDL_Vertex>& verts = verts_;
+                std::vector<int>& idx = indices_;
+                verts.clear();
+                idx.clear();
+                SDL_Color c = ToSdl(l->color);
+                float half = l->width * 0.5f * ppu_;
+                for (size_t i = 0; i + 1 < l->points.size(); ++i) {
+                    Vector3 a3 = l->useWorldSpace ? l->points[i] : t->TransformPoint(l->points[i]);
+                    Vector3 b3 = l->useWorldSpace ? l->points[i + 1] : t->TransformPoint(l->points[i + 1]);
+                    Vector2 a = ToScreen({a3.x, a3.y}), bb = ToScreen({b3.x, b3.y});
+                    float dx = bb.x - a.x, dy = bb.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+                    if (len <= 0) continue;
+                    float nx = -dy / len * half, ny = dx / len * half;
+                    int base = int(verts.size());
+                    verts.push_back({{a.x + nx, a.y + ny}, c, {0, 0}});
+                    verts.push_back({{bb.x + nx, bb.y + ny}, c, {0, 0}});
+                    verts.push_back({{bb.x - nx, bb.y - ny}, c, {0, 0}});
+                    verts.push_back({{a.x - nx, a.y - ny}, c, {0, 0}});
+                    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                }
+                Geometry(nullptr, verts, idx);
+                ++drawn_;
+                break;
+            }
+            case Renderer2D::Kind::Text: {
+                auto* tr = static_cast<TextRenderer*>(d.renderer);
+                if (tr->text.empty()) continue;
+                float px = tr->fontSize * std::abs(scale.y) * ppu_;
+                if (px < 2) continue;
+                Vector2 at = ToScreen({pos.x, pos.y});
+                float boxW = 4096;
+                float x = tr->alignment == 1 ? at.x - boxW / 2 : tr->alignment == 2 ? at.x - boxW : at.x;
+                text_.Draw(tr->text, x, at.y - px * 0.6f, boxW, px, tr->color, tr->alignment,
+                           -t->rotationZ());
+                ++drawn_;
+                break;
+            }
+            case Renderer2D::Kind::Other:
+                break;
         }
     }
+    engine->FindObjectsOfType(lights_);
+    if (lights_.empty()) return;
     if (SDL_Texture* glow = Glow()) {
-        for (auto* light : engine->FindObjectsOfType<Light2D>()) {
+        for (auto* light : lights_) {
             if (!light->enabled() || light->intensity <= 0 || light->range <= 0) continue;
             Vector3 p = worldPos(light);
             Vector2 at = ToScreen({p.x, p.y});
-            float r = light->range * ppu_;
+            float rr = light->range * ppu_;
             float k = std::min(light->intensity, 1.f);
             SDL_Color c = ToSdl({light->color.r * k, light->color.g * k, light->color.b * k, 1});
             SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
-            SDL_FRect dst{at.x - r, at.y - r, 2 * r, 2 * r};
-            SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+            SDL_FRect dst{at.x - rr, at.y - rr, 2 * rr, 2 * rr};
+            SDL_RenderCopyF(R(), glow, nullptr, &dst);
         }
     }
 }
@@ -383,11 +499,12 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
 void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
     for (const DrawItem& it : items) {
         SDL_Color c = ToSdl(it.color);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        if (it.kind != DrawItem::Kind::Text && it.kind != DrawItem::Kind::Sprite)
+            SDL_SetRenderDrawColor(R(), c.r, c.g, c.b, c.a);
         switch (it.kind) {
             case DrawItem::Kind::FillRect: {
                 SDL_FRect r{it.x, it.y, it.w, it.h};
-                SDL_RenderFillRectF(renderer_, &r);
+                SDL_RenderFillRectF(R(), &r);
                 break;
             }
             case DrawItem::Kind::OutlineRect: {
@@ -396,7 +513,7 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                                       {it.x, it.y + it.h - t, it.w, t},
                                       {it.x, it.y, t, it.h},
                                       {it.x + it.w - t, it.y, t, it.h}};
-                SDL_RenderFillRectsF(renderer_, sides, 4);
+                SDL_RenderFillRectsF(R(), sides, 4);
                 break;
             }
             case DrawItem::Kind::FillEllipse: {
@@ -430,13 +547,7 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                 break;
             case DrawItem::Kind::Sprite: {
                 if (it.text.empty() || it.w <= 0 || it.h <= 0) break;
-                // A screen sprite fills its box; the camera maps one unit to one pixel here.
-                SpriteShape shape = Sprites::Find(it.text);
-                Vector2 size = shape.size;
-                shape.size = {it.w, it.h};
-                shape.pivot = {0.5f, 0.5f};
-                if (shape.kind == SpriteShape::Kind::Polygon)
-                    for (auto& p : shape.points) p = {p.x * it.w / size.x, p.y * it.h / size.y};
+                const ShapeInfo& info = ScreenShape(it.text, it.w, it.h);
                 Vector2 savedCam = camera_;
                 float savedPpu = ppu_;
                 camera_ = {float(width_) / 2, float(height_) / 2};
@@ -449,12 +560,12 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                         r = {int(it.x), int(it.y + it.h * (1 - fill)), int(it.w), int(it.h * fill)};
                     else
                         r.w = int(it.w * fill);  // radial fills clip horizontally: close enough for meters
-                    SDL_RenderSetClipRect(renderer_, &r);
+                    canvas_->SetClip(&r);
                 }
                 // Screen y runs down: a centre at (x, y) in pixels is the world point (x, height - y).
-                DrawShape(it.text, shape, {it.x + it.w / 2, float(height_) - (it.y + it.h / 2)}, -it.rotation,
-                          {1, 1}, it.color, it.flipX, it.flipY, {});
-                if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+                DrawShape(info, {it.x + it.w / 2, float(height_) - (it.y + it.h / 2)}, -it.rotation, {1, 1},
+                          it.color, it.flipX, it.flipY, {});
+                if (clip) canvas_->SetClip(nullptr);
                 camera_ = savedCam;
                 ppu_ = savedPpu;
                 break;
@@ -474,7 +585,16 @@ void WorldRenderer::Render(int width, int height, float alpha) {
     lastScreen_.insert(lastScreen_.end(), overlay.begin(), overlay.end());
     DrawScreen(lastScreen_);
     DrawList::UI().Clear();
+    canvas_->Finish();
     text_.Trim();
+    ++frame_;
+    // Shapes not drawn for a while go once there are many: sizes change as cameras zoom.
+    if (baked_.size() > 2048)
+        std::erase_if(baked_, [&](auto& b) {
+            if (frame_ - b.second.lastUse <= 120) return false;
+            if (b.second.surface) SDL_FreeSurface(b.second.surface);
+            return true;
+        });
 }
 
 void WorldRenderer::Redraw(int width, int height) {
@@ -482,4 +602,5 @@ void WorldRenderer::Redraw(int width, int height) {
     height_ = height;
     DrawWorld(height, lastAlpha_);
     DrawScreen(lastScreen_);
+    canvas_->Finish();
 }
