@@ -12,12 +12,13 @@
 #include "platform/physics/Collision2D.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
+#include "world/WorldHooks.h"
 
 namespace {
 // Only the feet circle counts: the hero's capsule and trigger boxes brush platforms from the side.
 bool IsFeet(const Collider2D* c) { return c && c->IsExactly<CircleCollider2D>(); }
 
-bool IsEnemy(GameObject* o) { return o && WalkablePlatform::isEnemy && WalkablePlatform::isEnemy(o); }
+bool IsEnemy(GameObject* o) { return WorldHooks::IsEnemy(o); }
 }  // namespace
 
 void WalkablePlatform::Flush() {

@@ -31,9 +31,6 @@ public:
     static inline Ref<WalkablePlatform> currentCharacterPlatform;
     static inline bool initedStaticArea = false;
 
-    // Tells whether a carried object is an enemy; the enemy base sets it. Until then nothing counts.
-    static inline bool (*isEnemy)(GameObject* object) = nullptr;
-
     bool IsMovingUp() const { return movement.y > 0; }
     float velocityUp() const { return movement.y; }
     // Lets the carried hero go, back at its own gravity (it jumped or walked off).
