@@ -75,7 +75,8 @@ void CollectableItem::Reflect(Fields<CollectableItem>& f) {
     f("link", &CollectableItem::link);
     f("value", &CollectableItem::value);
     f("saveID", &CollectableItem::saveID);
-    f("type", &CollectableItem::type);
+    // "type" names the component in scene data, so the kind of item is bound as "itemType".
+    f("itemType", &CollectableItem::type);
     f("instantUse", &CollectableItem::instantUse);
     f("effect", &CollectableItem::effect);
     f.State("isTriggered", &CollectableItem::isTriggered);
