@@ -1,0 +1,21 @@
+#include "world/Energy.h"
+
+#include <string>
+
+#include "hero/Character.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
+#include "platform/physics/Collider2D.h"
+
+void Energy::OnTriggerEnter2D(Collider2D* other) {
+    auto* hero = other ? other->gameObject()->GetComponent<Character>() : nullptr;
+    if (taken_ || !hero) return;
+    taken_ = true;
+    Log::Info(std::to_string(hero->energy()));
+    hero->SetEnergy(hero->energy() + 1);
+    Destroy(gameObject());
+}
+
+void Energy::Reflect(Fields<Energy>& /*f*/) {}
+REGISTER_COMPONENT(Energy);

@@ -1,0 +1,34 @@
+#include "world/HandleTrigger.h"
+
+#include "hero/Character.h"
+#include "platform/core/Codecs.h"
+#include "platform/core/Reflect.h"
+#include "platform/physics/Collider2D.h"
+
+void HandleTrigger::Start() {
+    if (!anim) anim = GetComponent<Animator>();
+}
+
+void HandleTrigger::OpenDoor() {
+    if (targetDoor) targetDoor->OpenDoor();
+}
+
+void HandleTrigger::OnTriggerEnter2D(Collider2D* other) {
+    if (!other || isTriggered || !other->gameObject()->GetComponent<Character>()) return;
+    isTriggered = true;
+    Invoke("OpenDoor", timeToOpen);
+    if (anim) anim->Play("Open");
+}
+
+void HandleTrigger::Reflect(Fields<HandleTrigger>& f) {
+    f("targetDoor", &HandleTrigger::targetDoor);
+    f("targetForCamera", &HandleTrigger::targetForCamera);
+    f("timeToOpen", &HandleTrigger::timeToOpen);
+    f("speed", &HandleTrigger::speed);
+    f("pause", &HandleTrigger::pause);
+    f("useHandlyCamera", &HandleTrigger::useHandlyCamera);
+    f.State("isTriggered", &HandleTrigger::isTriggered);
+    f("anim", &HandleTrigger::anim);
+    f.Method("OpenDoor", &HandleTrigger::OpenDoor);
+}
+REGISTER_COMPONENT(HandleTrigger);

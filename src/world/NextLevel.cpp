@@ -1,0 +1,79 @@
+#include "world/NextLevel.h"
+
+#include <string>
+
+#include "hero/Character.h"
+#include "platform/base/Log.h"
+#include "platform/core/Codecs.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/storage/Prefs.h"
+#include "services/persistence/CoinsCollection.h"
+#include "ui/UILevelEnd.h"
+#include "world/OpenLevelMap.h"
+#include "world/WorldHooks.h"
+
+void NextLevel::Awake() {
+    Log::Info("LEVEL ");
+    level = this;
+    WorldHooks::ResetTally();
+}
+
+void NextLevel::TriggerNextLevel() {
+    if (!UILevelEnd::levelEnd) {
+        // No statistics screen in this level: nothing would ever press its Next, so leave at once.
+        StartNextLevel();
+        return;
+    }
+    UILevelEnd::ShowStatistics();
+}
+
+void NextLevel::_TriggerNextLevel() { TriggerNextLevel(); }
+
+void NextLevel::OnTriggerEnter2D(Collider2D* other) {
+    if (!other || !other->gameObject()->GetComponent<Character>()) {
+        Log::Info("Nullchar");
+        return;
+    }
+    TriggerNextLevel();
+}
+
+void NextLevel::StartNextLevel() {
+    if (!level) {
+        auto found = FindObjectsOfType<NextLevel>();
+        if (found.empty()) return;
+        level = found.front();
+    }
+    // The rating prompt is not part of this game yet; waiting for it would keep the player in the
+    // level for good, so the exit always goes on at once.
+    level->_StartNextLevel();
+}
+
+void NextLevel::_StartNextLevel() {
+    // The hero's several colliders and the screen's Next may all ask in one frame.
+    if (leaving_) return;
+    leaving_ = true;
+    if (!UILevelEnd::levelEnd) {
+        // The statistics screen banks the level's coins at its Next; without one the exit does it.
+        int coins = WorldHooks::GetData(0);
+        Prefs::SetInt("coinsCollected", WorldHooks::SaturatingAdd(Prefs::GetInt("coinsCollected", 0), coins));
+        Prefs::Save();
+        Log::Info("[LEVEL] coins " + std::to_string(coins) + ", items " +
+                  std::to_string(WorldHooks::GetData(2)) + ", secrets " +
+                  std::to_string(WorldHooks::GetData(3)));
+    }
+    CoinsCollection::SavePool();
+    if (!dontOpenLevel) OpenLevelMap::OpenLevel();
+    SceneManager::LoadScene(nextLevel);
+}
+
+void NextLevel::Reflect(Fields<NextLevel>& f) {
+    f("nextLevel", &NextLevel::nextLevel);
+    f("dontOpenLevel", &NextLevel::dontOpenLevel);
+    f("showRateMessage", &NextLevel::showRateMessage);
+    f("showRateMessageWithText", &NextLevel::showRateMessageWithText);
+    f.Method("_TriggerNextLevel", &NextLevel::_TriggerNextLevel);
+}
+REGISTER_COMPONENT(NextLevel);

@@ -1,0 +1,22 @@
+#include "world/scripts/StrikeZone.h"
+
+#include "hero/Character.h"
+#include "platform/core/Reflect.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "world/Destructable.h"
+
+void StrikeZone::OnTriggerEnter2D(Collider2D* other) {
+    // Once per entry of the hero's body, as one swing.
+    if (!other || !other->IsExactly<CapsuleCollider2D>() || !other->gameObject()->GetComponent<Character>())
+        return;
+    ++strikes;
+    Vector3 p = transform()->position();
+    Destructable::TakeDamageSplash(damage, {p.x, p.y}, range);
+}
+
+void StrikeZone::Reflect(Fields<StrikeZone>& f) {
+    f("damage", &StrikeZone::damage);
+    f("range", &StrikeZone::range);
+    f.State("strikes", &StrikeZone::strikes);
+}
+REGISTER_COMPONENT(StrikeZone);
