@@ -58,6 +58,8 @@ void UICinematic::OnEnable() {
 }
 
 void UICinematic::Start() {
+    // Scene references are bound after the first enable of a freshly loaded scene.
+    if (!skipText && skipButton) OnEnable();
     if (sliders.empty()) {
         // Nothing to show: go straight on to the next scene rather than wait on a blank screen.
         canControl = true;
