@@ -1,16 +1,102 @@
 #include "ui/UIDialogs.h"
 
-#include "platform/core/Codecs.h"
+#include "hero/Character.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+#include "ui/UICallByName.h"
+#include "ui/UIDialogContext.h"
+#include "ui/UIDialogCreator.h"
+#include "ui/UIDialogFrame.h"
+#include "ui/UIPauseManager.h"
+#include "ui/UISkip.h"
 
-bool UIDialogs::isEnabled() { return dialogs && dialogs->queuedFrames > 0; }
+bool UIDialogs::isEnabled() { return dialogs && !dialogs->frames.empty(); }
+
+void UIDialogs::Create(UIDialogCreator* creator, const std::vector<DialogFrame>& list) {
+    if (!dialogs) return;
+    dialogs->_Create(creator, list);
+}
 
 void UIDialogs::SkipAll() {
     if (!dialogs) return;
-    dialogs->queuedFrames = 0;
+    dialogs->_SkipAll();
 }
 
 void UIDialogs::Awake() { dialogs = this; }
 
-void UIDialogs::Reflect(Fields<UIDialogs>& f) { f("queuedFrames", &UIDialogs::queuedFrames); }
+void UIDialogs::Start() {
+    // A creator copied from a finished run, or left triggered in the data, may start again.
+    for (auto* creator : FindObjectsOfType<UIDialogCreator>(true)) creator->FlushTrigger();
+}
+
+void UIDialogs::_Create(UIDialogCreator* creator, const std::vector<DialogFrame>& list) {
+    // A new dialog replaces whatever runs and releases the hero first.
+    _SkipAll();
+    if (creator) creator->SetTrigger();
+    for (const DialogFrame& frame : list) {
+        DialogFrame queued = frame;
+        queued.parentCreator = creator;
+        queued.delay = queued.time;
+        frames.push_back(std::move(queued));
+    }
+    waitForSkip = true;
+}
+
+void UIDialogs::_SkipAll() {
+    for (auto* bubble : FindObjectsOfType<UIDialogFrame>(true)) Destroy(bubble->gameObject());
+    frames.clear();
+    waitForSkip = false;
+    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(false);
+}
+
+void UIDialogs::FixedUpdate() {
+    if (UIPauseManager::isPaused()) return;
+    const float step = Time::fixedDeltaTime();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i].delay -= step;
+        if (frames[i].delay <= 0) {
+            // Every queued frame counts from the start of its dialog: frames behind wait for the next step.
+            DialogFrame fired = std::move(frames[i]);
+            frames.erase(frames.begin() + std::ptrdiff_t(i));
+            Fire(fired);
+            return;
+        }
+    }
+    if (frames.empty() && waitForSkip) {
+        waitForSkip = false;
+        UISkip::Break();
+    }
+}
+
+void UIDialogs::Fire(const DialogFrame& frame) {
+    if (!frame.point) return;
+    Character* hero = Character::activeCharacter.get();
+    if (hero && frame.forceRotate && frame.rotateTarget)
+        hero->Flip(frame.rotateTarget->position().x < hero->transform()->position().x);
+    if (hero && frame.togglePlayer) hero->ToggleLock();
+    if (hero && frame.hidePlayer) hero->ToggleHide();
+    // The level set-up shows or hides its easy and hard object sets; a level without one has none.
+    if (frame.levelToggle == ToggleVar::On) UICallByName::Broadcast("ShowLevel");
+    if (frame.levelToggle == ToggleVar::Off) UICallByName::Broadcast("HideLevel");
+    if (!frame.events.empty()) {
+        UIDialogContext::ShowContext(frame);
+        return;
+    }
+    if (frame.text_eng.empty() || frame.text_rus.empty()) return;
+    if (framePref.path.empty()) return;
+    GameObject* made = Instantiate(framePref, transform());
+    if (!made) return;
+    made->transform()->SetLocalScale({1, 1, 1});
+    auto* bubble = made->GetComponent<UIDialogFrame>();
+    if (!bubble) return;
+    Vector3 target = frame.target ? frame.target->position() : Vector3{};
+    bubble->Initialize(Vector3{}, target, frame);
+}
+
+void UIDialogs::Reflect(Fields<UIDialogs>& f) {
+    f("framePref", &UIDialogs::framePref);
+    f("frames", &UIDialogs::frames);
+    f("waitForSkip", &UIDialogs::waitForSkip);
+}
 REGISTER_COMPONENT(UIDialogs);

@@ -196,7 +196,7 @@ TEST(ScreenQueries, WithScreens) {
       {"id": 1, "name": "Pause", "components": [{"type": "UIPauseManager", "window": 2, "adLoading": 3}],
        "children": [{"id": 2, "name": "Window", "active": false}, {"id": 3, "name": "Loading", "active": false}]},
       {"name": "End", "components": [{"type": "UILevelEnd"}]},
-      {"name": "Bubbles", "components": [{"type": "UIDialogs", "queuedFrames": 1}]}
+      {"name": "Bubbles", "components": [{"type": "UIDialogs", "frames": [{"time": 100, "delay": 100}]}]}
     ]})");
     game.Step(1);
     EXPECT_FALSE(UIPauseManager::isPaused());
