@@ -112,7 +112,10 @@ Routine LoadingSceneManager::LoadAsync() {
     }
     // The loading scene must be in place before the waits count: a broken one ends the run as any load does.
     while (operation && !operation->isDone) co_await NextFrame();
-    if (operation && !operation->error.empty()) co_return Fail(operation->error);
+    if (operation && !operation->error.empty()) {
+        Fail(operation->error);
+        co_return;
+    }
 
     co_await WaitForSecondsRealtime(kFirstWait);
     GooglePlayManager::SaveGame();
@@ -134,7 +137,10 @@ Routine LoadingSceneManager::LoadAsync() {
             if (LoadingSceneBar::loadBar) LoadingSceneBar::loadBar->SetFill(loadProgress + 0.1f);
         }
     }
-    if (!operation->error.empty()) co_return Fail(operation->error);
+    if (!operation->error.empty()) {
+        Fail(operation->error);
+        co_return;
+    }
 
     operation = SceneManager::UnloadSceneAsync(loadingSceneID);
     while (!operation->isDone) co_await NextFrame();

@@ -37,7 +37,7 @@ void GooglePlayManager::Begin() { StartCoroutine(CheckInternetConnection()); }
 
 Routine GooglePlayManager::CheckInternetConnection() {
     WebRequest probe = WebRequest::Get(PlatformConfig::Get().probeUrl);
-    co_await WaitUntil([probe] { return probe.isDone(); });
+    while (!probe.isDone()) co_await NextFrame();
     isInternetExists = probe.ok();
     if (!probe.ok()) {
         Log::Info("[InternetStatus] offline: " + probe.error());
@@ -50,7 +50,7 @@ void GooglePlayManager::CheckInternet() { StartCoroutine(PerLoadProbe()); }
 
 Routine GooglePlayManager::PerLoadProbe() {
     WebRequest probe = WebRequest::Get(PlatformConfig::Get().probeUrl);
-    co_await WaitUntil([probe] { return probe.isDone(); });
+    while (!probe.isDone()) co_await NextFrame();
     bool wasEnabled = isGoogleEnabled;
     isInternetExists = probe.ok();
     isGoogleEnabled = probe.ok();
