@@ -132,14 +132,14 @@ TEST(SceneManager, AdditiveLoadsAndUnloadsByName) {
 
 TEST(SceneManager, AsyncLoadReportsProgressThenCompletes) {
     TestGame game;
-    auto op = SceneManager::LoadSceneAsync("LoadingScene", LoadSceneMode::Additive);
+    auto op = SceneManager::LoadSceneAsync("physics_playground", LoadSceneMode::Additive);
     EXPECT_EQ(op->progress, 0.f);
     game.Step();
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
     EXPECT_FALSE(op->isDone);
     game.Step();
     EXPECT_TRUE(op->isDone);
-    EXPECT_NE(SceneManager::GetSceneByName("LoadingScene"), nullptr);
+    EXPECT_NE(SceneManager::GetSceneByName("physics_playground"), nullptr);
     auto bad = SceneManager::LoadSceneAsync(99);
     game.Step(2);
     EXPECT_TRUE(bad->isDone);

@@ -77,7 +77,7 @@ TEST_F(Achievements, SeveralConditionsUnlockOnTheCallThatCompletesTheLast) {
     EXPECT_TRUE(AchievementManager::IsUnlocked("Duo"));
     EXPECT_EQ(Prefs::GetInt("Duo_Three"), 7);
     EXPECT_FLOAT_EQ(duo->progress(), 100.f) << "a counter past its requirement counts as 100";
-    EXPECT_EQ(Unlocks("gp_duo"), 1);
+    EXPECT_EQ(Unlocks("gp_duo"), 0) << "off the phone no online manager tells the platform";
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(popup->shownLink, "Duo");
     EXPECT_EQ(popup->shownTitle, "Дуэт") << "no language code stored: Russian";
@@ -86,7 +86,6 @@ TEST_F(Achievements, SeveralConditionsUnlockOnTheCallThatCompletesTheLast) {
 
     AchievementManager::SetData("Duo", "Three", 1);
     EXPECT_EQ(Prefs::GetInt("Duo_Three"), 7) << "counting stops at the unlock";
-    EXPECT_EQ(Unlocks("gp_duo"), 1);
     EXPECT_EQ(AchievementManager::CheckCondition("Duo", "Three"), 7);
     EXPECT_EQ(AchievementManager::CheckCondition("Ghost", "Three"), 0);
 }

@@ -16,6 +16,12 @@ std::filesystem::path TestGame::RepoPath(const std::string& relative) {
     return std::filesystem::path(PLATFORMER_SOURCE_DIR) / relative;
 }
 
+int TestGame::SceneNumber(const std::string& name) {
+    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i)
+        if (SceneManager::NameOfBuildIndex(i) == name) return i;
+    return -1;
+}
+
 TestGame::TestGame() : logs_(std::make_shared<std::vector<std::string>>()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "platformer-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");

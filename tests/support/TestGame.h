@@ -26,6 +26,9 @@ public:
 
     Engine& engine() { return *engine_; }
     const std::filesystem::path& saveDir() const { return saveDir_; }
+    // The number of a scene of the scene list by its name (-1 when it is not listed), so tests survive a
+    // renumbering of the list.
+    static int SceneNumber(const std::string& name);
     static std::filesystem::path RepoPath(const std::string& relative);
 
     TestGame& LoadScene(const std::string& scene);

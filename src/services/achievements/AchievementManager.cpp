@@ -3,20 +3,15 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
-#include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
 #include "services/achievements/Achievement.h"
 #include "services/achievements/AchievementsBase.h"
+#include "services/online/GooglePlayManager.h"
 #include "ui/UIAchievements.h"
 
 REGISTER_COMPONENT(AchievementManager);
 
 void AchievementManager::Reflect(Fields<AchievementManager>&) {}
-
-std::function<void(const std::string&)> AchievementManager::platformUnlock = [](const std::string& gpLink) {
-    GamesServices& games = PlatformServices::Games();
-    if (games.IsSignedIn() && !gpLink.empty()) games.UnlockAchievement(gpLink, [](bool) {});
-};
 
 void AchievementManager::OnEnable() {
     if (manager && manager.get() != this) {
@@ -63,5 +58,5 @@ void AchievementManager::CheckUnlock(Achievement& achievement, bool showAchievem
     achievement.unlocked = achievement.CountersReached();
     if (!achievement.unlocked || wasUnlocked) return;
     if (showAchievement) UIAchievements::ShowAchievement(achievement);
-    if (platformUnlock) platformUnlock(achievement.gp_link);
+    GooglePlayManager::UnlockAchievement(achievement.gp_link);
 }

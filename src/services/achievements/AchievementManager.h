@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -12,10 +11,6 @@ struct Achievement;
 class AchievementManager : public Behaviour {
 public:
     static inline Ref<AchievementManager> manager;
-
-    // Tells the games services; needs a signed-in player, and a refused request is dropped. The online
-    // services manager may replace it.
-    static std::function<void(const std::string& gpLink)> platformUnlock;
 
     static void SetData(const std::string& link, const std::string& condition, int value);
     static void SetStrongData(const std::string& link, const std::string& condition, int value);

@@ -1,150 +1,158 @@
 #include "services/online/GooglePlayManager.h"
 
-#include "hero/CharHandler.h"
-#include "hero/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Time.h"
+#include "platform/net/WebRequest.h"
+#include "platform/runtime/DumpSections.h"
 #include "platform/services/Device.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/PlatformConfig.h"
-#include "ui/UIAdLock.h"
+#include "services/achievements/AchievementManager.h"
+#include "services/achievements/AchievementsBase.h"
+#include "services/online/GAInstance.h"
 
-void GooglePlayManager::Awake() {
-    if (googlePlayManager && googlePlayManager.get() != this) {
+REGISTER_COMPONENT(GooglePlayManager);
+
+void GooglePlayManager::Reflect(Fields<GooglePlayManager>& f) {
+    f("rewardedUnitId", &GooglePlayManager::rewardedUnitId);
+    f.State("rewardedAd", &GooglePlayManager::rewardedAd);
+    f("adWaitLimit", &GooglePlayManager::adWaitLimit);
+    f.Method("Begin", &GooglePlayManager::Begin);
+    f.Method("CheckInternet", &GooglePlayManager::CheckInternet);
+}
+
+bool GooglePlayManager::Authenticated() { return manager && PlatformServices::Games().IsSignedIn(); }
+
+void GooglePlayManager::Start() {
+    if (!Device::IsAndroid()) return;
+    if (manager && manager.get() != this) {
         Destroy(gameObject());
         return;
     }
-    googlePlayManager = this;
+    manager = this;
     DontDestroyOnLoad(gameObject());
+    Invoke("Begin", 0.5f);
 }
 
-void GooglePlayManager::ShowRewardedAd(ReturnResult returnResult) {
-    if (GooglePlayManager* manager = googlePlayManager.get()) {
-        manager->_ShowRewardedAd(std::move(returnResult));
-        return;
+void GooglePlayManager::Begin() { StartCoroutine(CheckInternetConnection()); }
+
+Routine GooglePlayManager::CheckInternetConnection() {
+    WebRequest probe = WebRequest::Get(PlatformConfig::Get().probeUrl);
+    while (!probe.isDone()) co_await NextFrame();
+    isInternetExists = probe.ok();
+    if (!probe.ok()) {
+        Log::Info("[InternetStatus] offline: " + probe.error());
+        co_return;
     }
-    // Without a manager nobody would ever answer, and the death screen would wait for good.
-    if (returnResult) returnResult(false);
+    StartCoroutine(OnWebConnection());
 }
 
-bool GooglePlayManager::RewardedConditions() const {
-    // The desktop's own video player needs neither the network nor the games services.
-    if (Device::IsDesktop()) return true;
-    return isInternetExists && isGoogleEnabled;
+void GooglePlayManager::CheckInternet() { StartCoroutine(PerLoadProbe()); }
+
+Routine GooglePlayManager::PerLoadProbe() {
+    WebRequest probe = WebRequest::Get(PlatformConfig::Get().probeUrl);
+    while (!probe.isDone()) co_await NextFrame();
+    bool wasEnabled = isGoogleEnabled;
+    isInternetExists = probe.ok();
+    isGoogleEnabled = probe.ok();
+    // Unlocks dropped while the services were not usable reach the platform now.
+    if (isGoogleEnabled && !wasEnabled && Authenticated()) SyncAchievementsWithGoogle();
 }
 
-void GooglePlayManager::_ShowRewardedAd(ReturnResult returnResult) {
-    Log::Info("[ADS] RewardedAd call");
-    resultRewarded = std::move(returnResult);
-    if (!RewardedConditions()) {
-        Log::Info("[ADS] Rewarded Ad conditions lost");
-        Answer(false);
-        return;
-    }
-    if (!waiting_) {
-        Log::Info("[ADS] RewardedAd loading");
-        if (!rewardedAd) RequestRewardedAd();
-        waiting_ = true;
-        waitRewardedAdLoading = StartCoroutine(WaitRewardedAdLoading());
-        return;
-    }
-    Log::Info("[ADS] RewardedAd is missed");
-    StopWait();
-    rewardedAd = false;
-    HideLoadingAD();
-    Answer(false);
-}
-
-void GooglePlayManager::RequestRewardedAd() {
-    if (rewardedUnitId.empty()) rewardedUnitId = PlatformConfig::Get().rewardedUnitId;
-    RewardedVideo& ads = PlatformServices::Ads();
-    Ref<GooglePlayManager> self = this;
-    RewardedVideoEvents events;
-    events.failedToLoad = [self](const std::string& error) {
-        if (self) self->RewardedVideoAdShowFailedEvent(error);
-    };
-    events.opened = [] {};
-    events.closed = [self] {
-        if (self) self->RewardedVideoAdClosedEvent();
-    };
-    events.rewarded = [self](const std::string&, double) {
-        if (self) self->RewardedVideoAdRewardedEvent();
-    };
-    ads.SetEvents(std::move(events));
-    rewardedAd = true;
-    ads.Load(rewardedUnitId);
-}
-
-Routine GooglePlayManager::WaitRewardedAdLoading() {
-    ShowLoadingAD();
-    float elapsed = 0;
-    RewardedVideo& ads = PlatformServices::Ads();
-    while (true) {
-        if (ads.IsLoaded()) {
-            ads.Show();
-            HideLoadingAD();
-            break;
-        }
-        elapsed += Time::unscaledDeltaTime();
-        if (elapsed > adWaitLimit) {
-            Log::Error("[ADS] Rewarded video ad force destroyed by timer");
-            HideLoadingAD();
-            Answer(false);
-            break;
-        }
+Routine GooglePlayManager::OnWebConnection() {
+    if (!activated_) {
+        Log::Error(">>>> PGP - Activate!");
+        PlatformServices::Ads().Initialize([self = Ref<GooglePlayManager>(this)](bool ok) {
+            if (self) self->GetStatus(ok);
+        });
+        PlatformServices::Ads().Load(PlatformConfig::Get().rewardedUnitId);
         co_await WaitForEndOfFrame();
+        activated_ = true;
     }
-    rewardedAd = false;
-    waiting_ = false;
-}
-
-void GooglePlayManager::StopWait() {
-    if (waiting_) StopCoroutine(waitRewardedAdLoading);
-    waiting_ = false;
-}
-
-void GooglePlayManager::Answer(bool result) {
-    // A copy: the answer may start the next request, which replaces the stored callback.
-    ReturnResult callback = resultRewarded;
-    if (callback) callback(result);
-}
-
-void GooglePlayManager::RewardedVideoAdShowFailedEvent(const std::string& error) {
-    Log::Info("[ADS] RewardedAd event error: " + error);
-    StopWait();
-    HideLoadingAD();
-    Answer(false);
-    rewardedAd = false;
-}
-
-void GooglePlayManager::RewardedVideoAdClosedEvent() { Answer(false); }
-
-void GooglePlayManager::RewardedVideoAdRewardedEvent() { Answer(true); }
-
-void GooglePlayManager::ShowLoadingAD() {
-    Log::Info("[ADS] Ad show loading event");
-    if (!CharHandler::charHandler)
-        LevelLinks::ShowShadow(1);
+    isAuthenticated = false;
+    isConnectionCreated = false;
+    GamesServices& games = PlatformServices::Games();
+    if (games.IsSignedIn()) {
+        isAuthenticated = true;
+        SignInSucceeded(">>>> EXISTED SOCIAL AUTH: OK!");
+        reConnectionGoogle.Reset();
+        co_return;
+    }
+    games.SignIn([self = Ref<GooglePlayManager>(this)](bool ok) {
+        if (!self) return;
+        self->isAuthenticated = ok;
+        self->isConnectionCreated = true;
+    });
+    while (!isConnectionCreated) co_await WaitForEndOfFrame();
+    if (isAuthenticated)
+        SignInSucceeded(">>>> NEW SOCIAL AUTH: OK!");
     else
-        UIAdLock::SetLock(true);
+        Log::Error(">>>> SOCIAL AUTH: ERROR");
+    reConnectionGoogle.Reset();
 }
 
-void GooglePlayManager::HideLoadingAD() {
-    Log::Info("[ADS] Ad hide loading event");
-    if (!CharHandler::charHandler)
-        LevelLinks::HideShadow(1, 0);
-    else
-        UIAdLock::SetLock(false);
+void GooglePlayManager::SignInSucceeded(const std::string& message) {
+    Log::Error(message);
+    GAInstance::SendEvent("Globals", "Player", "AuthPlayer", 1);
+    OpenAchievementsWithGoogle();
+    SyncAchievementsWithGoogle();
+    CheckAllAchievements();
 }
 
-void GooglePlayManager::Reflect(Fields<GooglePlayManager>& f) {
-    f("isInternetExists", &GooglePlayManager::isInternetExists);
-    f("isGoogleEnabled", &GooglePlayManager::isGoogleEnabled);
-    f("rewardedUnitId", &GooglePlayManager::rewardedUnitId);
-    f("rewardedAd", &GooglePlayManager::rewardedAd);
-    f("adWaitLimit", &GooglePlayManager::adWaitLimit);
+void GooglePlayManager::GetStatus(bool) {}
+
+void GooglePlayManager::OpenAchievementsWithGoogle() {}
+
+// Unlocks earned while the player was not signed in, or while the services were not usable, were dropped
+// at the time; the platform learns of them at the next chance so nothing earned is lost.
+void GooglePlayManager::SyncAchievementsWithGoogle() {
+    AchievementsBase* list = AchievementsBase::aBase.get();
+    if (!list || !Authenticated()) return;
+    GamesServices& games = PlatformServices::Games();
+    for (const Achievement& a : list->achievementBase) {
+        if (a.gp_link.empty() || !a.IsRightPlatform() || !AchievementManager::IsUnlocked(a.link)) continue;
+        if (games.IsAchievementUnlocked(a.gp_link)) continue;
+        Log::Info("[ACH] sending an earlier unlock: " + a.gp_link);
+        games.UnlockAchievement(a.gp_link, [](bool ok) {
+            Log::Error(ok ? ">>> Something gones OK!" : ">>> Something gones ERROR!");
+        });
+    }
 }
-REGISTER_COMPONENT(GooglePlayManager);
+
+void GooglePlayManager::CheckAllAchievements() {
+    AchievementsBase* list = AchievementsBase::aBase.get();
+    if (!list) return;
+    bool all = true;
+    for (const Achievement& a : list->achievementBase)
+        if (a.IsRightPlatform() && a.link != "AllAchievements")
+            all = all && AchievementManager::IsUnlocked(a.link);
+    if (all) AchievementManager::SetData("AllAchievements", "Times", 1);
+}
+
+void GooglePlayManager::UnlockAchievement(const std::string& link) {
+    if (GooglePlayManager* m = manager.get()) m->_UnlockAchievement(link);
+}
+
+void GooglePlayManager::_UnlockAchievement(const std::string& link) {
+    Log::Error(">>> Culling Ach Every Day: " + link);
+    if (!Authenticated()) return;
+    if (!isGoogleEnabled || !isInternetExists) return;
+    PlatformServices::Games().UnlockAchievement(
+        link, [](bool ok) { Log::Error(ok ? ">>> Something gones OK!" : ">>> Something gones ERROR!"); });
+}
+
+namespace {
+const bool dumped =
+    (DumpSections::Add("online",
+                       [] {
+                           GooglePlayManager* m = GooglePlayManager::manager.get();
+                           return nlohmann::json{{"manager", m != nullptr},
+                                                 {"isInternetExists", GooglePlayManager::isInternetExists},
+                                                 {"isGoogleEnabled", GooglePlayManager::isGoogleEnabled},
+                                                 {"authenticated", GooglePlayManager::Authenticated()},
+                                                 {"saveString", m ? m->saveString : std::string()}};
+                       }),
+     true);
+}  // namespace

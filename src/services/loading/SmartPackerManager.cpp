@@ -1,0 +1,160 @@
+#include "services/loading/SmartPackerManager.h"
+
+#include <charconv>
+#include <optional>
+
+#include "hero/Character.h"
+#include "hero/DeathTrecker.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Transform.h"
+#include "platform/services/Device.h"
+#include "platform/storage/Prefs.h"
+#include "services/loading/SmartPackerHandler.h"
+#include "services/settings/SettingsPackage.h"
+#include "ui/UICoinsCollector.h"
+#include "ui/UILevelEnd.h"
+#include "ui/UIPauseManager.h"
+
+REGISTER_COMPONENT(SmartPackerManager);
+
+void SmartPackerManager::Reflect(Fields<SmartPackerManager>&) {}
+
+namespace {
+std::string Num(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
+std::optional<float> ParseFloat(const std::string& s) {
+    float v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(sep, start);
+        out.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+std::string Field(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : ""; }
+}  // namespace
+
+void SmartPackerManager::Begin() {
+    manager = this;
+    handlers.clear();
+}
+
+void SmartPackerManager::AddToManager(SmartPackerHandler* handler) {
+    if (!manager || !handler) return;
+    manager->handlers.push_back({handler->uniqLink, handler->isEnemy, Ref<SmartPackerHandler>(handler)});
+}
+
+void SmartPackerManager::SaveAllData() {
+    if (manager) manager->Save();
+}
+
+void SmartPackerManager::LoadAllData() {
+    Log::Info(std::string(35, '<') + "CALL FOR WAIT LOADING");
+    if (Device::IsAndroid()) waitForLoading = true;
+}
+
+void SmartPackerManager::LoadSavedGame(int levelLoaded) {
+    if (!waitForLoading || !USE_PACKAGE_SYSTEM) return;
+    if (levelLoaded != Prefs::GetInt("_LoadedScene", 0) || !manager) return;
+    manager->StartCoroutine(manager->Restore());
+}
+
+SmartPackerHandler* SmartPackerManager::Find(const std::string& link) const {
+    for (const auto& d : handlers)  // the first registration wins
+        if (d.uniqLink == link) return d.handler.get();
+    return nullptr;
+}
+
+std::string SmartPackerManager::BuildString() const {
+    std::vector<std::string> records;
+    if (DeathTrecker* t = DeathTrecker::deathTrecker.get())
+        records.push_back("meta-pos:" + Num(t->checkPoint.x) + ":" + Num(t->checkPoint.y));
+    for (const auto& d : handlers) {
+        SmartPackerHandler* h = d.handler.get();
+        if (!h) {
+            records.push_back("kill:" + d.uniqLink);
+        } else if (d.isEnemy) {
+            Vector3 p = h->transform()->position();
+            records.push_back("obj:" + d.uniqLink + ":" + Num(p.x) + ":" + Num(p.y) + ":" +
+                              std::to_string(h->health ? h->health() : 0));
+        }
+    }
+    if (Character* hero = Character::activeCharacter.get())
+        records.push_back("meta-char:" + std::to_string(hero->health()) + ":" +
+                          std::to_string(hero->energy()));
+    Vector2 safe = DeathTrecker::deathTrecker ? DeathTrecker::deathTrecker->lastPoint : Vector2{};
+    records.push_back(std::string("meta-state:0:") + (UILevelEnd::isActive() ? "1" : "0") + ":" +
+                      Num(safe.x) + ":" + Num(safe.y));
+    std::string text;
+    for (size_t i = 0; i < records.size(); ++i) text += (i ? "|" : "") + records[i];
+    return text;
+}
+
+void SmartPackerManager::Save() {
+    if (!USE_PACKAGE_SYSTEM) return;
+    if (UIPauseManager::manager) UIPauseManager::ToggleWindow();
+    std::string text = BuildString();
+    Prefs::SetString(kSaveKey, text);
+    Prefs::Save();
+    Log::Info("SaveString By SmartPacker: " + text);
+}
+
+Routine SmartPackerManager::Restore() {
+    while (!Character::activeCharacter && !UILevelEnd::levelEnd) co_await NextFrame();
+    co_await WaitForEndOfFrame();
+    ApplyString();
+}
+
+void SmartPackerManager::ApplyString() {
+    waitForLoading = false;
+    std::string text = Prefs::GetString(kSaveKey, kEmpty);
+    Prefs::SetString(kSaveKey, "");  // consumed: a second return must not apply it again
+    Prefs::Save();
+    if (text == kEmpty) return;
+    for (const std::string& record : Split(text, '|')) {
+        std::vector<std::string> f = Split(record, ':');
+        const std::string& key = f[0];
+        if (key == "meta-pos") {
+            Character* hero = Character::activeCharacter.get();
+            if (!hero) continue;
+            Vector3 p = hero->transform()->position();
+            p.x = ParseFloat(Field(f, 1)).value_or(p.x);
+            p.y = ParseFloat(Field(f, 2)).value_or(p.y);
+            hero->transform()->SetPosition({p.x, p.y, 0});
+        } else if (key == "kill") {
+            if (SmartPackerHandler* h = Find(Field(f, 1))) Destroy(h->gameObject());
+        } else if (key == "obj") {
+            SmartPackerHandler* h = Find(Field(f, 1));
+            if (!h) continue;
+            if (auto hp = ParseFloat(Field(f, 4)); hp && h->setHealth) h->setHealth(int(*hp));
+            Vector3 p = h->transform()->position();
+            p.x = ParseFloat(Field(f, 2)).value_or(p.x);
+            p.y = ParseFloat(Field(f, 3)).value_or(p.y);
+            h->transform()->SetPosition({p.x, p.y, 0});
+        } else if (key == "meta-coins") {
+            if (auto collected = ParseFloat(Field(f, 2))) {
+                if (Character* hero = Character::activeCharacter.get()) hero->SetCoins(int(*collected));
+                UICoinsCollector::UpdateCounter(int(*collected));
+            }
+        } else if (key == "meta-state") {
+            if (Field(f, 1) != "1" && Field(f, 2) == "1") UILevelEnd::ShowStatistics();
+        }
+    }
+    Log::Info("Loaded SaveString By SmartPacker: " + text);
+}
