@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "hero/Character.h"
 #include "services/input/UIInputManager.h"
@@ -56,7 +57,11 @@ void Character::SetEnergy(int value) {
 }
 
 void Character::AddCoins(int count) {
-    coins(_coins + count);
+    // A purse near the integer maximum stays full instead of wrapping to a debt.
+    int sum = 0;
+    if (__builtin_add_overflow(_coins, count, &sum))
+        sum = count > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    coins(sum);
     if (_coins < 0) coins(0);
 }
 

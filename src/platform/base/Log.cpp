@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/LogDiskSpace.h"
+
 namespace {
 struct LogState {
     std::mutex mutex;
@@ -41,7 +43,17 @@ void Log::Write(Level level, std::string_view message) {
     if (!s.quiet || level == Level::Error)
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
     if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
+        switch (LogDiskSpace::Check(fileno(s.file), message.size() + 10)) {
+            case LogDiskSpace::Verdict::Write:
+                std::fprintf(s.file, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
+                break;
+            case LogDiskSpace::Verdict::StopNow:
+                std::fprintf(s.file, "%s\n", LogDiskSpace::StopLine());
+                std::fprintf(stderr, "%s\n", LogDiskSpace::StopLine());
+                break;
+            case LogDiskSpace::Verdict::Stopped:
+                break;
+        }
         std::fflush(s.file);
     }
     for (auto& [id, sink] : s.sinks) sink(level, message);
