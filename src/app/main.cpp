@@ -35,6 +35,8 @@ const char* kUsage = R"(usage: platformer [options]
   --screenshot FILE     write the last frame as a PNG (needs a window; works under Xvfb)
   --platform desktop|android   run the desktop or the phone form
   --help                this text
+exit status: 0 clean, 1 failed (also: a save could not be written), 2 bad option, 3 bad content file,
+  4 the save folder is in use by another game
 )";
 
 struct Options {

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Fonts.h"
 #include "platform/runtime/DumpSections.h"
 #include "platform/services/Device.h"
 #include "platform/services/RewardedVideoPanel.h"
@@ -67,6 +68,8 @@ void PlatformServices::Tick(float unscaledDt) {
 void PlatformServices::Shutdown() {
     WebRequest::Shutdown();
     Prefs::Close();
+    // Text measured in a headless run opens fonts too; no window closes them there.
+    Fonts::Get().Close();
     I() = Installed{};
 }
 

@@ -247,6 +247,7 @@ fs::path Prefs::FilePath() { return Opened().file; }
 
 nlohmann::json Prefs::Dump() {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, v] : Opened().values) std::visit([&](const auto& x) { out[key] = x; }, v);
+    for (const auto& entry : Opened().values)
+        std::visit([&](const auto& x) { out[entry.first] = x; }, entry.second);
     return out;
 }
