@@ -255,7 +255,8 @@ TEST_F(Snapshot, APositionThatIsNotFiniteIsWrittenAsZero) {
     auto text = SaveFiles::ReadText("level7.xml").value_or("");
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
     EXPECT_EQ(text.find("inf"), std::string::npos) << text;
-    pugi::xml_node first = SavedDocument().document_element().child("instance");
+    pugi::xml_document saved = SavedDocument();
+    pugi::xml_node first = saved.document_element().child("instance");
     EXPECT_STREQ(first.attribute("x").value(), "0");
     EXPECT_STREQ(first.attribute("y").value(), "0");
     auto read = GameHelper::Read("level7.xml");

@@ -11,7 +11,8 @@ typedef struct _TTF_Font TTF_Font;
 class Fonts {
 public:
     static Fonts& Get();
-    bool available();  // SDL_ttf started and at least the Latin font opens
+    ~Fonts() { Close(); }  // whatever is still open at exit
+    bool available();      // SDL_ttf started and at least the Latin font opens
     TTF_Font* Font(Script script, int pixelSize, bool bold);
     bool rightToLeft(Script script) const;
     void Close();  // closes every font and the font library it started; safe to call twice
