@@ -94,7 +94,11 @@ TEST_F(SaveGuardTest, ASecondGameOnTheFolderIsRefused) {
     EXPECT_NE(refused->find(dir.string()), std::string::npos) << *refused;
     ::close(other);
 
+    // What a killed game left half written goes once this game holds the folder; stores stay.
+    std::ofstream(dir / "prefs.json.tmp.999.0") << "half";
+    std::ofstream(dir / "prefs.json") << "{}";
     EXPECT_FALSE(SaveFiles::LockFolder(dir)) << "free again once the other game is gone";
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"platformer.lock", "prefs.json"}));
     int third = ::open((dir / "platformer.lock").c_str(), O_RDWR);
     EXPECT_NE(::flock(third, LOCK_EX | LOCK_NB), 0) << "and held by this one now";
     ::close(third);

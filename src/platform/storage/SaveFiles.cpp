@@ -72,6 +72,29 @@ fs::path TempFor(const fs::path& path) {
     return temp;
 }
 
+// "<store>.tmp.<pid>.<n>": what a write leaves when the game is killed in the middle of it.
+bool IsTemporaryName(const std::string& name) {
+    auto at = name.rfind(".tmp.");
+    if (at == std::string::npos || at == 0) return false;
+    std::string tail = name.substr(at + 5);
+    auto dot = tail.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == tail.size()) return false;
+    return tail.find_first_not_of("0123456789.") == std::string::npos && tail.find('.', dot + 1) == tail.npos;
+}
+
+// Only the game holding the folder's lock may do this: another one's temporary files would still be live.
+void RemoveStaleTemporaries(const fs::path& dir) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it.depth() > 2) it.disable_recursion_pending();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !IsTemporaryName(it->path().filename().string())) continue;
+        std::error_code removeError;
+        fs::remove(it->path(), removeError);
+    }
+}
+
 int& LockFd() {
     static int fd = -1;
     return fd;
@@ -222,6 +245,7 @@ std::optional<std::string> SaveFiles::LockFolder(const fs::path& dir) {
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0)
         Log::Info("The save folder lock names no process: " + std::string(std::strerror(errno)));
     LockFd() = fd;
+    RemoveStaleTemporaries(dir);
     return std::nullopt;
 }
 
