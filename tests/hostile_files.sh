@@ -49,7 +49,7 @@ doc = json.load(open(sys.argv[1])); doc["scenes"][0]["file"] = 5; json.dump(doc,
 PY
   run --scene 0 --frames 5; expect_status 3 && expect_out scenes/index.json; }
 row3() { content; fresh; python3 -c "import sys; n=50000; open(sys.argv[1],'w').write('{\"name\": \"h3\", \"objects\": ['+'['*n+']'*n+']}')" "$work/c/scenes/h3.json"; content_refused h3 scenes/h3.json; }
-row4() { content; fresh; python3 -c "import sys; n=50000; open(sys.argv[1],'w').write('{\"strings\": {\"x\": '+'['*n+']'*n+'}}')" "$work/s/prefs.json"
+row4() { content; fresh; python3 -c "import sys; n=200000; open(sys.argv[1],'w').write('{\"strings\": {\"x\": '+'['*n+']'*n+'}}')" "$work/s/prefs.json"
   run --scene snapshot_test --frames 5; expect_status 0 && expect_out prefs.json && [ -f "$work/s/prefs.json.damaged-1" ] || { why="${why:-the damaged store was not set aside}"; return 1; }; }
 row5() { content; fresh; long=$(printf 'a%.0s' $(seq 1 400)); scene_with h5 "{\"name\": \"Loud\", \"components\": [{\"type\": \"AudioSource\", \"clip\": \"$long\"}]}"; content_refused h5 scenes/h5.json; }
 row6() { content; fresh; scene_with h6 '{"name": "Slab", "components": [{"type": "BoxCollider2D", "size": [1e39, 1]}]}, {"name": "Slippery", "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [1, 1], "friction": -1e9}]}'; content_refused h6 scenes/h6.json; }
@@ -102,7 +102,7 @@ rows=(
   "1 loader a number beyond the double range in a scene"
   "2 loader a scene index entry whose file is not a text"
   "3 loader a value nested 50,000 deep where an object goes"
-  "4 saves a preference store nested 50,000 deep"
+  "4 saves a preference store nested 200,000 deep"
   "5 loader a sound name longer than a file name"
   "6 loader collider and physics values beyond what they can mean"
   "7 saves a snapshot coordinate beyond the float range"

@@ -167,9 +167,9 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndReported) {
         {"float where an int goes", R"({"ints": {"coinsCollected": 1e308}})"},
         {"float beyond the float range", R"({"floats": {"musicVolume": 1e39}})"},
         {"number beyond the double range", R"({"floats": {"musicVolume": 1e999}})"},
-        // Nested thousands deep, a value would exhaust the stack as it is read or copied.
+        // Nested a hundred thousand deep, a value would exhaust the stack as it is read or copied.
         {"deeply nested value",
-         R"({"strings": {"x": )" + std::string(50000, '[') + std::string(50000, ']') + "}}"},
+         R"({"strings": {"x": )" + std::string(200000, '[') + std::string(200000, ']') + "}}"},
         {"nested section", R"({"ints": {"a": {"b": 1}}})"},
     };
     int n = 0;
