@@ -22,12 +22,13 @@ grep -q "Choose your language" "$work/q/log.txt" || fail "log.txt lacks the debu
   fail "verbose run"
 grep -q "Choose your language" "$work/v.err" || fail "--verbose does not show the debug lines"
 
-# A save folder that cannot be written: the failure is shown once, then how often it came.
+# A save folder that cannot be written: the failure is shown once (with how often it came, if it came again).
 touch "$work/file"
 "$game" --headless --scene settings_test --frames 600 --save-dir "$work/file/saves" 2>"$work/ro.err"
 n=$(grep -c "Cannot write $work/file/saves/prefs.json" "$work/ro.err")
-[ "$n" -eq 2 ] || fail "the save failure shows $n times, not once and its count: $(cat "$work/ro.err")"
-grep -q "prefs.json: Not a directory ([0-9]* times in all" "$work/ro.err" || fail "no count: $(cat "$work/ro.err")"
+[ "$n" -ge 1 ] && [ "$n" -le 2 ] || fail "the save failure shows $n times, not once: $(cat "$work/ro.err")"
+[ "$n" -eq 1 ] || grep -q "Cannot write $work/file/saves/prefs.json.*times in all" "$work/ro.err" ||
+  fail "the repeated save failure lacks its count: $(cat "$work/ro.err")"
 
 # A windowed run driven by a script steps a fixed frame time: two runs end in the same state.
 printf '5 RightArrow down\n40 RightArrow up\n45 Space down\n' > "$work/push.txt"

@@ -1,5 +1,6 @@
 // The desktop game and its scripted headless runs.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -18,10 +19,12 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/Fonts.h"
 #include "platform/runtime/AppHooks.h"
 #include "platform/runtime/ComponentList.h"
 #include "platform/runtime/Dump.h"
 #include "platform/services/Device.h"
+#include "platform/storage/SaveFiles.h"
 
 namespace {
 const char* kUsage = R"(usage: platformer [options]
@@ -39,6 +42,8 @@ const char* kUsage = R"(usage: platformer [options]
   --list-components     print every component type the data may name, grouped by source folder
   --verbose             show every log line on stderr, not only warnings and errors (log.txt has them all)
   --help                this text
+exit status: 0 clean, 1 failed (also: a save could not be written), 2 bad option, 3 bad content file,
+  4 the save folder is in use by another game
 )";
 
 struct Options {
@@ -122,6 +127,20 @@ bool OnADisplay() {
     return asked && name == asked;
 }
 
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int signal) { quitSignal = signal; }
+
+// A terminal's Ctrl+C, a closed terminal and the desktop's "please quit" end the game through its own quit
+// path, so what is pending is saved; a second signal while quitting takes the default, hard way.
+void CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 std::filesystem::path DefaultContent() {
     // Next to the executable's source tree when run from a build, else ./data.
     std::filesystem::path built = std::filesystem::path(PLATFORMER_SOURCE_DIR) / "data";
@@ -139,7 +158,13 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(Paths::ContentDir(), ec))
         BadOption("content folder \"" + Paths::ContentDir().string() + "\" does not exist");
     Paths::SetSaveDir(o.saveDir.empty() ? Paths::DefaultSaveDir() : std::filesystem::path(o.saveDir));
+    // Two games on one save folder would write over each other's stores: the second one stays out.
+    if (auto taken = SaveFiles::LockFolder(Paths::SaveDir())) {
+        std::fprintf(stderr, "platformer: %s\n", taken->c_str());
+        return 4;
+    }
     Log::SetFile((Paths::SaveDir() / "log.txt").string());
+    CatchQuitSignals();
     Device::SetPlatform(*Device::ParsePlatform(o.platform));
 
     std::vector<InputScript::Event> script;
@@ -200,6 +225,10 @@ int main(int argc, char** argv) {
                     std::this_thread::sleep_for(frameTarget - spent);
             }
             if (engine.quitRequested()) break;
+            if (quitSignal) {
+                Log::Info("Quit on signal " + std::to_string(int(quitSignal)));
+                break;
+            }
         }
 
         if (!o.screenshot.empty() && !(AppHooks::screenshot && AppHooks::screenshot(o.screenshot))) {
@@ -216,5 +245,8 @@ int main(int argc, char** argv) {
         }
         engine.Shutdown();
     }
+    Fonts::Get().Close();
+    // The player was told on screen; a script or a launcher learns it from the status.
+    if (status == 0 && SaveFiles::AnyWriteFailed()) status = 1;
     return status;
 }

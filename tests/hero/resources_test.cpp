@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "hero/DeathTrecker.h"
 #include "hero_level.h"
 #include "platform/core/Layers.h"
@@ -60,6 +62,12 @@ TEST(HeroHealth, EnergyCoinsAndHealthClamps) {
     h->SetCoins(3);
     h->AddCoins(-5);
     EXPECT_EQ(h->coins(), 0);
+    // A purse near the maximum stays full instead of wrapping to nothing.
+    h->SetCoins(std::numeric_limits<int>::max() - 2);
+    h->AddCoins(5);
+    EXPECT_EQ(h->coins(), std::numeric_limits<int>::max());
+    h->AddCoins(std::numeric_limits<int>::max());
+    EXPECT_EQ(h->coins(), std::numeric_limits<int>::max());
     h->CutHealth(-50, false);
     EXPECT_EQ(h->health(), 100) << "a negative hit heals up to 100";
     h->SetHealth(0);

@@ -52,6 +52,53 @@ TEST_F(AnalyticsTest, EveryReportIsOneJsonLineInTheSaveFolder) {
     EXPECT_EQ(written[5]["category"], "Debug");
 }
 
+TEST_F(AnalyticsTest, AFullDiskWritesWholeLinesOrNothing) {
+    const auto file = dir / "analytics.jsonl";
+    {
+        DesktopAnalytics analytics(file);
+        analytics.StartTracking();
+        SaveFiles::SetWriteFault([](const std::filesystem::path&) { return true; });
+        analytics.DesignEvent("Level_3", "Statistics", "Deaths", 1);
+        analytics.DesignEvent("Level_3", "Statistics", "Deaths", 2);
+        SaveFiles::SetWriteFault(nullptr);
+        analytics.StopTracking();
+        EXPECT_EQ(analytics.records().size(), 4u) << "the run keeps every report in memory";
+    }
+    auto written = FileLines();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0]["kind"], "start");
+    EXPECT_EQ(written[1]["kind"], "stop");
+    int failures = 0;
+    for (const auto& [level, text] : lines)
+        failures += level == Log::Level::Error && text.find("could not be written") != std::string::npos;
+    EXPECT_EQ(failures, 1) << "logged once, not at every report";
+}
+
+TEST_F(AnalyticsTest, ATornLastLineIsCutWhenTheFileIsOpened) {
+    const auto file = dir / "analytics.jsonl";
+    std::filesystem::create_directories(dir);
+    std::ofstream(file, std::ios::binary) << R"({"kind":"start","utc":1})"
+                                          << "\n"
+                                          << R"({"kind":"des)";
+    {
+        DesktopAnalytics analytics(file);
+        analytics.StopTracking();
+    }
+    auto written = FileLines();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0]["kind"], "start");
+    EXPECT_EQ(written[1]["kind"], "stop");
+    EXPECT_TRUE(Logged(Log::Level::Warning, "torn"));
+
+    // Nothing but a torn line: the file starts over empty.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << R"({"kind":)";
+    {
+        DesktopAnalytics analytics(file);
+        analytics.StartTracking();
+    }
+    ASSERT_EQ(FileLines().size(), 1u);
+}
+
 TEST_F(AnalyticsTest, DumpCarriesTheRunsReports) {
     PlatformServices::Install(std::make_unique<RecordingAnalytics>());
     PlatformServices::GetAnalytics().DesignEvent("Globals", "Debug", "LevelLoaded", 1);

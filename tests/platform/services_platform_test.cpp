@@ -1,3 +1,6 @@
+#include <SDL_ttf.h>
+
+#include "platform/render/Fonts.h"
 #include "platform/services/PlatformServices.h"
 #include "storage_test_support.h"
 
@@ -34,3 +37,14 @@ TEST_F(PlatformSystemTest, FrameDeliversAnswersAndQuitKeepsThePrefs) {
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 8);
 }
 }  // namespace
+
+// Found by the scene fuzzer: text measured in a headless run opened fonts that nothing closed.
+TEST(PlatformShutdown, ClosesTheFontsTextOpened) {
+    Paths::SetContentDir(std::filesystem::path(PLATFORMER_SOURCE_DIR) / "data");
+    ASSERT_TRUE(Fonts::Get().available()) << "the Latin font opens";
+    ASSERT_TRUE(TTF_WasInit());
+    PlatformServices::Shutdown();
+    EXPECT_FALSE(TTF_WasInit()) << "the font library and its fonts are closed";
+    EXPECT_TRUE(Fonts::Get().available()) << "and open again on the next use";
+    Fonts::Get().Close();
+}

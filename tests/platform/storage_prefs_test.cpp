@@ -160,6 +160,17 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndReported) {
         {"not json", "coinsCollected=999"},
         {"wrong kind inside", R"({"ints": {"coinsCollected": "999"}})"},
         {"not an object", "[1, 2, 3]"},
+        // Numbers the store cannot hold are never cut to fit: 4294967297 must not come back as 1.
+        {"int beyond 32 bits", R"({"ints": {"coinsCollected": 4294967297}})"},
+        {"int below the int range", R"({"ints": {"coinsCollected": -2147483649}})"},
+        {"int beyond 64 bits", R"({"ints": {"coinsCollected": 18446744073709551615}})"},
+        {"float where an int goes", R"({"ints": {"coinsCollected": 1e308}})"},
+        {"float beyond the float range", R"({"floats": {"musicVolume": 1e39}})"},
+        {"number beyond the double range", R"({"floats": {"musicVolume": 1e999}})"},
+        // Nested a hundred thousand deep, a value would exhaust the stack as it is read or copied.
+        {"deeply nested value",
+         R"({"strings": {"x": )" + std::string(200000, '[') + std::string(200000, ']') + "}}"},
+        {"nested section", R"({"ints": {"a": {"b": 1}}})"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -182,6 +193,17 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndReported) {
     ASSERT_TRUE(Prefs::Save());
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 1);
+}
+
+TEST_F(PrefsTest, WholeIntRangeAndLargestFloatsStillLoad) {
+    SaveFiles::WriteAtomic(File(), R"({"ints": {"max": 2147483647, "min": -2147483648},
+        "floats": {"big": 3.4028234663852886e38, "neg": -3.4028234663852886e38}})");
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetFloat("big"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Prefs::GetFloat("neg"), -std::numeric_limits<float>::max());
+    EXPECT_FALSE(Logged(Log::Level::Warning, "damaged"));
 }
 
 TEST_F(PrefsTest, ReadsComeFromMemory) {

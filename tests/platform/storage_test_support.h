@@ -26,6 +26,7 @@ protected:
                                                       "_" + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         Paths::SetSaveDir(dir);
+        SaveFiles::ResetFailures();
         Prefs::Open(dir);
         Log::SetQuiet(true);
         sink = Log::AddSink([this](Log::Level level, std::string_view text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestGame.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
@@ -48,4 +50,18 @@ TEST(CoinBank, PlacedBankObjectNeverLowersTheBank) {
     EXPECT_EQ(CoinsCollection::collection->coinsPool, 0) << "placed in the scene, it never read the bank";
     CoinsCollection::SavePool();
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 1000);
+}
+
+TEST(CoinBank, SumsNearTheIntegerMaximumStayAtTheMaximum) {
+    const int max = std::numeric_limits<int>::max();
+    struct Case {
+        int bank, collected, expect;
+    } cases[] = {{max - 10, 11, max}, {max, max, max}, {max - 10, 10, max}, {5, 7, 12}};
+    for (const auto& c : cases) {
+        TestGame game;
+        Prefs::SetInt("coinsCollected", c.bank);
+        CoinsCollection::SetToPool(c.collected);
+        CoinsCollection::SavePool();
+        EXPECT_EQ(Prefs::GetInt("coinsCollected"), c.expect) << c.bank << " + " << c.collected;
+    }
 }

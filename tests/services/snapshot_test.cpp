@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "TestGame.h"
@@ -178,6 +180,11 @@ TEST_F(Snapshot, DamagedFilesLeaveTheSceneUntouchedWithOneWarning) {
          "<root><instance x=\"1.5x\" y=\"1\" z=\"0\">templates/snapshot/Crate</instance></root>"},
         {"not finite",
          "<root><instance x=\"nan\" y=\"1\" z=\"0\">templates/snapshot/Crate</instance></root>"},
+        // Inside the double range but not the float one: it would restore at infinity.
+        {"beyond float",
+         "<root><instance x=\"1\" y=\"1e39\" z=\"0\">templates/snapshot/Crate</instance></root>"},
+        {"beyond float, negative",
+         "<root><instance x=\"-3.5e38\" y=\"1\" z=\"0\">templates/snapshot/Crate</instance></root>"},
         {"empty path",
          "<root><instance x=\"1\" y=\"1\" z=\"0\">templates/snapshot/Crate</instance>"
          "<instance x=\"2\" y=\"1\" z=\"0\"></instance></root>"},
@@ -222,6 +229,7 @@ TEST_F(Snapshot, OnlyTheGamesOwnTemplatesAreMade) {
       <instance x="3" y="0" z="0">templates/../templates/snapshot/Crate</instance>
       <instance x="4" y="0" z="0">/etc/passwd</instance>
       <instance x="5" y="0" z="0">scenes/snapshot_test</instance>
+      <instance x="7" y="0" z="0">templates/heroes/Sildra</instance>
       <instance x="6" y="0" z="0">templates/snapshot/Coin</instance></root>)"));
     helper->Load();
     game.Step(2);
@@ -231,6 +239,29 @@ TEST_F(Snapshot, OnlyTheGamesOwnTemplatesAreMade) {
     EXPECT_EQ(now[0].x, 6.f);
     EXPECT_EQ(now[1].name, "templates/snapshot/Crate");
     EXPECT_EQ(now[1].x, 1.f);
+    EXPECT_TRUE(game.Logged("no saveable template"));
+    // A template without a SaveableObject (a hero) is not made at all: nothing would clear it again.
+    EXPECT_TRUE(game.FindAll<SaveableObject>().size() == 2u);
+    EXPECT_FALSE(game.Object("Sildra"));
+}
+
+TEST_F(Snapshot, APositionThatIsNotFiniteIsWrittenAsZero) {
+    const float inf = std::numeric_limits<float>::infinity();
+    game.Object("Crate A")->transform()->SetPosition(Vector3{std::nanf(""), inf, 0});
+    game.Object("Crate B")->transform()->SetPosition(Vector3{-inf, 1, 0});
+    size_t logged = game.logs().size();
+    helper->Save();
+    EXPECT_EQ(game.logs().size(), logged + 1) << "one warning for the snapshot";
+    auto text = SaveFiles::ReadText("level7.xml").value_or("");
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    pugi::xml_document saved = SavedDocument();
+    pugi::xml_node first = saved.document_element().child("instance");
+    EXPECT_STREQ(first.attribute("x").value(), "0");
+    EXPECT_STREQ(first.attribute("y").value(), "0");
+    auto read = GameHelper::Read("level7.xml");
+    ASSERT_TRUE(read) << "the level's snapshot stays readable";
+    EXPECT_EQ(read->instances.size(), 3u);
 }
 
 TEST(SnapshotNumbers, TwoDecimalsTiesToEvenAndAPoint) {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/LogDiskSpace.h"
+
 namespace {
 struct Repeat {
     Log::Level level;
@@ -57,7 +59,18 @@ void LogState::Emit(Log::Level level, std::string_view message) {
     bool toStderr = level == Log::Level::Error || (!quiet && (level == Log::Level::Warning || verbose));
     if (toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
     if (file) {
-        std::fprintf(file, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
+        // log.txt never takes the last free space the saves need.
+        switch (LogDiskSpace::Check(fileno(file), message.size() + 10)) {
+            case LogDiskSpace::Verdict::Write:
+                std::fprintf(file, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
+                break;
+            case LogDiskSpace::Verdict::StopNow:
+                std::fprintf(file, "%s\n", LogDiskSpace::StopLine());
+                std::fprintf(stderr, "%s\n", LogDiskSpace::StopLine());
+                break;
+            case LogDiskSpace::Verdict::Stopped:
+                break;
+        }
         std::fflush(file);
     }
 }

@@ -17,9 +17,12 @@ Fonts& Fonts::Get() {
 
 void Fonts::Load() {
     loaded_ = true;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
-        return;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Log::Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+            return;
+        }
+        startedTtf_ = true;
     }
     ttf_ = true;
     static const char* names[] = {"Latin", "Cyrillic", "Han", "Hangul", "Devanagari", "Bengali", "Arabic"};
@@ -79,4 +82,10 @@ void Fonts::Close() {
     for (auto& [key, font] : open_)
         if (font) TTF_CloseFont(font);
     open_.clear();
+    // SDL_ttf keeps its FreeType library until the last TTF_Quit; a later use starts it again.
+    if (startedTtf_ && TTF_WasInit()) TTF_Quit();
+    startedTtf_ = false;
+    ttf_ = false;
+    loaded_ = false;
+    for (Entry& e : entries_) e = Entry{};
 }

@@ -11,10 +11,11 @@ typedef struct _TTF_Font TTF_Font;
 class Fonts {
 public:
     static Fonts& Get();
-    bool available();  // SDL_ttf started and at least the Latin font opens
+    ~Fonts() { Close(); }  // whatever is still open at exit
+    bool available();      // SDL_ttf started and at least the Latin font opens
     TTF_Font* Font(Script script, int pixelSize, bool bold);
     bool rightToLeft(Script script) const;
-    void Close();  // before TTF_Quit
+    void Close();  // closes every font and the font library it started; safe to call twice
 
 private:
     struct Entry {
@@ -25,6 +26,7 @@ private:
     void Load();
     bool loaded_ = false;
     bool ttf_ = false;
+    bool startedTtf_ = false;  // SDL_ttf was started here, so Close stops it
     Entry entries_[int(Script::Count)];
     std::unordered_map<std::uint64_t, TTF_Font*> open_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -30,7 +29,9 @@ private:
     bool isTracking = false;
 };
 
-// Appends every report as one JSON line to analytics.jsonl in the save folder.
+// Appends every report as one JSON line to analytics.jsonl in the save folder. A line is written whole or
+// not at all: a write cut short (a full disk) is taken back, and a torn last line left by a crash is cut
+// off when the file is opened, so every line of the file is a report.
 class DesktopAnalytics : public Analytics {
 public:
     explicit DesktopAnalytics(std::filesystem::path file);
@@ -41,9 +42,11 @@ protected:
     void Write(const nlohmann::json& record) override;
 
 private:
+    bool OpenFile();
     std::filesystem::path file;
-    FILE* out = nullptr;
-    bool unwritable = false;  // warned once; later reports stay in memory
+    int fd = -1;
+    bool unwritable = false;    // warned once; later reports stay in memory
+    bool writeFailing = false;  // the last line could not be written, and that was logged
 };
 
 // Test double: keeps the reports in memory only.

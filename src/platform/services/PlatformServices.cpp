@@ -3,9 +3,13 @@
 #include "platform/base/Paths.h"
 #include "platform/core/Time.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Fonts.h"
 #include "platform/runtime/DumpSections.h"
+#include "platform/services/Device.h"
 #include "platform/services/RewardedVideoPanel.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/SaveFiles.h"
 
 namespace {
 struct Installed {
@@ -64,12 +68,45 @@ void PlatformServices::Tick(float unscaledDt) {
 void PlatformServices::Shutdown() {
     WebRequest::Shutdown();
     Prefs::Close();
+    // Text measured in a headless run opens fonts too; no window closes them there.
+    Fonts::Get().Close();
     I() = Installed{};
 }
 
 PlatformSystem::PlatformSystem() : unscaledDt([] { return Time::unscaledDeltaTime(); }) {}
 
-void PlatformSystem::OnUpdate() { PlatformServices::Tick(unscaledDt ? unscaledDt() : 0.f); }
+void PlatformSystem::OnUpdate() {
+    float dt = unscaledDt ? unscaledDt() : 0.f;
+    PlatformServices::Tick(dt);
+    if (noticeLeft > 0) noticeLeft -= dt;
+    if (auto first = SaveFiles::TakeFailureNotice()) {
+        notice = *first;
+        noticeLeft = kNoticeSeconds;
+    }
+}
+
+void PlatformSystem::OnRender(float) {
+    if (noticeLeft <= 0 || notice.empty()) return;
+    Resolution screen = Device::ScreenSize();
+    float w = float(screen.width), h = float(screen.height);
+    DrawList& list = DrawList::UI();
+    DrawItem band;
+    band.y = h - 90.f;
+    band.w = w;
+    band.h = 60.f;
+    band.color = {0.45f, 0.05f, 0.05f, 0.9f};
+    list.Add(band);
+    DrawItem text;
+    text.kind = DrawItem::Kind::Text;
+    text.text = notice;
+    text.plainText = true;
+    text.fontSize = 22;
+    text.align = 1;
+    text.y = h - 75.f;
+    text.w = w;
+    text.color = Color::white();
+    list.Add(text);
+}
 
 // The phone may kill a backgrounded game without warning: what is pending is written now.
 void PlatformSystem::OnApplicationPause(bool paused) {

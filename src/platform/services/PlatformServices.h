@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/services/Analytics.h"
@@ -37,9 +38,16 @@ public:
     explicit PlatformSystem(std::function<float()> unscaledDeltaTime)
         : unscaledDt(std::move(unscaledDeltaTime)) {}
     void OnUpdate() override;
+    void OnRender(float alpha) override;  // the save-failure notice, over everything else
     void OnApplicationPause(bool paused) override;
     void OnQuit() override;
 
+    // The player is told once a run that saving failed: a line across the screen for a few seconds.
+    static constexpr float kNoticeSeconds = 8.f;
+    const std::string& saveNotice() const { return notice; }
+
 private:
     std::function<float()> unscaledDt;
+    std::string notice;
+    float noticeLeft = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/storage/Prefs.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -17,11 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kFileName = "prefs.json";
 
-using Value = std::variant<int, float, std::string>;
+using Value = Prefs::Value;
 
 struct Store {
     bool open = false;
     bool dirty = false;
+    bool failing = false;  // the last Save failed and said so
     fs::path file;
     std::map<std::string, Value> values;
 };
@@ -39,39 +42,75 @@ nlohmann::json FloatToJson(float v) {
 }
 
 std::optional<float> FloatFromJson(const nlohmann::json& j) {
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number()) {
+        // A number a float cannot hold would come back as infinity: the store was not written by us.
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
+        return float(d);
+    }
     if (j == "nan") return NAN;
     if (j == "inf") return INFINITY;
     if (j == "-inf") return -INFINITY;
     return std::nullopt;
 }
 
+// The store is three levels deep; anything far deeper is not ours, and a value nested thousands deep
+// would exhaust the stack in every later copy of it.
+constexpr int kMaxDepth = 16;
+
+// The whole numbers a store may hold: an int, as the game writes them. A wider number was not written by
+// this game; cutting it to an int would silently change the player's value, so the file counts as damaged.
+std::optional<int> IntFromJson(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<std::uint64_t>();
+        if (u > std::uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return int(u);
+    }
+    if (!j.is_number_integer()) return std::nullopt;
+    auto i = j.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(i);
+}
+
+}  // namespace
+
 // Anything but a complete store of the shape Save writes counts as damaged.
-std::optional<std::map<std::string, Value>> Parse(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+std::optional<std::map<std::string, Value>> Prefs::ParseStore(const std::string& text) {
+    bool tooDeep = false;
+    nlohmann::json doc = nlohmann::json::parse(
+        text,
+        [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxDepth) tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep || doc.is_discarded() || !doc.is_object()) return std::nullopt;
     std::map<std::string, Value> values;
     for (const char* section : {"ints", "floats", "strings"})
         if (doc.contains(section) && !doc[section].is_object()) return std::nullopt;
-    const nlohmann::json ints = doc.value("ints", nlohmann::json::object());
-    for (auto& [key, v] : ints.items()) {
-        if (!v.is_number_integer()) return std::nullopt;
-        values[key] = v.get<int>();
+    static const nlohmann::json none = nlohmann::json::object();
+    auto section = [&](const char* name) -> const nlohmann::json& {
+        auto it = doc.find(name);
+        return it == doc.end() ? none : *it;
+    };
+    for (auto& [key, v] : section("ints").items()) {
+        auto i = IntFromJson(v);
+        if (!i) return std::nullopt;
+        values[key] = *i;
     }
-    const nlohmann::json floats = doc.value("floats", nlohmann::json::object());
-    for (auto& [key, v] : floats.items()) {
+    for (auto& [key, v] : section("floats").items()) {
         auto f = FloatFromJson(v);
         if (!f) return std::nullopt;
         values[key] = *f;
     }
-    const nlohmann::json strings = doc.value("strings", nlohmann::json::object());
-    for (auto& [key, v] : strings.items()) {
+    for (auto& [key, v] : section("strings").items()) {
         if (!v.is_string()) return std::nullopt;
         values[key] = v.get<std::string>();
     }
     return values;
 }
 
+namespace {
 std::string Serialise(const std::map<std::string, Value>& values) {
     nlohmann::json doc = {{"ints", nlohmann::json::object()},
                           {"floats", nlohmann::json::object()},
@@ -170,10 +209,13 @@ bool Prefs::Save() {
     Store& s = S();
     if (!s.open || !s.dirty) return true;
     if (!SaveFiles::WriteAtomic(s.file, Serialise(s.values))) {
-        Log::Error("Preferences not saved; they stay in memory and are written at the next save");
+        if (!s.failing)
+            Log::Error("Preferences not saved; they stay in memory and are written at the next save");
+        s.failing = true;
         return false;
     }
     s.dirty = false;
+    s.failing = false;
     return true;
 }
 
@@ -186,7 +228,7 @@ void Prefs::Open(const fs::path& dir) {
     std::error_code ec;
     if (!fs::exists(s.file, ec)) return;
     auto text = SaveFiles::ReadWhole(s.file);
-    auto values = text ? Parse(*text) : std::nullopt;
+    auto values = text ? ParseStore(*text) : std::nullopt;
     if (values) {
         s.values = std::move(*values);
         return;
@@ -205,6 +247,7 @@ fs::path Prefs::FilePath() { return Opened().file; }
 
 nlohmann::json Prefs::Dump() {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, v] : Opened().values) std::visit([&](const auto& x) { out[key] = x; }, v);
+    for (const auto& entry : Opened().values)
+        std::visit([&](const auto& x) { out[entry.first] = x; }, entry.second);
     return out;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <variant>
 
 // The player's key-value store: ints, floats and strings under opaque keys (they come from level data and
 // never become paths). Reads come from memory; Save writes one file in the save folder, atomically, and only
@@ -24,4 +27,9 @@ public:
     static void Close();
     static std::filesystem::path FilePath();
     static nlohmann::json Dump();  // every key with its value, for the --dump file
+
+    // The values of a store file's text, or nothing when the text is not a whole store as Save writes it
+    // (the file is then set aside as damaged).
+    using Value = std::variant<int, float, std::string>;
+    static std::optional<std::map<std::string, Value>> ParseStore(const std::string& text);
 };

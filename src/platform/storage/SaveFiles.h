@@ -27,4 +27,17 @@ public:
     // and fails as a full disk would.
     using WriteFault = std::function<bool(const std::filesystem::path& target)>;
     static void SetWriteFault(WriteFault fault);
+    static bool Faulted(const std::filesystem::path& target);  // other writers in the save folder obey it too
+
+    // Whether a write failed during this run (the game then ends with status 1), and the player's notice
+    // of the first failure, handed out once.
+    static bool AnyWriteFailed();
+    static std::optional<std::string> TakeFailureNotice();
+    static void ResetFailures();  // tests: a fresh run
+
+    // One game process a save folder: an advisory lock on "platformer.lock" held until exit. Nothing when
+    // the lock is taken; the message says which process holds the folder. A folder where no lock file can
+    // be made (read-only) is not locked: nothing can be written there anyway.
+    static std::optional<std::string> LockFolder(const std::filesystem::path& dir);
+    static void UnlockFolder();
 };

@@ -1,6 +1,7 @@
 #include "services/persistence/CoinsCollection.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -38,7 +39,11 @@ void CoinsCollection::SavePool() {
 
 void CoinsCollection::SavePoolToData() {
     // A bank object placed in a scene never read the bank; its sum must not wipe coins already banked.
-    int total = std::max(coinsCollected + coinsPool, Prefs::GetInt("coinsCollected", 0));
+    // A bank at the integer maximum stays there: a wrapped sum would fall under the guard and lose coins.
+    int sum = 0;
+    if (__builtin_add_overflow(coinsCollected, coinsPool, &sum))
+        sum = coinsCollected > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    int total = std::max(sum, Prefs::GetInt("coinsCollected", 0));
     Log::Info("Collected coins now: " + std::to_string(total));
     Prefs::SetInt("coinsCollected", total);
 }

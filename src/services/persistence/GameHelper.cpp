@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "platform/base/Log.h"
@@ -55,6 +56,7 @@ void GameHelper::Unregister(SaveableObject* object) {
 }
 
 std::string GameHelper::FormatCoordinate(float value) {
+    if (!std::isfinite(value)) return "0";
     double rounded = std::nearbyint(double(value) * 100.0) / 100.0;
     if (rounded == 0) rounded = 0;  // no "-0"
     char buf[32];
@@ -63,16 +65,31 @@ std::string GameHelper::FormatCoordinate(float value) {
     return std::string(buf, end);
 }
 
-bool GameHelper::IsKnownTemplate(const std::string& templatePath) {
-    return templatePath.starts_with("templates/") && Resources::IsSafePath(templatePath) &&
-           Resources::TemplateExists(templatePath);
+bool GameHelper::IsSaveableTemplate(const std::string& templatePath) {
+    if (!templatePath.starts_with("templates/") || !Resources::IsSafePath(templatePath) ||
+        !Resources::TemplateExists(templatePath))
+        return false;
+    auto doc = Resources::LoadTemplate(templatePath);
+    if (!doc || !doc->is_object()) return false;
+    auto components = doc->find("components");
+    if (components == doc->end() || !components->is_array()) return false;
+    for (const auto& c : *components)
+        if (c.is_object() && c.value("type", json()) == "SaveableObject") return true;
+    return false;
 }
 
 void GameHelper::AppendInstances(pugi::xml_node root, const std::vector<Ref<SaveableObject>>& saveables) {
+    bool toldNotFinite = false;
     for (const auto& ref : saveables) {
         SaveableObject* object = ref.get();
         if (!object) continue;
         Vector3 p = object->transform()->position();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            if (!toldNotFinite)
+                Log::Warning("Saveable object \"" + object->gameObject()->name +
+                             "\" is at a position that is not finite; the snapshot keeps it at 0");
+            toldNotFinite = true;
+        }
         pugi::xml_node instance = root.append_child("instance");
         instance.append_attribute("x") = FormatCoordinate(p.x).c_str();
         instance.append_attribute("y") = FormatCoordinate(p.y).c_str();
@@ -131,7 +148,8 @@ std::optional<GameHelper::Snapshot> GameHelper::Read(const std::string& fileName
         for (int i = 0; i < 3; ++i) {
             pugi::xml_attribute a = instance.attribute(names[i]);
             std::optional<double> v = a ? Mathf::ParseNumber(a.value()) : std::nullopt;
-            if (!v || !std::isfinite(*v)) {
+            // A float cannot hold it: it would restore at infinity.
+            if (!v || !std::isfinite(*v) || std::abs(*v) > double(std::numeric_limits<float>::max())) {
                 Log::Warning(std::string("Error: Parse ") + labels[i] + " " + (a ? a.value() : "(missing)") +
                              " at instance " + std::to_string(index) + " of " + fileName +
                              "; nothing restored");
@@ -165,8 +183,15 @@ void GameHelper::Load() {
         if (saveable && !saveable->started()) Destroy(ref.get());
     }
     restored_.clear();
+    bool toldRefused = false;
     for (const Entry& entry : snapshot->instances) {
-        if (!IsKnownTemplate(entry.templatePath)) continue;
+        if (!IsSaveableTemplate(entry.templatePath)) {
+            if (!toldRefused)
+                Log::Warning("Level load: " + *file + " names \"" + entry.templatePath +
+                             "\", which is no saveable template; not restored");
+            toldRefused = true;
+            continue;
+        }
         if (GameObject* made = Instantiate(Template{entry.templatePath}, entry.position))
             restored_.emplace_back(made);
     }

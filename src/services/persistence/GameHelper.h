@@ -54,12 +54,14 @@ public:
     static std::optional<std::string> ChooseFile(const std::string& own);
     // Reads and checks the whole file. Nothing (and one warning) when any part of it cannot be used.
     static std::optional<Snapshot> Read(const std::string& fileName);
-    // Two decimals, ties to even, "." whatever the locale, at most seven significant digits.
+    // Two decimals, ties to even, "." whatever the locale, at most seven significant digits. A position
+    // that is not finite is written as 0, so the file stays readable.
     static std::string FormatCoordinate(float value);
     // Writes one "instance" element per live saveable object under `root`.
     static void AppendInstances(pugi::xml_node root, const std::vector<Ref<SaveableObject>>& saveables);
-    // A template path from a file is used only when it names one of the game's own templates.
-    static bool IsKnownTemplate(const std::string& templatePath);
+    // A template path from a file is used only when it names one of the game's own templates that the
+    // snapshot keeps (its object carries a SaveableObject): a hero or a boss cannot be conjured from a file.
+    static bool IsSaveableTemplate(const std::string& templatePath);
 
     static void Reflect(Fields<GameHelper>& f);
 

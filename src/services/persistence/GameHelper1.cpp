@@ -57,7 +57,7 @@ void GameHelper1::Load() {
         if (ref) Destroy(ref->gameObject());
     for (const GameHelper::Entry& entry : snapshot->instances) {
         // This keeper stops at the first object it cannot make.
-        if (!GameHelper::IsKnownTemplate(entry.templatePath)) break;
+        if (!GameHelper::IsSaveableTemplate(entry.templatePath)) break;
         Instantiate(Template{entry.templatePath}, entry.position);
     }
     bool hero = heroCoins && heroCoins().has_value();
