@@ -4,6 +4,8 @@
 #include "enemies/EnemyTriggerZone.h"
 #include "platform/core/GameObject.h"
 #include "ui/UILevelInfo.h"
+#include "ui/UISkip.h"
+#include "ui/UITotalShadow.h"
 
 void LevelLinks::HoldEnemies(bool hold) { Enemy::pauseAction = hold; }
 
@@ -65,19 +67,23 @@ bool LevelLinks::HideJumpingItem(GameObject* item) {
 }
 
 void LevelLinks::ShowShadow(float speed) {
-    if (showShadow) showShadow(speed);
+    if (showShadow) return showShadow(speed);
+    UITotalShadow::OnShowShadow(speed);
 }
 
 void LevelLinks::HideShadow(float speed, float delay) {
-    if (hideShadow) hideShadow(speed, delay);
+    if (hideShadow) return hideShadow(speed, delay);
+    UITotalShadow::OnHideShadow(speed, delay);
 }
 
 void LevelLinks::SkipWith(std::function<void()> callback, bool showShadows) {
-    if (skipWith) skipWith(std::move(callback), showShadows);
+    if (skipWith) return skipWith(std::move(callback), showShadows);
+    UISkip::SkipWith(std::move(callback), showShadows);
 }
 
 void LevelLinks::SkipBreak() {
-    if (skipBreak) skipBreak();
+    if (skipBreak) return skipBreak();
+    UISkip::Break();
 }
 
 void LevelLinks::TriggerNextLevel() {

@@ -27,7 +27,7 @@ struct LevelLinks {
     // A loot drop that jumps and hides: show it again; start hiding it (true when it was one).
     static inline std::function<void(GameObject* item)> showJumpingItem;
     static inline std::function<bool(GameObject* item)> hideJumpingItem;
-    // The full-screen black fade and the skip prompt.
+    // The full-screen black fade and the skip prompt; tests stand in for them, unset the screens answer.
     static inline std::function<void(float speed)> showShadow;
     static inline std::function<void(float speed, float delay)> hideShadow;
     static inline std::function<void(std::function<void()> callback, bool showShadows)> skipWith;

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "services/input/UIGamepadToMouse.h"
+#include "services/loading/LoadingSceneManager.h"
 #include "ui/CinematicDialog.h"
 
 void UICinematic::UICinemaText::Reflect(Fields<UICinemaText>& f) {
@@ -208,10 +209,8 @@ void UICinematic::StartNextLevel() {
 
 void UICinematic::RequestLoad() {
     canControl = false;
-    Invoke("LoadNextLevel", 0.6f);
+    LoadingSceneManager::LoadScene(nextLevel, 0.6f);
 }
-
-void UICinematic::LoadNextLevel() { SceneManager::LoadScene(nextLevel); }
 
 void UICinematic::PauseDialogFrames() {
     pauseDialogFrames = true;
@@ -246,7 +245,6 @@ void UICinematic::Reflect(Fields<UICinematic>& f) {
     f.Method("SkipNextFrame", &UICinematic::SkipNextFrame);
     f.Method("SkipAll", &UICinematic::SkipAll);
     f.Method("StartNextLevel", &UICinematic::StartNextLevel);
-    f.Method("LoadNextLevel", &UICinematic::LoadNextLevel);
     f.Method("PauseDialogFrames", &UICinematic::PauseDialogFrames);
     f.Method("UnpauseDialogFrames", &UICinematic::UnpauseDialogFrames);
 }

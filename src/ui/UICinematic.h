@@ -82,7 +82,6 @@ private:
     void NextTextFrame();
     void UpdateCounter();
     void RequestLoad();
-    void LoadNextLevel();
     void PlayMask(const std::string& state);
     bool moveOnFromEmptyDialog_ = false;
 };

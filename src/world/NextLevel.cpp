@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/storage/Prefs.h"
+#include "services/loading/LoadingSceneManager.h"
 #include "services/persistence/CoinsCollection.h"
 #include "ui/UILevelEnd.h"
 #include "world/OpenLevelMap.h"
@@ -66,7 +67,7 @@ void NextLevel::_StartNextLevel() {
     }
     CoinsCollection::SavePool();
     if (!dontOpenLevel) OpenLevelMap::OpenLevel();
-    SceneManager::LoadScene(nextLevel);
+    LoadingSceneManager::LoadScene(nextLevel, 0.5f);
 }
 
 void NextLevel::Reflect(Fields<NextLevel>& f) {

@@ -8,6 +8,9 @@
 #include "ui/Ui_manager.h"
 
 namespace {
+// The loader's fixed waits (0.5 s, the 6 s countdown and 3 s more) and a margin, at 1/60 s a frame.
+constexpr int kLoaderFrames = int((0.5 + 6.0 + 3.0 + 1.0) * 60);
+
 std::string ActiveScene() {
     Scene* s = SceneManager::GetActiveScene();
     return s ? s->name() : "";
@@ -55,7 +58,8 @@ TEST(CutScene, TapDialogHoldAndNextLevel) {
     EXPECT_FALSE(show->canControl);
     EXPECT_EQ(ActiveScene(), "cutscene_test");
     game.Run(0.7);
-    EXPECT_EQ(ActiveScene(), "dialogs_test") << "the full skip loads the next level after the loader's pause";
+    EXPECT_EQ(ActiveScene(), "LoadingScene") << "the full skip goes through the loader after its pause";
+    EXPECT_TRUE(game.RunUntil([] { return ActiveScene() == "dialogs_test"; }, kLoaderFrames));
 }
 
 TEST(CutScene, RunsOutOnItsOwn) {
@@ -72,7 +76,8 @@ TEST(CutScene, EmptyShowLoadsTheNextSceneAtOnce) {
     game.LoadSceneText(R"({"name": "empty_show", "objects": [
       {"id": 1, "name": "Show", "components": [{"type": "UICinematic", "nextLevel": 4}]}]})");
     game.Run(1.0);
-    EXPECT_EQ(ActiveScene(), "dialogs_test");
+    EXPECT_EQ(ActiveScene(), "LoadingScene");
+    EXPECT_TRUE(game.RunUntil([] { return ActiveScene() == "dialogs_test"; }, kLoaderFrames));
     EXPECT_TRUE(game.Logged("ERROR: SKIP BUTTON NOT ASSIGN!"));
 }
 

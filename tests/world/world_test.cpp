@@ -38,7 +38,8 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     ASSERT_TRUE(game.RunUntil([&] { return platform->transform()->position().x > 61.1f; }, 400))
         << "it rides";
     game.Press("D");
-    game.RunUntil([&] { return !game.Object("Level Exit"); }, 400);
+    // The exit goes through the loader: its pause, "LoadingScene" and its fixed waits.
+    game.RunUntil([&] { return !game.Object("Level Exit") && !game.Object("LoadingManager"); }, 1200);
     EXPECT_EQ(Prefs::GetInt("LevelVisible_2"), 1);
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 4);
     EXPECT_TRUE(game.Object("Far Ground")) << "the next scene (hero_test) has its own Far Ground";

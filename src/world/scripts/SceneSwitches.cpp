@@ -6,6 +6,7 @@
 #include "platform/physics/CapsuleCollider2D.h"
 #include "services/persistence/GameHelper.h"
 #include "ui/UIDialogs.h"
+#include "ui/UISkip.h"
 #include "world/scripts/Links.h"
 #include "world/scripts/StaticHandles.h"
 
@@ -24,13 +25,15 @@ void TurnOn::OnTriggerEnter2D(Collider2D* other) {
     // The hero's feet and circle colliders pass through without starting the scene.
     if (!other || !other->IsExactly<CapsuleCollider2D>() || !links::IsHero(other)) return;
     Activate(on);
-    if (useSkip && skipWith) {
+    if (useSkip) {
         Ref<TurnOn> self(this);
-        skipWith(
-            [self] {
-                if (self) self->CloseBySkip();
-            },
-            false);
+        auto skipped = [self] {
+            if (self) self->CloseBySkip();
+        };
+        if (skipWith)
+            skipWith(skipped, false);
+        else
+            UISkip::SkipWith(skipped, false);
     }
     Invoke("SimpleMethod", timeToInvoke);
 }
