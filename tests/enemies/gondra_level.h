@@ -45,9 +45,13 @@ struct GondraLevel {
             e->Freeze();
         }
     }
-    // The hero held still at a point (kinematic, no velocity).
-    void PlaceHero(float x, float y) {
-        hero->physics->SetBodyType(RigidbodyType2D::Kinematic);
+    // The hero held still at a point, out of the physics step; `rayTarget` keeps it kinematic instead, so
+    // rays find it (it then drifts a little, by its own velocity).
+    void PlaceHero(float x, float y, bool rayTarget = false) {
+        if (rayTarget)
+            hero->physics->SetBodyType(RigidbodyType2D::Kinematic);
+        else
+            hero->physics->SetSimulated(false);
         hero->physics->SetVelocity({0, 0});
         hero->transform()->SetPosition({x, y, 0});
     }

@@ -14,7 +14,7 @@ struct GondraDuel {
     explicit GondraDuel(float heroOffset, float heroDy = 0) {
         level.OnlyAwake("Gondra");
         g = level.Hold<EnemyGondra>("Gondra", 14, 0.95f);
-        level.PlaceHero(14 + heroOffset, 0.95f + heroDy);
+        level.PlaceHero(14 + heroOffset, 0.95f + heroDy, true);
     }
 };
 
@@ -86,7 +86,7 @@ TEST(EnemyGondra, CombinationHitsStunOnlyWhenAllThreeCount) {
         d.g->SetEnabled(false);  // no second combination: only this one's hits run on
         if (c.moveAwayAt > 0) {
             d.level.game.Run(c.moveAwayAt);
-            d.level.PlaceHero(20, 0.95f);  // out of the ray: the last hit misses silently
+            d.level.PlaceHero(20, 0.95f, true);  // out of the ray: the last hit misses silently
         }
         if (guard) {
             d.level.game.Run(1.2);
