@@ -12,7 +12,7 @@ class GondraBench : public Behaviour {
 public:
     std::vector<Ref<Transform>> bays;
     int hitDamage = 5;
-    int instantDamage = 40;
+    int instantDamage = 100;
     float stunTime = 2;
     float stunForce = 8;
 
