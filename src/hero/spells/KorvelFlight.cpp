@@ -8,6 +8,7 @@
 #include "hero/Character.h"
 #include "hero/spells/KorvelTaranHook.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -128,9 +129,11 @@ void KorvelFlight::DamageEvery(int step, Vector2 pos, Vector2 dir, int damage) {
         if (effectPush) {
             float s = 1 + Curve(SmartMath::Percent(15, float(15 - step)) / 100.f);
             bool right = owner && owner->facedRight();
-            if (GameObject* e =
-                    Instantiate(effectPush, {pos.x, pos.y, 0}, Quaternion::Euler(0, 0, right ? -90.f : 90.f)))
+            if (GameObject* e = Instantiate(effectPush, {pos.x, pos.y, 0},
+                                            Quaternion::Euler(0, 0, right ? -90.f : 90.f))) {
                 e->transform()->SetLocalScale({s, s, 0});
+                Destroy(e, 1);  // effects here carry no timer of their own
+            }
         }
         for (const Ref<Enemy>& e : std::vector<Ref<Enemy>>(Enemy::allEnemies)) {
             if (!e || e->isDead || e->damageTime() > 0) continue;
@@ -152,11 +155,13 @@ void KorvelFlight::FixedUpdate() {
 }
 
 void KorvelFlight::TriggerOff() {
+    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
+    const bool wasRunning = triggered;
     triggered = false;
     fireWalk = false;
     attackDelay = 0;
     CancelInvoke();
-    if (owner) {
+    if (owner && wasRunning) {
         owner->SetState(Character::CharacterState::Idle);
         owner->SetAnimation("Idle");
     }

@@ -45,10 +45,12 @@ void KorvelShield::FixedUpdate() {
 void KorvelShield::TriggerOff() { BreakAll(); }
 
 void KorvelShield::BreakAll() {
+    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
+    const bool wasRunning = triggered;
     shieldDelay = 0;
     triggered = false;
     CancelInvoke();
-    if (owner) owner->SetState(Character::CharacterState::Idle);
+    if (owner && wasRunning) owner->SetState(Character::CharacterState::Idle);
     if (shield) shield->gameObject()->SetActive(false);
     CharSpell::TriggerOff();
 }

@@ -4,6 +4,7 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
@@ -56,8 +57,10 @@ void KorvelUltimate::FixedUpdate() {
         e->TakeDamage(damage);
         hit = true;
         if (damageEffect)
-            if (GameObject* fx = Instantiate(damageEffect, {p.x, p.y - 0.85f, p.z}))
+            if (GameObject* fx = Instantiate(damageEffect, {p.x, p.y - 0.85f, p.z})) {
                 fx->transform()->SetLocalScale({h.x - p.x < 0 ? 1.f : -1.f, 1, 1});
+                Destroy(fx, 1);  // effects here carry no timer of their own
+            }
     }
     if (hit && owner) owner->SetSound(0, "FireDamage", false, 0);
 }

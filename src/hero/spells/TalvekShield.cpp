@@ -63,10 +63,12 @@ void TalvekShield::FixedUpdate() {
 void TalvekShield::TriggerOff() { BreakAll(); }
 
 void TalvekShield::BreakAll() {
+    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
+    const bool wasRunning = triggered;
     shieldDelay = 0;
     triggered = false;
     CancelInvoke();
-    if (owner) {
+    if (owner && wasRunning) {
         owner->SetState(Character::CharacterState::Idle);
         owner->SetAnimation("Idle");
     }

@@ -63,11 +63,13 @@ void TalvekVoid::FixedUpdate() {
 }
 
 void TalvekVoid::TriggerOff() {
+    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
+    const bool wasRunning = triggered;
     attackDelay = 0;
     triggered = false;
     if (voidObject) voidObject->SetActive(false);
     CancelInvoke();
-    if (owner) {
+    if (owner && wasRunning) {
         owner->SetState(Character::CharacterState::Idle);
         owner->SetAnimation("Idle");
     }
