@@ -74,10 +74,11 @@ void Character::SetStun(float time) {
     if (lockPlayer || isDead || immortalTime > 0) return;
     if (time > 0 && stunTime > 0) return;
     stunTime = time < 0 ? 0 : time;
+    // Spells end first: their ends put the hero back to Idle, and the stunned pose must win.
+    BreakSpells();
     if (blinks) blinks->BlinkLikeImmortal();
     state(int(CharacterState::Death));
     if (physics) physics->SetVelocity({0, 0});
-    BreakSpells();
 }
 
 void Character::SetStunWithPush(float time, Vector2 dir, float force) {
@@ -89,9 +90,9 @@ void Character::SetStunWithPush(float time, Vector2 dir, float force) {
         stunTime = time;
         if (physics) physics->AddForce({dir.x * force, dir.y * force}, ForceMode2D::Force);
     }
+    BreakSpells();
     if (blinks) blinks->BlinkLikeImmortal();
     state(int(CharacterState::Death));
-    BreakSpells();
 }
 
 void Character::SetSilence(float time) {
