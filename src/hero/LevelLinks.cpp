@@ -44,25 +44,7 @@ void LevelLinks::ResetSwordHits() {
     if (resetSwordHits) resetSwordHits();
 }
 
-void LevelLinks::OpenClosestPortal(Vector2 point, bool withEffect) {
-    if (openClosestPortal) openClosestPortal(point, withEffect);
-}
-
-void LevelLinks::ResetCold() {
-    if (resetCold) resetCold();
-}
-
 int LevelLinks::LevelID() { return UILevelInfo::levelID(); }
-
-void LevelLinks::SaveLevelStatistics() { UILevelInfo::SaveData(); }
-
-void LevelLinks::ShowJumpingItem(GameObject* item) {
-    if (showJumpingItem && item) showJumpingItem(item);
-}
-
-bool LevelLinks::HideJumpingItem(GameObject* item) {
-    return hideJumpingItem && item && hideJumpingItem(item);
-}
 
 void LevelLinks::ShowShadow(float speed) {
     if (showShadow) showShadow(speed);
@@ -91,10 +73,6 @@ void LevelLinks::Clear() {
     bossFightRunning = nullptr;
     restartBossRoom = nullptr;
     resetSwordHits = nullptr;
-    openClosestPortal = nullptr;
-    resetCold = nullptr;
-    showJumpingItem = nullptr;
-    hideJumpingItem = nullptr;
     showShadow = nullptr;
     hideShadow = nullptr;
     skipWith = nullptr;

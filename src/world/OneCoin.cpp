@@ -5,7 +5,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/WorldHooks.h"
+#include "ui/UILevelInfo.h"
 
 void OneCoin::Awake() {
     overall_layer_counter(overall_layer_counter() + 1);
@@ -17,7 +17,7 @@ void OneCoin::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = Character::activeCharacter.get();
     if (inited || !other || !hero || other->gameObject() != hero->gameObject()) return;
     inited = true;
-    WorldHooks::AddData(0, 1);
+    UILevelInfo::AddData(0, 1);
     hero->AddCoins(1);
     hero->SetSound(0, "Coins", false, 1);
     Destroy(gameObject());

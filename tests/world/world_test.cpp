@@ -4,12 +4,12 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
 #include "world/WalkablePlatform.h"
 #include "world/Wave.h"
-#include "world/WorldHooks.h"
 
 namespace {
 int Frames(double seconds) { return int(seconds * 60 + 0.5); }
@@ -68,11 +68,11 @@ TEST(WorldPlatform, WaypointStepping) {
     EXPECT_NE(route->transform()->position().x, 3.f) << "left out of resets";
 }
 
-TEST(WorldHooks, CountsSaturate) {
+TEST(WorldCounts, Saturate) {
     struct Case {
         int a, b, expect;
     } cases[] = {{1, 2, 3}, {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, 5, INT_MAX}, {INT_MIN, -1, INT_MIN}};
-    for (const auto& c : cases) EXPECT_EQ(WorldHooks::SaturatingAdd(c.a, c.b), c.expect) << c.a << "+" << c.b;
+    for (const auto& c : cases) EXPECT_EQ(Mathf::SaturatingAdd(c.a, c.b), c.expect) << c.a << "+" << c.b;
 }
 
 TEST(WorldWater, SurfaceFromItsMarkers) {
