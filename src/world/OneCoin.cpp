@@ -9,8 +9,10 @@
 
 void OneCoin::Awake() {
     overall_layer_counter(overall_layer_counter() + 1);
-    // Neighbouring coins overlap; the stagger keeps their outlines from flickering.
-    if (auto* sr = GetComponentInChildren<SpriteRenderer>(true)) sr->sortingOrder += overall_layer;
+    // Neighbouring coins overlap; the stagger keeps their outlines from flickering. The whole coin moves up
+    // together, so its shine stays above its own face and is not covered by it.
+    for (SpriteRenderer* sr : GetComponentsInChildren<SpriteRenderer>(true))
+        sr->sortingOrder += overall_layer;
 }
 
 void OneCoin::OnTriggerEnter2D(Collider2D* other) {

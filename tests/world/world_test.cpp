@@ -6,8 +6,12 @@
 #include "hero/Character.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
+#include "ui/UILevelInfo.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
+#include "world/Hearth.h"
+#include "world/JumpingItem.h"
+#include "world/OneCoin.h"
 #include "world/WalkablePlatform.h"
 #include "world/Wave.h"
 
@@ -27,11 +31,19 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     EXPECT_EQ(Prefs::GetInt("Item_EnergyPotion"), 1);
     EXPECT_EQ(Prefs::GetInt("Collectable_Gem_id_1"), 1);
     EXPECT_EQ(Prefs::GetInt("Secret_world_test_vase"), 1) << "the strike broke the secret vase";
-    EXPECT_EQ(hero->coins(), 4) << "and the crate's coin";
+    EXPECT_EQ(hero->coins(), 6) << "and the crate's coin and the fighter's two";
     EXPECT_LT(hero->health(), 100) << "the pool and the saw hurt";
+    EXPECT_FALSE(game.Object("Loot Fighter")) << "the strike killed it";
+    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(0, true), 4 + 2) << "its two rolled coins join the level's total";
+    EXPECT_EQ(game.FindAll<JumpingItem>().size(), 3u) << "two coins and a heart were thrown";
+    EXPECT_TRUE(game.FindAll<OneCoin>().empty() && game.FindAll<Hearth>().empty())
+        << "and the hero took them";
     ASSERT_TRUE(FreezingHandler::freezingHandler);
     EXPECT_GT(FreezingHandler::freezingHandler->currentFreezingLevel(), 40.f);
     game.Step(1222 - Frames(15));
+    EXPECT_NEAR(game.Object("Switch Platform")->transform()->position().y, 5.5f, 0.01f)
+        << "the hero passing switched it on";
     game.Release("D").Step(Frames(1));
     EXPECT_EQ(hero->transform()->parent(), game.Object("Walkable Platform")->transform());
     auto* platform = game.Object("Walkable Platform");
@@ -40,7 +52,7 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     game.Press("D");
     game.RunUntil([&] { return !game.Object("Level Exit"); }, 400);
     EXPECT_EQ(Prefs::GetInt("LevelVisible_2"), 1);
-    EXPECT_EQ(Prefs::GetInt("coinsCollected"), 4);
+    EXPECT_EQ(Prefs::GetInt("coinsCollected"), 6);
     EXPECT_TRUE(game.Object("Far Ground")) << "the next scene (hero_test) has its own Far Ground";
     EXPECT_FALSE(game.Object("Level Exit"));
 }
