@@ -42,4 +42,15 @@ PY
 [ -s "$work/s/level900.xml" ] || fail "no level900.xml"
 grep -q '<root>' "$work/s/level900.xml" || fail "level900.xml has no root"
 python3 -c "import json,sys; [json.loads(l) for l in open(sys.argv[1])]" "$work/s/analytics.jsonl" || fail "analytics.jsonl"
+
+# The scripted walk through world_test reaches its exit: the coins are banked, the next map entry is
+# open in the saved preferences and the next scene runs after the loading scene's waits.
+"$game" --headless --scene world_test --frames 2800 --input "$(dirname "$0")/data/world_walk.txt" \
+  --save-dir "$work/walk" --dump "$work/walk.json" || fail "world walk run"
+python3 - "$work/walk.json" "$work/walk/prefs.json" <<'PY' || fail "the world walk did not reach its exit"
+import json, sys
+dump, prefs = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))["ints"]
+assert dump["activeScene"] == "hero_test", dump["activeScene"]
+assert prefs.get("coinsCollected") == 6 and prefs.get("LevelVisible_2") == 1, prefs
+PY
 echo ok

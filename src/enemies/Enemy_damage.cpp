@@ -12,6 +12,7 @@
 #include "ui/UIEnemyData.h"
 #include "ui/UIEnemyHealth.h"
 #include "ui/UILevelInfo.h"
+#include "world/NPCLoot.h"
 
 int Enemy::DamageTaken(int count, float resistance) {
     float r = std::min(resistance, 100.f);
@@ -142,10 +143,8 @@ void Enemy::Die() {
     if (isDead) return;
     std::erase_if(allEnemies, [this](const Ref<Enemy>& e) { return e.get() == this; });
     if (!lootDroped) {
-        // The loot handler lives with the level world; it is reached by its registered operation.
         if (!GetComponent<AISummon>())
-            for (Behaviour* b : gameObject()->GetComponents<Behaviour>())
-                if (b != this && b->HasMethod("RiseLoot")) b->CallMethod("RiseLoot");
+            if (NPCLoot* loot = GetComponent<NPCLoot>()) loot->RiseLoot();
         lootDroped = true;
     }
     isDead = true;

@@ -2,13 +2,13 @@
 
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
-#include "hero/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
 #include "services/persistence/GameHelper.h"
+#include "world/PortalManager.h"
 #include "world/WalkablePlatform.h"
 
 namespace {
@@ -65,7 +65,7 @@ void CharHandler::Awake() {
         Vector3 p = hero->transform()->position();
         at = {p.x, p.y};
     }
-    LevelLinks::OpenClosestPortal(at, false);
+    if (PortalManager* portal = PortalManager::ClosestPortal(at)) portal->ForceOpenNonEffect();
     tracker->checkPoint = spawn;
     DeathTrecker::SetPosition(spawn);
 }

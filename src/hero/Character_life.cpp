@@ -13,7 +13,9 @@
 #include "ui/UIDeathMessege.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIHealthBar.h"
+#include "world/FreezingHandler.h"
 #include "world/KillNonRevive.h"
+#include "world/PortalManager.h"
 #include "world/WalkablePlatform.h"
 
 void Character::ZeroHealth() {
@@ -54,6 +56,10 @@ void PlaceHero(Character& hero, Vector2 point) {
     hero.transform()->SetPosition({point.x, point.y, 0});
     if (hero.physics) hero.physics->SetVelocity({0, 0});
 }
+
+void ResetCold() {
+    if (FreezingHandler* cold = FreezingHandler::freezingHandler.get()) cold->currentFreezingLevel(0);
+}
 }  // namespace
 
 void Character::Restart() {
@@ -65,12 +71,12 @@ void Character::Restart() {
     LevelLinks::RestartBossRoom();
     WalkablePlatform::RestartPoints();
     PlaceHero(*this, tracker->checkPoint);
-    LevelLinks::OpenClosestPortal(tracker->checkPoint, true);
+    if (PortalManager* portal = PortalManager::ClosestPortal(tracker->checkPoint)) portal->ForceOpen();
     // Health and energy refuse a dead hero, so it lives again first.
     isDead = false;
     SetHealth(100);
     SetEnergy(100);
-    LevelLinks::ResetCold();
+    ResetCold();
     immortalTime = 3;
     ghostDelay = ghostTime;
 }
@@ -84,7 +90,7 @@ void Character::SpecialRestart() {
     isDead = false;
     SetHealth(100);
     SetEnergy(100);
-    LevelLinks::ResetCold();
+    ResetCold();
     immortalTime = 4;
     UIGameInventory::GetItemEffect("Immortality", 4);
 }

@@ -25,13 +25,6 @@ void LevelLinks::DamageEnemy(GameObject* enemy, int count) {
     if (Enemy* e = enemy->GetComponent<Enemy>()) e->TakeDamage(count);
 }
 
-bool LevelLinks::KillEnemy(GameObject* object) {
-    Enemy* e = object ? object->GetComponent<Enemy>() : nullptr;
-    if (!e) return false;
-    e->Kill();
-    return true;
-}
-
 bool LevelLinks::BossFightRunning() { return bossFightRunning && bossFightRunning(); }
 
 void LevelLinks::RestartBossRoom() {
@@ -42,25 +35,7 @@ void LevelLinks::ResetSwordHits() {
     if (resetSwordHits) resetSwordHits();
 }
 
-void LevelLinks::OpenClosestPortal(Vector2 point, bool withEffect) {
-    if (openClosestPortal) openClosestPortal(point, withEffect);
-}
-
-void LevelLinks::ResetCold() {
-    if (resetCold) resetCold();
-}
-
 int LevelLinks::LevelID() { return UILevelInfo::levelID(); }
-
-void LevelLinks::SaveLevelStatistics() { UILevelInfo::SaveData(); }
-
-void LevelLinks::ShowJumpingItem(GameObject* item) {
-    if (showJumpingItem && item) showJumpingItem(item);
-}
-
-bool LevelLinks::HideJumpingItem(GameObject* item) {
-    return hideJumpingItem && item && hideJumpingItem(item);
-}
 
 void LevelLinks::ShowShadow(float speed) {
     if (showShadow) return showShadow(speed);
@@ -92,10 +67,6 @@ void LevelLinks::Clear() {
     bossFightRunning = nullptr;
     restartBossRoom = nullptr;
     resetSwordHits = nullptr;
-    openClosestPortal = nullptr;
-    resetCold = nullptr;
-    showJumpingItem = nullptr;
-    hideJumpingItem = nullptr;
     showShadow = nullptr;
     hideShadow = nullptr;
     skipWith = nullptr;

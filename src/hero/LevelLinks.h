@@ -6,8 +6,8 @@
 
 class GameObject;
 
-// Where the hero's life reaches level parts that are built in other folders (enemies, bosses, portals,
-// cold, statistics, fades, the skip prompt). Each link does nothing, or answers neutrally, until its owner
+// Where the hero's life reaches level parts that are built in other folders (enemies, bosses, statistics,
+// fades, the skip prompt). Each link does nothing, or answers neutrally, until its owner
 // connects it by setting the function; the static operations are what the hero, the world and the screens
 // call.
 struct LevelLinks {
@@ -18,13 +18,6 @@ struct LevelLinks {
     static inline std::function<bool()> bossFightRunning;
     static inline std::function<void()> restartBossRoom;
     static inline std::function<void()> resetSwordHits;
-    // The portal nearest to a point opens, with or without its effect.
-    static inline std::function<void(Vector2 point, bool withEffect)> openClosestPortal;
-    // The cold meter back to 0.
-    static inline std::function<void()> resetCold;
-    // A loot drop that jumps and hides: show it again; start hiding it (true when it was one).
-    static inline std::function<void(GameObject* item)> showJumpingItem;
-    static inline std::function<bool(GameObject* item)> hideJumpingItem;
     // The full-screen black fade and the skip prompt; tests stand in for them, unset the screens answer.
     static inline std::function<void(float speed)> showShadow;
     static inline std::function<void(float speed, float delay)> hideShadow;
@@ -37,16 +30,10 @@ struct LevelLinks {
     static void CleanEnemyZones();
     static std::vector<GameObject*> LiveEnemies();
     static void DamageEnemy(GameObject* enemy, int count);
-    static bool KillEnemy(GameObject* object);
     static bool BossFightRunning();
     static void RestartBossRoom();
     static void ResetSwordHits();
-    static void OpenClosestPortal(Vector2 point, bool withEffect);
-    static void ResetCold();
     static int LevelID();
-    static void SaveLevelStatistics();
-    static void ShowJumpingItem(GameObject* item);
-    static bool HideJumpingItem(GameObject* item);
     static void ShowShadow(float speed);
     static void HideShadow(float speed, float delay);
     static void SkipWith(std::function<void()> callback, bool showShadows);

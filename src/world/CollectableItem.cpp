@@ -1,19 +1,20 @@
 #include "world/CollectableItem.h"
 
 #include "hero/Character.h"
+#include "platform/base/Mathf.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UIDamageNumbers.h"
-#include "world/WorldHooks.h"
+#include "ui/UILevelInfo.h"
 
 void CollectableItem::Start() {
     if (saveID == -1 || Prefs::GetInt(SaveKey(), 0) != 1) return;
     // Taken in an earlier visit: it counts as a found secret again and is gone.
-    WorldHooks::AddData(3, 1);
-    WorldHooks::SaveData();
+    UILevelInfo::AddData(3, 1);
+    UILevelInfo::SaveData();
     Destroy(gameObject());
 }
 
@@ -57,7 +58,7 @@ void CollectableItem::Use() {
 
 void CollectableItem::Collect() {
     const std::string key = "Item_" + link;
-    Prefs::SetInt(key, WorldHooks::SaturatingAdd(Prefs::GetInt(key, 0), 1));
+    Prefs::SetInt(key, Mathf::SaturatingAdd(Prefs::GetInt(key, 0), 1));
     Save();
     Prefs::Save();
     if (Character* hero = Character::activeCharacter.get()) hero->SetSound(1, "Item", false, 0);

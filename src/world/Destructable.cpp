@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/AbstractBullet.h"
+#include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "services/achievements/AchievementManager.h"
+#include "ui/UILevelInfo.h"
 #include "world/RandomLoot.h"
-#include "world/WorldHooks.h"
 
 namespace {
 float Distance2D(Vector3 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -39,7 +42,7 @@ void Destructable::TakeDamageSplash(int damage, Vector2 point, float range) {
 
 bool Destructable::StartSecret() {
     if (secretPreffsID.empty() || Prefs::GetInt(secretPreffsID, 0) <= 0) return false;
-    WorldHooks::AddData(3, 1);
+    UILevelInfo::AddData(3, 1);
     Destroy(gameObject());
     return true;
 }
@@ -68,7 +71,7 @@ void Destructable::UpdateSprite() {
 void Destructable::DamageObject(int count, Vector2 /*hitPoint*/) { DamageObject(count); }
 
 void Destructable::DamageObject(int count) {
-    curHealth = WorldHooks::SaturatingAdd(curHealth, -count);
+    curHealth = Mathf::SaturatingAdd(curHealth, -count);
     if (anim) anim->Play("Damage", 0, 0);
     if (source && !damageClip.empty()) source->PlayOneShot(damageClip);
     UpdateSprite();
@@ -93,7 +96,7 @@ void Destructable::LateDestroy() {
 
 void Destructable::OnPreffs() {
     if (!secretPreffsID.empty()) {
-        WorldHooks::AddData(3, 1);
+        UILevelInfo::AddData(3, 1);
         Prefs::SetInt(secretPreffsID, 1);
         // A found secret must survive a crash right after it.
         Prefs::Save();
@@ -107,17 +110,18 @@ void Destructable::FixedUpdate() { fallDamageDelay -= Time::fixedDeltaTime(); }
 void Destructable::OnTriggerEnter2D(Collider2D* other) {
     if (!other) return;
     GameObject* o = other->gameObject();
-    GameObject* owner = nullptr;
-    if (WorldHooks::IsShot(o, owner)) {
+    if (auto* shot = o->GetComponent<AbstractBullet>()) {
+        GameObject* owner = shot->GetOwner();
         if (Character* hero = Character::activeCharacter.get(); owner && hero && owner == hero->gameObject())
             DestroyObject();
         return;
     }
-    if (!WorldHooks::IsEnemy(o) || !canDamageByVelocity || velocity() <= 4.5f || fallDamageDelay > 0) return;
+    Enemy* enemy = o->GetComponent<Enemy>();
+    if (!enemy || !canDamageByVelocity || velocity() <= 4.5f || fallDamageDelay > 0) return;
     fallDamageDelay = fallDamageTime;
     Log::Info(std::to_string(velocity()));
     DamageObject(health / 2);
-    if (WorldHooks::damageEnemy) WorldHooks::damageEnemy(o, velocityDamage);
+    enemy->TakeInstantDamage(velocityDamage);
 }
 
 void Destructable::Reflect(Fields<Destructable>& f) {

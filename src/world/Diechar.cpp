@@ -1,6 +1,6 @@
 #include "world/Diechar.h"
 
-#include "hero/LevelLinks.h"
+#include "enemies/Enemy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "services/achievements/AchievementManager.h"
 #include "world/HeroContact.h"
+#include "world/JumpingItem.h"
 
 void Diechar::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject* item = collision.gameObject();
@@ -17,13 +18,17 @@ void Diechar::OnCollisionEnter2D(const Collision2D& collision) {
     Vector3 p = hero->transform()->position();
     item->transform()->SetPosition({p.x, p.y + 2, p.z});
     if (auto* body = item->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
-    LevelLinks::ShowJumpingItem(item);
+    if (auto* jumping = item->GetComponent<JumpingItem>()) jumping->Show();
 }
 
 void Diechar::OnTriggerEnter2D(Collider2D* other) {
     if (!other) return;
     GameObject* object = other->gameObject();
-    if (object->CompareTag("Item") && LevelLinks::HideJumpingItem(object)) return;
+    if (object->CompareTag("Item"))
+        if (auto* jumping = object->GetComponent<JumpingItem>()) {
+            jumping->Hide();
+            return;
+        }
     // Only the hero's round collider counts, so his other shapes do not kill twice.
     if (!other->IsExactly<CircleCollider2D>()) return;
     if (Character* hero = HeroOf(other)) {
@@ -36,7 +41,7 @@ void Diechar::OnTriggerEnter2D(Collider2D* other) {
             AchievementManager::SetData("TalvekDeath", "DeathTalvek", 1);
         return;
     }
-    LevelLinks::KillEnemy(object);
+    if (Enemy* enemy = object->GetComponent<Enemy>()) enemy->Kill();
 }
 
 void Diechar::Reflect(Fields<Diechar>& /*f*/) {}

@@ -4,6 +4,7 @@
 
 #include "hero/Character.h"
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -13,13 +14,12 @@
 #include "services/loading/LoadingSceneManager.h"
 #include "services/persistence/CoinsCollection.h"
 #include "ui/UILevelEnd.h"
+#include "ui/UILevelInfo.h"
 #include "world/OpenLevelMap.h"
-#include "world/WorldHooks.h"
 
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
-    WorldHooks::ResetTally();
 }
 
 void NextLevel::TriggerNextLevel() {
@@ -58,12 +58,12 @@ void NextLevel::_StartNextLevel() {
     leaving_ = true;
     if (!UILevelEnd::levelEnd) {
         // The statistics screen banks the level's coins at its Next; without one the exit does it.
-        int coins = WorldHooks::GetData(0);
-        Prefs::SetInt("coinsCollected", WorldHooks::SaturatingAdd(Prefs::GetInt("coinsCollected", 0), coins));
+        int coins = UILevelInfo::GetData(0, false);
+        Prefs::SetInt("coinsCollected", Mathf::SaturatingAdd(Prefs::GetInt("coinsCollected", 0), coins));
         Prefs::Save();
         Log::Info("[LEVEL] coins " + std::to_string(coins) + ", items " +
-                  std::to_string(WorldHooks::GetData(2)) + ", secrets " +
-                  std::to_string(WorldHooks::GetData(3)));
+                  std::to_string(UILevelInfo::GetData(2, false)) + ", secrets " +
+                  std::to_string(UILevelInfo::GetData(3, false)));
     }
     CoinsCollection::SavePool();
     if (!dontOpenLevel) OpenLevelMap::OpenLevel();

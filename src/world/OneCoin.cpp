@@ -5,19 +5,21 @@
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/WorldHooks.h"
+#include "ui/UILevelInfo.h"
 
 void OneCoin::Awake() {
     overall_layer_counter(overall_layer_counter() + 1);
-    // Neighbouring coins overlap; the stagger keeps their outlines from flickering.
-    if (auto* sr = GetComponentInChildren<SpriteRenderer>(true)) sr->sortingOrder += overall_layer;
+    // Neighbouring coins overlap; the stagger keeps their outlines from flickering. The whole coin moves up
+    // together, so its shine stays above its own face and is not covered by it.
+    for (SpriteRenderer* sr : GetComponentsInChildren<SpriteRenderer>(true))
+        sr->sortingOrder += overall_layer;
 }
 
 void OneCoin::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = Character::activeCharacter.get();
     if (inited || !other || !hero || other->gameObject() != hero->gameObject()) return;
     inited = true;
-    WorldHooks::AddData(0, 1);
+    UILevelInfo::AddData(0, 1);
     hero->AddCoins(1);
     hero->SetSound(0, "Coins", false, 1);
     Destroy(gameObject());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
@@ -12,13 +13,12 @@
 #include "platform/physics/Collision2D.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
-#include "world/WorldHooks.h"
 
 namespace {
 // Only the feet circle counts: the hero's capsule and trigger boxes brush platforms from the side.
 bool IsFeet(const Collider2D* c) { return c && c->IsExactly<CircleCollider2D>(); }
 
-bool IsEnemy(GameObject* o) { return WorldHooks::IsEnemy(o); }
+bool IsEnemy(GameObject* o) { return o && o->GetComponent<Enemy>(); }
 }  // namespace
 
 void WalkablePlatform::Flush() {

@@ -5,15 +5,20 @@
 #include "platform/core/Reflect.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UILevelInfo.h"
+#include "world/NPCLoot.h"
+#include "world/OneCoin.h"
 
 namespace {
-// Stands in for the level world's loot handler, which the base reaches by its operation's name.
-struct LootProbe : Behaviour {
-    int rises = 0;
-    void RiseLoot() { ++rises; }
-    static void Reflect(Fields<LootProbe>& f) { f.Method("RiseLoot", &LootProbe::RiseLoot); }
-};
-REGISTER_COMPONENT(LootProbe);
+// The level's loot handler and two solid coins on the enemy; the coins on the ground tell a drop.
+NPCLoot* GiveTwoCoins(Enemy* e) {
+    GameObject::Create("Loot Handler")->AddComponent<NPCLootHandler>()->coinPreff =
+        Template{"templates/world/Coin"};
+    auto* loot = e->gameObject()->AddComponent<NPCLoot>();
+    loot->lootType = NPCLootType::SOLID;
+    loot->lootBase.expectedCoins = 2;
+    return loot;
+}
+size_t CoinsLying(EnemyLevel& level) { return level.game.FindAll<OneCoin>().size(); }
 }  // namespace
 
 TEST(EnemyDamage, RuleInSinglePrecision) {
@@ -115,14 +120,15 @@ TEST(EnemyDamage, BuffsReplaceAndHealOncePerRecord) {
 TEST(EnemyDamage, DeathLeavesRegistryCountsOnceAndIsGoneAfterOneAndAHalfSeconds) {
     EnemyLevel level;
     Enemy* e = level.Any("Patrol Fighter");
-    auto* loot = e->gameObject()->AddComponent<LootProbe>();
+    GiveTwoCoins(e);
+    const size_t before = CoinsLying(level);
     Ref<GameObject> go = e->gameObject();
     ASSERT_EQ(Enemy::GetAtPoint({22, 0.9f}, 0.5f).size(), 1u);
     e->TakeDamage(100);
     EXPECT_TRUE(e->isDead);
-    EXPECT_EQ(loot->rises, 1);
     e->Die();
     e->Kill();
+    EXPECT_EQ(CoinsLying(level), before + 2) << "the loot is thrown once";
     EXPECT_EQ(UILevelInfo::GetData(1, false), 1) << "a kill counts once";
     EXPECT_TRUE(Enemy::GetAtPoint({22, 0.9f}, 0.5f).empty());
     EXPECT_EQ(go->layer(), 2);
@@ -135,11 +141,12 @@ TEST(EnemyDamage, DeathLeavesRegistryCountsOnceAndIsGoneAfterOneAndAHalfSeconds)
 TEST(EnemyDamage, SummonedEnemyDropsNoLootButCountsAKill) {
     EnemyLevel level;
     Enemy* e = level.Any("Patrol Fighter");
-    auto* loot = e->gameObject()->AddComponent<LootProbe>();
+    GiveTwoCoins(e);
+    const size_t before = CoinsLying(level);
     e->gameObject()->AddComponent<AISummon>()->lifeTime = 100;
     e->TakeInstantDamage(1000);
     EXPECT_TRUE(e->isDead);
-    EXPECT_EQ(loot->rises, 0);
+    EXPECT_EQ(CoinsLying(level), before);
     EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
 }
 

@@ -4,12 +4,16 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
+#include "ui/UILevelInfo.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
+#include "world/Hearth.h"
+#include "world/JumpingItem.h"
+#include "world/OneCoin.h"
 #include "world/WalkablePlatform.h"
 #include "world/Wave.h"
-#include "world/WorldHooks.h"
 
 namespace {
 int Frames(double seconds) { return int(seconds * 60 + 0.5); }
@@ -27,11 +31,19 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     EXPECT_EQ(Prefs::GetInt("Item_EnergyPotion"), 1);
     EXPECT_EQ(Prefs::GetInt("Collectable_Gem_id_1"), 1);
     EXPECT_EQ(Prefs::GetInt("Secret_world_test_vase"), 1) << "the strike broke the secret vase";
-    EXPECT_EQ(hero->coins(), 4) << "and the crate's coin";
+    EXPECT_EQ(hero->coins(), 6) << "and the crate's coin and the fighter's two";
     EXPECT_LT(hero->health(), 100) << "the pool and the saw hurt";
+    EXPECT_FALSE(game.Object("Loot Fighter")) << "the strike killed it";
+    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(0, true), 4 + 2) << "its two rolled coins join the level's total";
+    EXPECT_EQ(game.FindAll<JumpingItem>().size(), 3u) << "two coins and a heart were thrown";
+    EXPECT_TRUE(game.FindAll<OneCoin>().empty() && game.FindAll<Hearth>().empty())
+        << "and the hero took them";
     ASSERT_TRUE(FreezingHandler::freezingHandler);
     EXPECT_GT(FreezingHandler::freezingHandler->currentFreezingLevel(), 40.f);
     game.Step(1222 - Frames(15));
+    EXPECT_NEAR(game.Object("Switch Platform")->transform()->position().y, 5.5f, 0.01f)
+        << "the hero passing switched it on";
     game.Release("D").Step(Frames(1));
     EXPECT_EQ(hero->transform()->parent(), game.Object("Walkable Platform")->transform());
     auto* platform = game.Object("Walkable Platform");
@@ -41,7 +53,7 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     // The exit goes through the loader: its pause, "LoadingScene" and its fixed waits.
     game.RunUntil([&] { return !game.Object("Level Exit") && !game.Object("LoadingManager"); }, 1200);
     EXPECT_EQ(Prefs::GetInt("LevelVisible_2"), 1);
-    EXPECT_EQ(Prefs::GetInt("coinsCollected"), 4);
+    EXPECT_EQ(Prefs::GetInt("coinsCollected"), 6);
     EXPECT_TRUE(game.Object("Far Ground")) << "the next scene (hero_test) has its own Far Ground";
     EXPECT_FALSE(game.Object("Level Exit"));
 }
@@ -69,11 +81,11 @@ TEST(WorldPlatform, WaypointStepping) {
     EXPECT_NE(route->transform()->position().x, 3.f) << "left out of resets";
 }
 
-TEST(WorldHooks, CountsSaturate) {
+TEST(WorldCounts, Saturate) {
     struct Case {
         int a, b, expect;
     } cases[] = {{1, 2, 3}, {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, 5, INT_MAX}, {INT_MIN, -1, INT_MIN}};
-    for (const auto& c : cases) EXPECT_EQ(WorldHooks::SaturatingAdd(c.a, c.b), c.expect) << c.a << "+" << c.b;
+    for (const auto& c : cases) EXPECT_EQ(Mathf::SaturatingAdd(c.a, c.b), c.expect) << c.a << "+" << c.b;
 }
 
 TEST(WorldWater, SurfaceFromItsMarkers) {

@@ -29,6 +29,13 @@ inline float Round(float v) { return std::nearbyint(v); }
 inline int RoundToInt(float v) { return int(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return int(std::floor(v)); }
 inline int CeilToInt(float v) { return int(std::ceil(v)); }
+// Adds without wrapping: counters stop at the ends of int.
+constexpr int SaturatingAdd(int a, int b) {
+    constexpr int kMax = 2147483647, kMin = -kMax - 1;
+    if (b > 0 && a > kMax - b) return kMax;
+    if (b < 0 && a < kMin - b) return kMin;
+    return a + b;
+}
 
 // Numbers in text always use "." whatever the user's locale; parsing accepts "," too.
 std::string FormatFloat(double v, int maxDecimals = 6);

@@ -1,5 +1,6 @@
 #include "world/scripts/StrikeZone.h"
 
+#include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -12,6 +13,7 @@ void StrikeZone::OnTriggerEnter2D(Collider2D* other) {
     ++strikes;
     Vector3 p = transform()->position();
     Destructable::TakeDamageSplash(damage, {p.x, p.y}, range);
+    for (Enemy* enemy : Enemy::GetAtPoint({p.x, p.y}, range)) enemy->TakeDamage(damage);
 }
 
 void StrikeZone::Reflect(Fields<StrikeZone>& f) {

@@ -2,7 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 
-// A test level's stand-in for the hero's strike: the hero entering it hits the props around it.
+// A test level's stand-in for the hero's strike: the hero entering it hits the props and enemies around it.
 class StrikeZone : public Behaviour {
 public:
     int damage = 2;
