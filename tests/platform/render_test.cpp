@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -204,7 +205,8 @@ TEST(Render, UnknownSpritesDrawAMagentaPlaceholderAndLogOnce) {
 
 TEST(Render, PngSpritesScrollWithTheMaterialOffset) {
     // A 2x1 texture, red on the left and blue on the right, stretched over 4x2 units.
-    auto dir = std::filesystem::temp_directory_path() / "render_png_test";
+    // Named per process: two test runs on one machine must not share it.
+    auto dir = std::filesystem::temp_directory_path() / ("render_png_test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "sprites");
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<Uint8*>(img->pixels);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -86,7 +87,8 @@ TEST(WorldCoins, EachCoinKeepsItsShineAboveItsFace) {
 }
 
 TEST(WorldCollectables, StoredOnesStayTakenAfterARestartOfTheGame) {
-    const auto kept = std::filesystem::temp_directory_path() / "world-restart-prefs.json";
+    const auto kept = std::filesystem::temp_directory_path() /
+                      ("world-restart-prefs-" + std::to_string(getpid()) + ".json");
     {
         TestGame game("world_test");
         game.Press("D").Step(Frames(15));
