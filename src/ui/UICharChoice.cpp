@@ -26,6 +26,12 @@ void UICharChoice::Start() {
         if (!CheckCondition(p.condition)) break;
 }
 
+// Each visit of the chooser begins at the hero step.
+void UICharChoice::OnEnable() {
+    Show(charsPanel, true);
+    Show(diffPanel, false);
+}
+
 bool UICharChoice::CheckCondition(const std::string& condition) {
     if (condition.empty() || !Prefs::HasKey(condition)) return true;
     return Prefs::GetInt(condition, 0) > 0;

@@ -36,4 +36,5 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
 };
