@@ -20,7 +20,7 @@ for f in folders:
     assert os.path.isdir(os.path.join(src, f)), "no folder src/%s" % f
 for folder, name in [("platform/core", "Transform"), ("platform/physics", "Rigidbody2D"),
                      ("hero", "Character"), ("hero", "Sildra"), ("world", "WalkablePlatform"),
-                     ("app/sandbox", "SceneLink")]:
+                     ("app/sandbox", "SandboxExit")]:
     assert name in folders.get(folder, []), "%s not listed under %s:\n%s" % (name, folder, text)
 names = [n for ns in folders.values() for n in ns]
 assert len(names) == len(set(names)), "a type listed twice"

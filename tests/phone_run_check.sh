@@ -25,7 +25,7 @@ ms=$(( ($(date +%s%N) - start) / 1000000 ))
 python3 - "$work/dump.json" "$work/s" <<'PY' || fail "phone run state"
 import json, sys, base64, os
 d = json.load(open(sys.argv[1])); s = sys.argv[2]
-assert d["activeScene"] == "hero_test", d["activeScene"]
+assert d["activeScene"] == "level_map", d["activeScene"]  # the menu's Play opens the map
 o = d["online"]
 assert o["manager"] and o["authenticated"] and o["isGoogleEnabled"], o
 assert o["saveString"] == "GameSave;Coins:0;Last:1;AdBlock:0;HP:0;EP:0;IP:0;EC:0", o

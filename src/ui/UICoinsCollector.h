@@ -2,12 +2,20 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 
-// The level's coin counter of the in-level display.
+class Animator;
+class Image;
+class Text;
+
+// The in-level display's two coin counts: the coins of this level and the coin bank.
 class UICoinsCollector : public Behaviour {
 public:
-    int lastCount = 0;
-
     static inline Ref<UICoinsCollector> collector;
+
+    Ref<Image> icon;
+    Ref<Text> count;
+    Ref<Text> ownCoins;
+    Ref<Animator> anim;
+    int lastCount = 0;
 
     static void UpdateCounter(int value);
 
@@ -15,4 +23,5 @@ public:
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
 };

@@ -1,14 +1,35 @@
 #include "ui/UIIntro.h"
 
+#include <string>
+
+#include "platform/animation/Animator.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/Text.h"
+#include "services/online/GAInstance.h"
+#include "ui/UILevelInfo.h"
 
 void UIIntro::PushIntro() {
-    if (!intro) return;
-    if (intro->fieldPanel) intro->fieldPanel->SetActive(true);
+    UIIntro* i = intro.get();
+    if (!i) return;
+    GAInstance::SendEvent("Level_" + std::to_string(UILevelInfo::levelID()), "Statistics", "LevelStart", 1);
+    if (i->title) i->title->text = UILevelInfo::GetTitle();
+    if (i->fieldPanel) {
+        i->fieldPanel->SetActive(true);
+        if (auto* anim = i->fieldPanel->GetComponent<Animator>()) anim->Play("Rise", 0, 0);
+    }
+    i->Invoke("LateFlush", kShowSeconds);
+}
+
+void UIIntro::LateFlush() {
+    if (fieldPanel) fieldPanel->SetActive(false);
 }
 
 void UIIntro::Awake() { intro = this; }
 
-void UIIntro::Reflect(Fields<UIIntro>& f) { f("fieldPanel", &UIIntro::fieldPanel); }
+void UIIntro::Reflect(Fields<UIIntro>& f) {
+    f("fieldPanel", &UIIntro::fieldPanel);
+    f("title", &UIIntro::title);
+    f.Method("LateFlush", &UIIntro::LateFlush);
+}
 REGISTER_COMPONENT(UIIntro);

@@ -19,7 +19,8 @@ TEST(EnemyGate, PauseHoldsBodyAndAnimationAndReleasesThem) {
     EXPECT_FLOAT_EQ((f->*EnemyPeek::animator())->speed, 0);
     level.game.Run(1);
     EXPECT_EQ(f->transform()->position().x, held.x) << "a paused enemy does not move";
-    level.game.Tap("Escape").Step(3);
+    // The window stays up for its closing animation.
+    level.game.Tap("Escape").Step(3).Run(UIPauseManager::kAnimationTime);
     ASSERT_FALSE(UIPauseManager::isPaused());
     EXPECT_EQ((f->*EnemyPeek::body())->bodyType(), RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ((f->*EnemyPeek::animator())->speed, 1);

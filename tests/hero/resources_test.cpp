@@ -136,7 +136,8 @@ TEST(HeroHold, PauseStopsEveryTimer) {
     EXPECT_EQ(h->physics->bodyType(), RigidbodyType2D::Static);
     EXPECT_EQ(h->animator->speed, 0.f);
     EXPECT_NEAR(level.x(), 0, 0.01f);
-    level.game.Release("D").Tap("Escape").Step(1);
+    // The window stays up for its closing animation.
+    level.game.Release("D").Tap("Escape").Step(1).Run(UIPauseManager::kAnimationTime);
     EXPECT_FALSE(UIPauseManager::isPaused());
     level.game.Run(0.1);
     EXPECT_LT(h->slowRate, slow);

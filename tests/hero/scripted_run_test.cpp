@@ -45,7 +45,7 @@ TEST(HeroScriptedRun, DumpShowsPositionStateAndTimers) {
         121 Escape up
     )",
                                                                "hero_script"));
-    game.Step(150);
+    game.Step(200);
     DumpedHero hero = FindHero(Dump::Write());
     const json& f = hero.fields;
 
@@ -58,10 +58,12 @@ TEST(HeroScriptedRun, DumpShowsPositionStateAndTimers) {
     EXPECT_EQ(f["horizontal"].get<float>(), 0.f);
     EXPECT_EQ(f["lastCharacterGround"][0].get<float>(), x) << "grounded at the last frame";
 
-    // The frame timers run from where each was last set, except in the 20 frames the pause window
-    // was up (101..120: the window opens after the countdowns of frame 100 and closes after those of 120).
-    const int counted = 150 - 20;
-    const int sinceJump = 150 - 40 - 20;
+    // The frame timers run from where each was last set, except in the frames the pause window was up:
+    // it opens after the countdowns of frame 100, starts closing after those of 120 and stays up for its
+    // 0.6 s closing animation (36 frames more, 101..156).
+    const int paused = 20 + 36;
+    const int counted = 200 - paused;
+    const int sinceJump = 200 - 40 - paused;
     EXPECT_FLOAT_EQ(f["jumpLatent"].get<float>(), CountedDown(0.1f, sinceJump));
     EXPECT_FLOAT_EQ(f["jumpPressed"].get<float>(), CountedDown(1, sinceJump));
     EXPECT_FLOAT_EQ(f["jumpPush"].get<float>(), CountedDown(1, sinceJump));

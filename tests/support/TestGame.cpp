@@ -22,6 +22,17 @@ int TestGame::SceneNumber(const std::string& name) {
     return -1;
 }
 
+bool TestGame::ArriveIn(const std::string& scene) {
+    // The loader's pause, its 0.5 s, the 6 s countdown and 3 s more, with a margin.
+    const int loaderFrames = int((1.0 + 0.5 + 6.0 + 3.0 + 1.0) / engine_->options().headlessDelta);
+    return RunUntil(
+        [&] {
+            Scene* active = SceneManager::GetActiveScene();
+            return active && active->name() == scene;
+        },
+        loaderFrames);
+}
+
 TestGame::TestGame() : logs_(std::make_shared<std::vector<std::string>>()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "platformer-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");

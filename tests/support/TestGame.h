@@ -29,6 +29,9 @@ public:
     // The number of a scene of the scene list by its name (-1 when it is not listed), so tests survive a
     // renumbering of the list.
     static int SceneNumber(const std::string& name);
+    // Runs until `scene` is the active scene, through the loading scene's fixed waits; false when it does
+    // not arrive within them.
+    bool ArriveIn(const std::string& scene);
     static std::filesystem::path RepoPath(const std::string& relative);
 
     TestGame& LoadScene(const std::string& scene);
