@@ -132,7 +132,8 @@ void Character2::OnTriggerStay2D(Collider2D* other) {
 }
 
 void Character2::OnTriggerExit2D(Collider2D* other) {
-    if (IgnoredContact(other)) return;
+    // Switching the dead hero's colliders off ends its contacts; it still lies on the ground.
+    if (IgnoredContact(other) || dying_) return;
     isGrounded = false;
     ShieldPose();
 }
