@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "hero/Character.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ReflectDecl.h"
+#include "platform/core/Transform.h"
+
+namespace legacy {
+
+// The legacy hero's five-cell energy bar.
+class EnergysBar : public Behaviour {
+public:
+    std::vector<Ref<Transform>> Energys = std::vector<Ref<Transform>>(5);
+    Ref<Character> character;
+
+    void Refresh();
+
+    static void Reflect(Fields<EnergysBar>& f);
+
+    void Awake() override;
+};
+
+}  // namespace legacy
