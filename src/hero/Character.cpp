@@ -17,6 +17,7 @@
 #include "services/input/UIInputManager.h"
 #include "services/online/TrigerCheck.h"
 #include "services/persistence/GameHelper.h"
+#include "services/sound/TotalSound.h"
 #include "ui/UICoinsCollector.h"
 #include "ui/UIEnergyBar.h"
 #include "ui/UIGameInventory.h"
@@ -399,48 +400,96 @@ void Character::Move(const SpellBlocks& blocks) {
 // ---- spells ----
 
 void Character::TriggerSpellByID(int ID) {
-    if (ID < 0 || ID >= int(spellList.size()) || !spellList[size_t(ID)]) return;
+    if (ID < 0 || ID >= int(spellList.size())) return;
+    CharSpell* spell = spellList[size_t(ID)].get();
+    if (!spell || activeSpell.get() == spell) return;
     if (activeSpell) activeSpell->CheckEvent(3);
-    CallBackSpell(spellList[size_t(ID)].get());
+    // A running spell that survives another's start keeps the hero; the newcomer is told to end.
+    if (activeSpell) ExitSpell(spell);
+    spell->TriggerOn();
 }
 
-void Character::CallBackSpell(CharSpell* spell) { activeSpell = spell; }
+void Character::CallBackSpell(CharSpell* spell) {
+    if (activeSpell) ExitSpell(spell);
+    activeSpell = spell;
+}
 
 void Character::ExitSpell(CharSpell* spell) {
-    if (spell && activeSpell.get() == spell) activeSpell.Reset();
+    if (!spell) return;
+    if (activeSpell.get() == spell) {
+        spell->TriggerOff();
+        activeSpell.Reset();
+    } else {
+        spell->TriggerOff();
+    }
 }
 
 void Character::BreakSpell(CharSpell* spell) {
     if (!spell) return;
-    spell->BreakSpell();
-    ExitSpell(spell);
+    if (activeSpell.get() == spell) {
+        spell->BreakAll();
+        activeSpell.Reset();
+    } else {
+        spell->BreakAll();
+    }
 }
 
 void Character::BreakSpells() {
     for (auto& spell : spellList)
-        if (spell) spell->BreakSpell();
+        if (spell) spell->BreakAll();
     activeSpell.Reset();
 }
 
 // ---- sounds ----
 
-void Character::SetSound(int layer, const std::string& name, bool breakOther, float /*time*/) {
+int Character::SoundData::GetRandomID() {
+    const int n = int(randoms.size());
+    if (n <= 1) return 0;
+    if (n == 2) return Random::Range(0, 2);
+    // From three variants on, the last one is never drawn and a pick never repeats the previous one.
+    int pick = Random::Range(0, n - 1);
+    while (pick == randomID) pick = Random::Range(0, n - 1);
+    return pick;
+}
+
+const std::string& Character::SoundData::GetClip() {
+    if (randoms.empty()) return clip;
+    randomID = GetRandomID();
+    return randoms[size_t(randomID)];
+}
+
+Character::SoundData* Character::GetClipByName(const std::string& name) {
+    if (sounds.empty()) return nullptr;
+    for (auto& s : sounds)
+        if (s.name == name) return &s;
+    Log::Info("Cant find SoundData ''" + name + "''!");
+    return nullptr;
+}
+
+void Character::SetSound(int layer, const std::string& name, bool breakOther, float time) {
     if (isDead || (layer != 0 && layer != 1)) return;
     AudioSource* source = layer == 0 ? soundLayer.get() : spellLayer.get();
-    if (!source) return;
-    if (breakOther) source->Stop();
-    for (const auto& s : sounds) {
-        if (s.name != name) continue;
-        std::string clip = s.clip;
-        if (!s.randoms.empty()) clip = s.randoms[size_t(Random::Range(0, int(s.randoms.size())))];
-        if (!clip.empty()) source->PlayOneShot(clip, s.volume);
+    if (breakOther && source) source->Stop();
+    if (spellLayer) spellLayer->SetTime(time);
+    SoundData* entry = GetClipByName(name);
+    if (!entry) return;
+    const std::string& pick = entry->GetClip();
+    if (entry->playAround) {
+        TotalSound::PlayAround(entry->name, pick, entry->volume);
+        return;
     }
+    // The hero's own source plays the main clip, whatever the layer asked and the variant drawn.
+    if (soundLayer && !entry->clip.empty()) soundLayer->PlayOneShot(entry->clip, entry->volume);
 }
 
 void Character::BreakSound(int layer) {
     AudioSource* source = layer == 0 ? soundLayer.get() : layer == 1 ? spellLayer.get() : nullptr;
     if (source) source->Stop();
 }
+
+void Character::LeftStep() { SetSound(0, "LeftStep", false, 0); }
+
+void Character::RightStep() { SetSound(0, "RightStep", false, 0); }
 
 // ---- data ----
 
@@ -526,5 +575,7 @@ void Character::Reflect(Fields<Character>& f) {
     f.Method("AddCoins", &Character::AddCoins);
     f.Method("Restart", &Character::Restart);
     f.Method("SpecialRestart", &Character::SpecialRestart);
+    f.Method("LeftStep", &Character::LeftStep);
+    f.Method("RightStep", &Character::RightStep);
 }
 REGISTER_COMPONENT(Character);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "hero/CharChoice.h"
-#include "hero/CharSpell.h"
 #include "hero/ColorBlink.h"
+#include "hero/spells/CharSpell.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Vector.h"
@@ -46,6 +46,9 @@ public:
         int randomID = 0;
         float volume = 1;
         bool playAround = false;
+        // The clip to play: the main one, or a variant picked by GetRandomID.
+        const std::string& GetClip();
+        int GetRandomID();
         static void Reflect(Fields<SoundData>& f);
     };
 
@@ -201,6 +204,9 @@ public:
     // Sounds: layer 0 voice, layer 1 effects.
     void SetSound(int layer, const std::string& name, bool breakOther, float time);
     void BreakSound(int layer);
+    SoundData* GetClipByName(const std::string& name);
+    void LeftStep();
+    void RightStep();
 
     static void Reflect(Fields<Character>& f);
 

@@ -32,10 +32,6 @@ bool LevelLinks::KillEnemy(GameObject* object) {
     return true;
 }
 
-bool LevelLinks::KillTargetedShot(GameObject* object) {
-    return killTargetedShot && object && killTargetedShot(object);
-}
-
 bool LevelLinks::BossFightRunning() { return bossFightRunning && bossFightRunning(); }
 
 void LevelLinks::RestartBossRoom() {
@@ -93,7 +89,6 @@ void LevelLinks::TriggerNextLevel() {
 void LevelLinks::Clear() {
     liveEnemies = nullptr;
     damageEnemy = nullptr;
-    killTargetedShot = nullptr;
     bossFightRunning = nullptr;
     restartBossRoom = nullptr;
     resetSwordHits = nullptr;

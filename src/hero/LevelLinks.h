@@ -14,8 +14,6 @@ struct LevelLinks {
     // Tests stand in for the live enemies and their hits; unset, the enemy registry answers.
     static inline std::function<std::vector<GameObject*>()> liveEnemies;
     static inline std::function<void(GameObject* enemy, int count)> damageEnemy;
-    // True when the object was a targeted shot and has been removed.
-    static inline std::function<bool(GameObject* object)> killTargetedShot;
     // Boss arena: a fight is running; end it; the sword fight's hit count back to 0.
     static inline std::function<bool()> bossFightRunning;
     static inline std::function<void()> restartBossRoom;
@@ -40,7 +38,6 @@ struct LevelLinks {
     static std::vector<GameObject*> LiveEnemies();
     static void DamageEnemy(GameObject* enemy, int count);
     static bool KillEnemy(GameObject* object);
-    static bool KillTargetedShot(GameObject* object);
     static bool BossFightRunning();
     static void RestartBossRoom();
     static void ResetSwordHits();

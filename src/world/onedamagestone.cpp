@@ -1,6 +1,6 @@
 #include "world/onedamagestone.h"
 
-#include "hero/LevelLinks.h"
+#include "enemies/TargetedBullet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -10,7 +10,8 @@ void onedamagestone::OnTriggerEnter2D(Collider2D* other) {
     if (enterDebris || !other) return;
     Character* hero = HeroOf(other);
     // A shot is removed as it bursts the stone; the check comes first so the shot is consumed.
-    bool shot = !hero && LevelLinks::KillTargetedShot(other->gameObject());
+    TargetedBullet* shot = hero ? nullptr : other->gameObject()->GetComponent<TargetedBullet>();
+    if (shot) shot->KillBullet();
     if (!hero && !shot) return;
     if (debrisEffect) Instantiate(debrisEffect, transform()->position());
     if (hero) hero->CutHealth(damage, true);

@@ -1,0 +1,30 @@
+#pragma once
+#include "hero/Character.h"
+#include "hero/spells/CharSpell.h"
+
+// What the three guards share: the guard's time and its 5 s cooldown counted from the trigger, the hand
+// points, and the helpers for damage circles, the stun of shield-reactive enemies and the button countdown.
+class GuardSpell : public CharSpell {
+public:
+    float shieldTime = 1;
+    float shieldDelay = 0;
+    float cooldownShield = 5;
+    float cooldownDelay = 0;
+    Ref<Transform> rightPoint;
+    Ref<Transform> leftPoint;
+    bool triggered = false;
+
+    // Every live enemy within `radius` of the point takes the damage; overlapping circles hit twice.
+    void DamageCircle(Vector3 point, float radius, int damage);
+
+    static void Reflect(Fields<GuardSpell>& f);
+
+protected:
+    // (up + facing) / 2: the guard's point in front of the hero.
+    Vector2 GuardOffset() const;
+    void StunShieldReactive();
+    void DamageTicks(int damage);
+    // The button shows the cooldown left, rounded, and hides it in the last tenth of a second.
+    void ShowCooldown();
+    void HideCooldown();
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/base/Vector.h"
+
+class Character;
+class Enemy;
+
+// How every melee strike of the hero lands: the energy is spent, targets are searched around a point in
+// front of the hero, each enemy hit gives 5 energy back, props take 1, and a hit or a miss sounds.
+struct MeleeStrike {
+    static Vector2 HitPoint(Character& hero);
+    // `hit` deals the step's damage to one enemy. Returns whether anything was in reach.
+    static bool Land(Character& hero, int cost, float propReach, const std::string& hitSound,
+                     const std::function<void(Enemy&)>& hit);
+};

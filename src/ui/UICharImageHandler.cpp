@@ -1,0 +1,27 @@
+#include "ui/UICharImageHandler.h"
+
+#include "hero/Character.h"
+#include "platform/core/Reflect.h"
+
+void UICharImageHandler::ImageData::Reflect(Fields<ImageData>& f) {
+    f("character", &ImageData::character);
+    f("icon", &ImageData::icon).Names("sprite");
+}
+
+void UICharImageHandler::Reflect(Fields<UICharImageHandler>& f) {
+    f("image", &UICharImageHandler::image);
+    f("imageData", &UICharImageHandler::imageData);
+}
+REGISTER_COMPONENT(UICharImageHandler);
+
+void UICharImageHandler::Start() {
+    if (Character::activeCharacter) SetData(Character::activeCharacter->characterInfo);
+}
+
+void UICharImageHandler::SetData(CharChoice::Char character) {
+    for (const ImageData& data : imageData)
+        if (data.character == character) {
+            if (image) image->sprite = data.icon;
+            return;
+        }
+}
