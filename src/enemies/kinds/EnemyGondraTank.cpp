@@ -1,0 +1,220 @@
+#include "enemies/kinds/EnemyGondraTank.h"
+
+#include <cmath>
+
+#include "hero/CharHandler.h"
+#include "hero/Character.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+#include "ui/UIEnemyData.h"
+
+namespace {
+// The level's running difficulty; a scene without a level set-up plays the player's choice.
+bool Hard() {
+    if (CharHandler* handler = CharHandler::charHandler.get())
+        return handler->currentDif == CharChoice::Difficult::HARD;
+    return CharChoice::GetDifficult() == CharChoice::Difficult::HARD;
+}
+}  // namespace
+
+void EnemyGondraTank::FixedUpdate() {
+    Enemy::FixedUpdate();
+    if (shieldActive)
+        Shield();
+    else
+        Fighter();
+}
+
+void EnemyGondraTank::HealthBarUpkeep() {
+    if (health != maxHealth && !healthBar) {
+        healthBar = UIEnemyData::GetHealthBar();
+        if (healthBar) healthBar->localEnemy = this;
+    }
+    if (!healthBar) return;
+    healthBar->Health(float(maxHealth), float(health));
+    Vector3 p = transform()->position();
+    healthBar->SetPosition({p.x + healthBarOffset.x, p.y + healthBarOffset.y});
+}
+
+// The raised shield runs on its own clock, also while the game is paused or the hero locked.
+void EnemyGondraTank::Shield() {
+    HealthBarUpkeep();
+    shieldTime -= Time::deltaTime();
+    if (shieldTime > 0)
+        State(EnemyAnimaStates::Spell5);
+    else
+        ShieldBreak();
+}
+
+void EnemyGondraTank::Fighter() {
+    Character* hero = Character::activeCharacter.get();
+    if (!hero || hero->lockPlayer || BreakStage()) return;
+    float dt = Time::deltaTime();
+    if (shieldDelay < 0)
+        shieldDelay = 0;
+    else
+        shieldDelay -= dt;
+    FaceToTarget();
+    if (specialDelay > 0) {
+        if (StandartAnims()) {
+            animationDelay = 0;
+            specialDelay -= dt;
+        } else if (animationDelay > 0) {
+            animationDelay -= dt;
+            if (animationDelay > 0) return;
+            animationDelay = 0;
+            if (isGrounded) State(EnemyAnimaStates::Idle);
+            return;
+        } else {
+            specialDelay -= dt;
+        }
+    }
+    Vector3 h = hero->transform()->position(), p = transform()->position();
+    if (!isTriggered || isFreezed) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        if (isFreezed) return;
+    } else if (Vector2::Distance({h.x, h.y}, {p.x, p.y}) <= 1.2f) {
+        if (specialDelay <= 0)
+            TriggerSpellID5();
+        else if (isGrounded)
+            State(EnemyAnimaStates::Idle);
+    }
+    // The heavy hit does not hold the tank: it still closes in during the step that started it.
+    if (std::fabs(h.x - p.x) <= 0.5f) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    Vector2 d = Facing();
+    switch (IsNearGround(d)) {
+        case 2:
+            State(EnemyAnimaStates::Idle);
+            break;
+        case 1:
+            Jump(d);
+            break;
+        case 0:
+            Walk(d);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyGondraTank::TriggerSpellID5() {
+    State(EnemyAnimaStates::Spell4);
+    if (specialDelay > 0) return;
+    State(EnemyAnimaStates::Spell4);
+    SetAnimation("Spell4");
+    Invoke("LateDamage", 0.4f);
+    specialDelay = specialRate;
+    animationDelay = animationRate;
+}
+
+void EnemyGondraTank::LateDamage() {
+    if (!IsAnimation("Spell4")) return;
+    Character* hero = Character::activeCharacter.get();
+    Vector3 p = transform()->position();
+    Vector2 f = Facing();
+    Vector2 point{p.x + f.x * 2.f / 3.f, p.y + f.y * 2.f / 3.f};
+    if (hero) {
+        Vector3 h = hero->transform()->position();
+        if (Vector2::Distance({h.x, h.y}, point) <= 1) {
+            hero->CutHealth(int(specialDamage * GetBuffValue(EnemyBuffs::Damage)), true);
+            if (Hard()) hero->SetStun(specialStun);
+            PlayShot("Spell1", true);
+            State(EnemyAnimaStates::Idle);
+            return;
+        }
+    }
+    PlayShot("Miss", false);
+    State(EnemyAnimaStates::Idle);
+}
+
+void EnemyGondraTank::TriggerSpellID2() {
+    Vector2 d = Facing();
+    if (shieldObj) {
+        Vector3 p = transform()->position();
+        shieldObj->transform()->SetPosition({p.x + 0.5f * d.x, p.y + 0.5f * d.y, p.z});
+        shieldObj->transform()->SetLocalScale({d.x, 1, 1});
+    }
+    Invoke("LateShield", 0.2f);
+    shieldActive = true;
+    shieldDelay = shieldFullDelay;
+    shieldTime = shieldFullTime;
+    State(EnemyAnimaStates::Spell5);
+}
+
+void EnemyGondraTank::LateShield() {
+    if (!shieldObj) return;
+    shieldObj->gameObject()->SetActive(true);
+    shieldObj->Play("Shield", 0, 0);
+}
+
+void EnemyGondraTank::ShieldBreak() {
+    shieldActive = false;
+    shieldDelay = shieldFullDelay;
+    shieldTime = 0;
+    if (shieldObj) shieldObj->gameObject()->SetActive(false);
+}
+
+void EnemyGondraTank::TakeDamage(int count) {
+    Character* hero = Character::activeCharacter.get();
+    if (!hero) return;
+    if (shieldDelay <= 0 && stunTime <= 0) {
+        TriggerSpellID2();
+    } else if (shieldActive) {
+        // The shield faces where the tank faced when it rose; a hero at the same x is in front of a tank
+        // facing left and behind one facing right.
+        float hx = hero->transform()->position().x, x = transform()->position().x;
+        bool inFront = facedRight ? hx <= x : hx > x;
+        if (inFront) {
+            Invoke("LateShield", 0.2f);
+        } else {
+            Enemy::TakeDamage(count);
+            ShieldBreak();
+        }
+    } else {
+        Enemy::TakeDamage(count);
+    }
+    HealthBarUpkeep();
+}
+
+void EnemyGondraTank::TakeDamagePunch(int count) { TakeDamage(count); }
+
+void EnemyGondraTank::TakeStun(float /*time*/, Vector2 /*pos*/) {
+    if (!isDead) TakeDamage(0);
+}
+
+void EnemyGondraTank::TakeStun(float /*time*/, Vector2 pos, float force) {
+    if (isDead) return;
+    TakeDamage(0);
+    if (isDead || !rb) return;
+    Vector3 p = transform()->position();
+    Vector2 away{p.x - pos.x, p.y - pos.y};
+    float len = away.magnitude();
+    Vector2 dir = len < 0.00001f ? Vector2{0, 0} : Vector2{away.x / len, away.y / len};
+    rb->AddForce({dir.x * force, dir.y * force}, ForceMode2D::Impulse);
+}
+
+void EnemyGondraTank::Reflect(Fields<EnemyGondraTank>& f) {
+    f.Base<Enemy>();
+    f("specialDamage", &EnemyGondraTank::specialDamage);
+    f("specialStun", &EnemyGondraTank::specialStun);
+    f("specialRate", &EnemyGondraTank::specialRate);
+    f("specialDelay", &EnemyGondraTank::specialDelay);
+    f("animationRate", &EnemyGondraTank::animationRate);
+    f("animationDelay", &EnemyGondraTank::animationDelay);
+    f("shieldObj", &EnemyGondraTank::shieldObj);
+    f("shieldFullTime", &EnemyGondraTank::shieldFullTime);
+    f("shieldFullDelay", &EnemyGondraTank::shieldFullDelay);
+    f("shieldDelay", &EnemyGondraTank::shieldDelay);
+    f("shieldTime", &EnemyGondraTank::shieldTime);
+    f("shieldActive", &EnemyGondraTank::shieldActive);
+    f.Method("TriggerSpellID5", &EnemyGondraTank::TriggerSpellID5);
+    f.Method("LateDamage", &EnemyGondraTank::LateDamage);
+    f.Method("TriggerSpellID2", &EnemyGondraTank::TriggerSpellID2);
+    f.Method("LateShield", &EnemyGondraTank::LateShield);
+    f.Method("ShieldBreak", &EnemyGondraTank::ShieldBreak);
+}
+REGISTER_COMPONENT(EnemyGondraTank);
