@@ -40,6 +40,7 @@ public:
 
     GameObject* GetOwner() const override { return parent.get(); }
     void SetDamage(float value) override { damage = value; }
+    BulletPriority Priority() const override { return priority; }
 
     void PushSmall();
     void EffectPush();

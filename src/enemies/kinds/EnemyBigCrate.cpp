@@ -1,0 +1,140 @@
+#include "enemies/kinds/EnemyBigCrate.h"
+
+#include <cmath>
+
+#include "hero/Character.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+
+void EnemyBigCrate::FixedUpdate() {
+    Enemy::FixedUpdate();
+    if (BreakStage()) return;
+    if (usedForSummon)
+        Summoner();
+    else
+        Fighter();
+}
+
+void EnemyBigCrate::Fighter() {
+    if (!isTriggered || isFreezed) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    FaceToTarget();
+    const float dt = Time::deltaTime();
+    fireDelay -= dt;
+    animationDelay -= dt;
+    if (animationDelay > 0) {
+        if (!StandartAnims()) return;
+        animationDelay = 0;
+    }
+    Vector3 t = target->position(), p = transform()->position();
+    FaceToTarget();
+    summonDelay -= dt;
+    if (summonDelay <= 0) {
+        usedForSummon = true;
+        firstCast = false;
+        summonDelay = summonTime;
+        return;
+    }
+    if (Vector3::Distance(t, p) <= 2 && fireDelay <= 0) {
+        TriggerSpellID2();
+        return;
+    }
+    if (std::fabs(t.x - p.x) < 1) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    switch (IsNearGround(side)) {
+        case 2:
+            State(EnemyAnimaStates::Idle);
+            break;
+        case 1:
+            Jump(side);
+            break;
+        case 0:
+            Jump(side);
+            Walk(side);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyBigCrate::Summoner() {
+    if (firstCast) return;
+    if (magicCircle) {
+        magicCircle->gameObject()->SetActive(true);
+        magicCircle->Play("Rise", 0, 0);
+    }
+    firstCast = true;
+    State(EnemyAnimaStates::Spell2);
+    Invoke("SummonCrates", timeToSummon);
+}
+
+void EnemyBigCrate::SummonCrates() {
+    Vector3 p = transform()->position();
+    if (cratesSpawnerPreff)
+        for (int i = 0; i < cratesCount; ++i)
+            Instantiate(cratesSpawnerPreff, {p.x + float(i), p.y - 0.5f, p.z});
+    // Back to fighting; the next summon comes a full countdown of fighting later.
+    if (magicCircle) magicCircle->Play("Down", 0, 0);
+    usedForSummon = false;
+    firstCast = false;
+    summonDelay = summonTime;
+    State(EnemyAnimaStates::Idle);
+}
+
+void EnemyBigCrate::TriggerSpellID2() {
+    if (animationDelay <= 0 && fireDelay > 0) {
+        State(EnemyAnimaStates::Idle);
+        return;
+    }
+    if (fireDelay > 0) return;
+    State(EnemyAnimaStates::Spell1);
+    SetAnimation("Spell01");
+    Invoke("LateDamage", strikeDelay);
+    fireDelay = fireRate;
+    animationDelay = animationRate;
+}
+
+void EnemyBigCrate::LateDamage() {
+    if (!IsAnimation("Spell01")) return;
+    Character* hero = Character::activeCharacter.get();
+    Vector3 p = transform()->position();
+    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
+    if (hero) {
+        Vector3 h = hero->transform()->position();
+        if (Vector2::Distance({h.x, h.y}, strikePoint) <= 1) {
+            hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * fireDamage), true);
+            PlayShot("Spell1", true);
+            State(EnemyAnimaStates::Idle);
+            return;
+        }
+    }
+    PlayShot("Miss", false);
+    State(EnemyAnimaStates::Idle);
+}
+
+void EnemyBigCrate::Reflect(Fields<EnemyBigCrate>& f) {
+    f.Base<Enemy>();
+    f("fireDamage", &EnemyBigCrate::fireDamage);
+    f("fireRate", &EnemyBigCrate::fireRate);
+    f("fireDelay", &EnemyBigCrate::fireDelay);
+    f("animationRate", &EnemyBigCrate::animationRate);
+    f("animationDelay", &EnemyBigCrate::animationDelay);
+    f("strikeDelay", &EnemyBigCrate::strikeDelay);
+    f("magicCircle", &EnemyBigCrate::magicCircle);
+    f("cratesSpawnerPreff", &EnemyBigCrate::cratesSpawnerPreff);
+    f("cratesCount", &EnemyBigCrate::cratesCount);
+    f("timeToSummon", &EnemyBigCrate::timeToSummon);
+    f("summonTime", &EnemyBigCrate::summonTime);
+    f.State("summonDelay", &EnemyBigCrate::summonDelay);
+    f("usedForSummon", &EnemyBigCrate::usedForSummon);
+    f.State("firstCast", &EnemyBigCrate::firstCast);
+    f.Method("TriggerSpellID2", &EnemyBigCrate::TriggerSpellID2);
+    f.Method("LateDamage", &EnemyBigCrate::LateDamage);
+    f.Method("SummonCrates", &EnemyBigCrate::SummonCrates);
+}
+REGISTER_COMPONENT(EnemyBigCrate);

@@ -1,0 +1,214 @@
+#include "enemies/kinds/EnemyPashkel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hero/Character.h"
+#include "hero/spells/ShieldHandler.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics2D.h"
+
+void EnemyPashkel::FixedUpdate() {
+    Enemy::FixedUpdate();
+    if (BreakStage()) return;
+    if (stunned > 0) {
+        Fighter();
+        stunned -= Time::deltaTime() * (useSlow ? 10.f : 1.f);
+    } else {
+        Mage();
+    }
+}
+
+void EnemyPashkel::CastPose() {
+    if (!isGrounded) return;
+    State(EnemyAnimaStates::Spell4);
+    if (!IsAnimation("Shield Buff")) SetAnimation("Shield Buff");
+}
+
+void EnemyPashkel::Mage() {
+    if (!isTriggered || isFreezed) {
+        if (isGrounded) {
+            State(EnemyAnimaStates::Idle);
+            if (!IsAnimation("Idle")) SetAnimation("Idle");
+        }
+        return;
+    }
+    if (usableBuffs.empty() && !useSlow) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    if (chargeDelay > 0) {
+        chargeDelay = std::max(0.f, chargeDelay - Time::deltaTime());
+        CastPose();
+        return;
+    }
+    int served = 0;
+    if (useSlow && Slower()) served = 1;
+    if (!usableBuffs.empty()) {
+        int buffed = 0;
+        Vector3 p = transform()->position();
+        std::vector<Ref<Enemy>> enemies = allEnemies;
+        for (const Ref<Enemy>& ref : enemies) {
+            Enemy* e = ref.get();
+            if (!e || (e == this && !buffSelf)) continue;
+            Vector3 q = e->transform()->position();
+            if (Vector2::Distance({q.x, q.y}, {p.x, p.y}) > chargeDistance) continue;
+            // A full allowance ends the cast as a full walk would: the charge re-arms below.
+            if (chargeCount >= 1 && buffed >= chargeCount) break;
+            ++buffed;
+            for (const EnemyBuff& model : usableBuffs) {
+                EnemyBuff buff(model.buff, model.value, model.time);
+                if (model.effect)
+                    if (GameObject* fx = Instantiate(model.effect.get(), e->transform())) {
+                        fx->transform()->SetLocalPosition({0, 0, 0});
+                        fx->SetActive(true);
+                        buff.effect = fx;
+                    }
+                e->TakeBuff(buff);
+            }
+            ++served;
+        }
+    }
+    if (served > 0) {
+        chargeDelay = chargeRate;
+        CastPose();
+    } else {
+        stunned = 5;
+    }
+}
+
+bool EnemyPashkel::Slower() {
+    Character* hero = Character::activeCharacter.get();
+    if (!hero) return false;
+    Vector3 h = hero->transform()->position(), p = transform()->position();
+    if (Vector2::Distance({h.x, h.y}, {p.x, p.y}) > distSlow) return false;
+    hero->slowRate = slowDebuffTime;
+    if (slowEffect)
+        if (GameObject* fx = Instantiate(slowEffect, hero->transform()))
+            fx->transform()->SetLocalPosition({0, 0, 0});
+    return true;
+}
+
+void EnemyPashkel::Fighter() {
+    if (!isTriggered || isFreezed) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    const float dt = Time::deltaTime();
+    fireDelay2 -= dt;
+    animationDelay2 -= dt;
+    if (animationDelay2 > 0) {
+        if (!StandartAnims()) return;
+        animationDelay2 = 0;
+    }
+    Character* hero = Character::activeCharacter.get();
+    if (!hero) return;
+    Vector3 h = hero->transform()->position(), p = transform()->position();
+    facedRight = h.x < p.x;
+    if (sp) sp->flipX = facedRight;
+    if (Vector2::Distance({h.x, h.y}, {p.x, p.y}) <= 1.2f && fireDelay2 <= 0) {
+        TriggerSpellID2();
+        return;
+    }
+    if (std::fabs(h.x - p.x) < 0.5f) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    switch (IsNearGround(side)) {
+        case 2:
+            State(EnemyAnimaStates::Idle);
+            break;
+        case 1:
+            Jump(side);
+            break;
+        case 0:
+            Walk(side);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyPashkel::TriggerSpellID2() {
+    if (animationDelay2 <= 0 && fireDelay2 > 0) {
+        State(EnemyAnimaStates::Idle);
+        return;
+    }
+    if (fireDelay2 > 0) return;
+    State(EnemyAnimaStates::Spell1);
+    SetAnimation("Spell1");
+    Invoke("LateDamage", damageTime);
+    fireDelay2 = fireRate2;
+    animationDelay2 = animationRate2;
+}
+
+void EnemyPashkel::LateDamage() {
+    if (!IsAnimation("Spell1")) return;
+    Vector3 p = transform()->position();
+    Vector2 hitPoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
+    Character* hero = Character::activeCharacter.get();
+    if (hero && Vector2::Distance({hero->transform()->position().x, hero->transform()->position().y},
+                                  hitPoint) <= 1) {
+        hero->CutHealth(int(fireDamage2 * GetBuffValue(EnemyBuffs::Damage)), true);
+        PlayShot("Spell1", true);
+    } else {
+        PlayShot("Miss", false);
+    }
+    State(EnemyAnimaStates::Idle);
+}
+
+void EnemyPashkel::LateDamage____() {
+    if (!IsAnimation("Spell1")) return;
+    PlayShot("Spell1", true);
+    Vector3 p = transform()->position();
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    RaycastHit2D hit =
+        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
+    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
+    GameObject* go = hit.collider->gameObject();
+    if (Character* hero = go->GetComponent<Character>())
+        hero->CutHealth(int(fireDamage2 * GetBuffValue(EnemyBuffs::Damage)), true);
+    else if (auto* guard = go->GetComponent<ShieldHandler>())
+        guard->PushSound({hit.point.x, hit.point.y, 0});
+}
+
+bool EnemyPashkel::CanSpawnEnemy() { return !isFreezed && isTriggered && stunned <= 0; }
+
+void EnemyPashkel::TakeStun(float time, Vector2 pos) {
+    Enemy::TakeStun(stunned > 0 ? time : time / 10, pos);
+    stunned = 15;
+}
+
+void EnemyPashkel::TakeStun(float time, Vector2 pos, float force) {
+    Enemy::TakeStun(stunned > 0 ? time : time / 10, pos, force);
+    stunned = 15;
+}
+
+void EnemyPashkel::Reflect(Fields<EnemyPashkel>& f) {
+    f.Base<Enemy>();
+    f("stunned", &EnemyPashkel::stunned);
+    f("buffSelf", &EnemyPashkel::buffSelf);
+    f("chargeCount", &EnemyPashkel::chargeCount);
+    f("chargeRate", &EnemyPashkel::chargeRate);
+    f("chargeDelay", &EnemyPashkel::chargeDelay);
+    f("chargeDistance", &EnemyPashkel::chargeDistance);
+    f("usableBuffs", &EnemyPashkel::usableBuffs);
+    f("fireDamage2", &EnemyPashkel::fireDamage2);
+    f("fireRate2", &EnemyPashkel::fireRate2);
+    f("fireDelay2", &EnemyPashkel::fireDelay2);
+    f("animationRate2", &EnemyPashkel::animationRate2);
+    f("animationDelay2", &EnemyPashkel::animationDelay2);
+    f("damageTime", &EnemyPashkel::damageTime);
+    f("useSlow", &EnemyPashkel::useSlow);
+    f("delaySlow", &EnemyPashkel::delaySlow);
+    f("timeSlow", &EnemyPashkel::timeSlow);
+    f("distSlow", &EnemyPashkel::distSlow);
+    f("slowEffect", &EnemyPashkel::slowEffect);
+    f("slowDebuffTime", &EnemyPashkel::slowDebuffTime);
+    f.Method("TriggerSpellID2", &EnemyPashkel::TriggerSpellID2);
+    f.Method("LateDamage", &EnemyPashkel::LateDamage);
+    f.Method("LateDamage____", &EnemyPashkel::LateDamage____);
+}
+REGISTER_COMPONENT(EnemyPashkel);

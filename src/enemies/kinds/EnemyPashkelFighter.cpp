@@ -1,0 +1,120 @@
+#include "enemies/kinds/EnemyPashkelFighter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hero/Character.h"
+#include "hero/spells/ShieldHandler.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics2D.h"
+
+void EnemyPashkelFighter::FixedUpdate() {
+    Enemy::FixedUpdate();
+    if (!BreakStage()) Fighter();
+}
+
+void EnemyPashkelFighter::Fighter() {
+    if (!isTriggered || isFreezed) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    FaceToTarget();
+    const float dt = Time::deltaTime();
+    if (fireDelay > 0) {
+        if (StandartAnims()) {
+            animationDelay = 0;
+            fireDelay = std::max(0.f, fireDelay - dt);
+        } else if (animationDelay > 0) {
+            animationDelay -= dt;
+            if (animationDelay > 0) return;
+            animationDelay = 0;
+            if (isGrounded) State(EnemyAnimaStates::Idle);
+            return;
+        } else {
+            fireDelay = std::max(0.f, fireDelay - dt);
+        }
+    }
+    Vector3 t = target->position(), p = transform()->position();
+    facedRight = t.x < p.x;
+    if (sp) sp->flipX = facedRight;
+    if (Vector3::Distance(t, p) <= 2 && fireDelay <= 0) {
+        TriggerSpellID2();
+        return;
+    }
+    if (std::fabs(t.x - p.x) < 1) {
+        if (isGrounded) State(EnemyAnimaStates::Idle);
+        return;
+    }
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    switch (IsNearGround(side)) {
+        case 2:
+            State(EnemyAnimaStates::Idle);
+            break;
+        case 1:
+            Jump(side);
+            break;
+        case 0:
+            Walk(side);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyPashkelFighter::TriggerSpellID2() {
+    if (animationDelay <= 0 && fireDelay > 0) {
+        State(EnemyAnimaStates::Idle);
+        return;
+    }
+    if (fireDelay > 0) return;
+    State(EnemyAnimaStates::Spell1);
+    SetAnimation("Spell1");
+    Invoke("LateDamage", damageTime);
+    fireDelay = fireRate;
+    animationDelay = animationRate;
+}
+
+void EnemyPashkelFighter::LateDamage() {
+    if (!IsAnimation("Spell1")) return;
+    Vector3 p = transform()->position();
+    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
+    Character* hero = Character::activeCharacter.get();
+    if (hero && Vector2::Distance({hero->transform()->position().x, hero->transform()->position().y},
+                                  strikePoint) <= 1) {
+        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
+        PlayShot("Spell1", true);
+    } else {
+        PlayShot("Miss", false);
+    }
+    State(EnemyAnimaStates::Idle);
+}
+
+void EnemyPashkelFighter::LateDamage______() {
+    if (!IsAnimation("Spell1")) return;
+    PlayShot("Spell1", true);
+    Vector3 p = transform()->position();
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    RaycastHit2D hit =
+        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
+    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
+    GameObject* go = hit.collider->gameObject();
+    if (Character* hero = go->GetComponent<Character>())
+        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
+    else if (auto* guard = go->GetComponent<ShieldHandler>())
+        guard->PushSound({hit.point.x, hit.point.y, 0});
+}
+
+void EnemyPashkelFighter::Reflect(Fields<EnemyPashkelFighter>& f) {
+    f.Base<Enemy>();
+    f("fireDamage", &EnemyPashkelFighter::fireDamage);
+    f("fireRate", &EnemyPashkelFighter::fireRate);
+    f("fireDelay", &EnemyPashkelFighter::fireDelay);
+    f("animationRate", &EnemyPashkelFighter::animationRate);
+    f("animationDelay", &EnemyPashkelFighter::animationDelay);
+    f("damageTime", &EnemyPashkelFighter::damageTime);
+    f.Method("TriggerSpellID2", &EnemyPashkelFighter::TriggerSpellID2);
+    f.Method("LateDamage", &EnemyPashkelFighter::LateDamage);
+    f.Method("LateDamage______", &EnemyPashkelFighter::LateDamage______);
+}
+REGISTER_COMPONENT(EnemyPashkelFighter);
