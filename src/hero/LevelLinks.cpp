@@ -2,6 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyTriggerZone.h"
+#include "enemies/bosses/BossRoom.h"
 #include "platform/core/GameObject.h"
 #include "ui/UILevelInfo.h"
 #include "ui/UISkip.h"
@@ -32,11 +33,9 @@ bool LevelLinks::KillEnemy(GameObject* object) {
     return true;
 }
 
-bool LevelLinks::BossFightRunning() { return bossFightRunning && bossFightRunning(); }
+bool LevelLinks::BossFightRunning() { return BossRoom::IsInited(); }
 
-void LevelLinks::RestartBossRoom() {
-    if (restartBossRoom) restartBossRoom();
-}
+void LevelLinks::RestartBossRoom() { BossRoom::RestartBossRoom(); }
 
 void LevelLinks::ResetSwordHits() {
     if (resetSwordHits) resetSwordHits();
@@ -89,8 +88,6 @@ void LevelLinks::TriggerNextLevel() {
 void LevelLinks::Clear() {
     liveEnemies = nullptr;
     damageEnemy = nullptr;
-    bossFightRunning = nullptr;
-    restartBossRoom = nullptr;
     resetSwordHits = nullptr;
     openClosestPortal = nullptr;
     resetCold = nullptr;

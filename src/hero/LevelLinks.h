@@ -14,9 +14,7 @@ struct LevelLinks {
     // Tests stand in for the live enemies and their hits; unset, the enemy registry answers.
     static inline std::function<std::vector<GameObject*>()> liveEnemies;
     static inline std::function<void(GameObject* enemy, int count)> damageEnemy;
-    // Boss arena: a fight is running; end it; the sword fight's hit count back to 0.
-    static inline std::function<bool()> bossFightRunning;
-    static inline std::function<void()> restartBossRoom;
+    // The sword fight's hit count back to 0.
     static inline std::function<void()> resetSwordHits;
     // The portal nearest to a point opens, with or without its effect.
     static inline std::function<void(Vector2 point, bool withEffect)> openClosestPortal;
@@ -38,6 +36,7 @@ struct LevelLinks {
     static std::vector<GameObject*> LiveEnemies();
     static void DamageEnemy(GameObject* enemy, int count);
     static bool KillEnemy(GameObject* object);
+    // The boss arena: a fight is running; end it without its end event.
     static bool BossFightRunning();
     static void RestartBossRoom();
     static void ResetSwordHits();
