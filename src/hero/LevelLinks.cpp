@@ -2,6 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyTriggerZone.h"
+#include "enemies/bosses/BossRoom.h"
 #include "platform/core/GameObject.h"
 #include "ui/UILevelInfo.h"
 #include "ui/UISkip.h"
@@ -25,11 +26,9 @@ void LevelLinks::DamageEnemy(GameObject* enemy, int count) {
     if (Enemy* e = enemy->GetComponent<Enemy>()) e->TakeDamage(count);
 }
 
-bool LevelLinks::BossFightRunning() { return bossFightRunning && bossFightRunning(); }
+bool LevelLinks::BossFightRunning() { return BossRoom::IsInited(); }
 
-void LevelLinks::RestartBossRoom() {
-    if (restartBossRoom) restartBossRoom();
-}
+void LevelLinks::RestartBossRoom() { BossRoom::RestartBossRoom(); }
 
 void LevelLinks::ResetSwordHits() {
     if (resetSwordHits) resetSwordHits();
@@ -64,8 +63,6 @@ void LevelLinks::TriggerNextLevel() {
 void LevelLinks::Clear() {
     liveEnemies = nullptr;
     damageEnemy = nullptr;
-    bossFightRunning = nullptr;
-    restartBossRoom = nullptr;
     resetSwordHits = nullptr;
     showShadow = nullptr;
     hideShadow = nullptr;

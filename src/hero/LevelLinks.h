@@ -14,9 +14,7 @@ struct LevelLinks {
     // Tests stand in for the live enemies and their hits; unset, the enemy registry answers.
     static inline std::function<std::vector<GameObject*>()> liveEnemies;
     static inline std::function<void(GameObject* enemy, int count)> damageEnemy;
-    // Boss arena: a fight is running; end it; the sword fight's hit count back to 0.
-    static inline std::function<bool()> bossFightRunning;
-    static inline std::function<void()> restartBossRoom;
+    // The sword fight's hit count back to 0.
     static inline std::function<void()> resetSwordHits;
     // The full-screen black fade and the skip prompt; tests stand in for them, unset the screens answer.
     static inline std::function<void(float speed)> showShadow;
@@ -30,6 +28,7 @@ struct LevelLinks {
     static void CleanEnemyZones();
     static std::vector<GameObject*> LiveEnemies();
     static void DamageEnemy(GameObject* enemy, int count);
+    // The boss arena: a fight is running; end it without its end event.
     static bool BossFightRunning();
     static void RestartBossRoom();
     static void ResetSwordHits();

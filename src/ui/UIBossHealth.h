@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "enemies/BossRoomData.h"
+#include "enemies/bosses/BossRoomData.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "DeathLevel.h"
+#include "enemies/bosses/BossRoom.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero_level.h"
@@ -127,7 +128,10 @@ TEST(HeroSafePoint, MovingPlatformInAndOutOfABossFight) {
     for (bool fight : {false, true}) {
         HeroLevel level("moving_platform");
         LevelLinks::Clear();
-        LevelLinks::bossFightRunning = [fight] { return fight; };
+        // A running arena fight against a boss that stands still.
+        BossRoom* room = GameObject::Create("Room")->AddComponent<BossRoom>();
+        room->currentBoss = GameObject::Create("Boss")->AddComponent<EnemyBoss>();
+        room->roomInited = fight;
         GameObject* platform = level.game.Object("Platform");
         ASSERT_NE(platform, nullptr);
         // Standing on the moving platform: the hero rides as its child.

@@ -1,4 +1,4 @@
-#include "enemies/BossRoomData.h"
+#include "enemies/bosses/BossRoomData.h"
 
 #include "platform/core/Reflect.h"
 
