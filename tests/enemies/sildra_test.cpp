@@ -154,3 +154,21 @@ TEST(BossSildraRoom, AreaBoundsIncludedAndNoRoomMeansNoArea) {
     game.Step(1);
     EXPECT_FALSE(SildraRoom::IsInArea({10, 0, 0}));
 }
+
+TEST(BossSildraStageOne, ShadowStepLandsBesideTheGroundedHeroImmuneThenStrikes) {
+    SildraArena a;
+    a.Enter();
+    ASSERT_TRUE(a.boss());
+    a.hero()->transform()->SetPosition({20, 0.02f, 0});
+    ASSERT_TRUE(a.game.RunUntil([&] { return a.boss()->shadowWalk; }, 600));
+    EXPECT_TRUE(a.boss()->isImmortal);
+    int before = a.boss()->CurHealth();
+    a.boss()->TakeDamage(30);
+    EXPECT_EQ(a.boss()->CurHealth(), before) << "immune while walking";
+    ASSERT_TRUE(a.game.RunUntil([&] { return !a.boss()->shadowWalk; }, 400));
+    EXPECT_FALSE(a.boss()->isImmortal);
+    Vector3 b = a.boss()->transform()->position();
+    Vector3 h = a.hero()->transform()->position();
+    EXPECT_NEAR(std::fabs(b.x - h.x), 0.9f, 0.35f) << b.x << " " << h.x;
+    EXPECT_TRUE(a.boss()->IsAnimation("Spell2"));
+}
