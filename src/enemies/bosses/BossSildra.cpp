@@ -1,0 +1,421 @@
+#include "enemies/bosses/BossSildra.h"
+
+#include <cmath>
+
+#include "enemies/TargetedBullet.h"
+#include "enemies/bosses/SildraEscapePoint.h"
+#include "enemies/bosses/SildraRoom.h"
+#include "hero/CharHandler.h"
+#include "hero/Character.h"
+#include "platform/base/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/services/Device.h"
+#include "services/achievements/AchievementManager.h"
+#include "services/common/SmartMath.h"
+#include "ui/UIDialogs.h"
+#include "world/DopplerEffect.h"
+
+namespace {
+Character* Hero() { return Character::activeCharacter.get(); }
+
+bool HardRun() {
+    CharHandler* handler = CharHandler::charHandler.get();
+    return handler && handler->currentDif == CharChoice::Difficult::HARD;
+}
+
+float Distance2(Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
+
+constexpr float kWalkSpeed = 8;
+}  // namespace
+
+int BossSildra::StageFor(float p, bool stageTwoBegun, bool stageThreeBegun) {
+    if (stageThreeBegun || p < 35) return 3;
+    if (stageTwoBegun || p < 75) return 2;
+    return 1;
+}
+
+float BossSildra::HitValue(int count, float resistance) {
+    volatile float k = resistance * -0.01f;
+    volatile float m = 1 + k;
+    volatile float v = float(count) * m;
+    return v;
+}
+
+void BossSildra::UpdateSpell() {
+    Character* hero = Hero();
+    if (isDead || pauseAction || !hero || hero->isDead) return;
+    target = hero->transform();
+    takeDamageTick = 0;
+    sildra = this;
+    float dt = Time::deltaTime();
+    switch (StageFor(SmartMath::Percent(float(maxHealth), float(health)), enterStageTwo, enterStageThree)) {
+        case 1:
+            Stage_One(dt);
+            break;
+        case 2:
+            Stage_Two(dt);
+            break;
+        default:
+            Stage_Three(dt);
+            break;
+    }
+}
+
+void BossSildra::Stage_One(float dt) {
+    Character* hero = Hero();
+    if (!isStarted) isStarted = true;
+    _shadowStepDelay -= dt;
+    _lightSwordDelay -= dt;
+    if (IsAnimation("Spell2")) return;
+    if (shadowWalk) {
+        BlinkWalk();
+        return;
+    }
+    Vector3 h = hero->transform()->position();
+    bool grounded = hero->grounded();
+    if (_lightSwordDelay <= 0 && grounded) {
+        if (lightSword) Instantiate(lightSword, h + Vector3{0, -0.25f, 0});
+        _lightSwordDelay = lightSwordDelay;
+    }
+    if (_shadowStepDelay <= 0 && SildraRoom::IsInArea(h) && grounded) {
+        PlayShot("Dvegenee", true);
+        FaceToTarget();
+        StartWalk();
+        _anim = EnemyAnimaStates::Spell4;
+        SetAnimation("Spell4");
+        float ahead = hero->facedRight() ? 1.f : -1.f;
+        characterPosition = h + Vector3{0.9f * ahead, 1.35f, 0};
+        RaycastHit2D hit =
+            Physics2D::Raycast({characterPosition.x, characterPosition.y - 1.2f}, {0, -1}, 1.5f);
+        if (!hit || !hit.collider->CompareTag("Ground"))
+            characterPosition = h + Vector3{-0.75f * ahead, 1.35f, 0};
+        shadowWalk = true;
+        Trail(true);
+    }
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    unsigned char g = IsNearGround(side);
+    FaceToTarget();
+    if (std::fabs(transform()->position().x - h.x) <= 1) g = 2;
+    if (g == 2)
+        State(EnemyAnimaStates::Idle);
+    else if (g == 1)
+        Jump(side);
+    else if (g == 0)
+        Walk(side);
+}
+
+void BossSildra::StartWalk() {
+    isImmortal = true;
+    _shadowStepDelay = 999;
+    _animTime = 999;
+    lastDistance = 999;
+    SetBody(RigidbodyType2D::Static);
+}
+
+bool BossSildra::WalkStep(Vector3 goal) {
+    Vector3 p = transform()->position();
+    Vector3 diff = goal - p;
+    float d = diff.magnitude();
+    if (d > 0.00001f) transform()->SetPosition(p + diff * (kWalkSpeed * Time::deltaTime() / d));
+    if (d < lastDistance) {
+        lastDistance = d;
+        return false;
+    }
+    return true;
+}
+
+void BossSildra::BlinkWalk() {
+    if (!IsAnimation("Spell4")) SetAnimation("Spell4");
+    SetBody(RigidbodyType2D::Static);
+    if (!WalkStep(characterPosition)) return;
+    FaceToTarget();
+    isImmortal = false;
+    shadowWalk = false;
+    Trail(false);
+    _shadowStepDelay = shadowStepDelay;
+    SetBody(RigidbodyType2D::Dynamic);
+    _anim = EnemyAnimaStates::Spell2;
+    _animTime = 0.5f;
+    State(EnemyAnimaStates::Spell2);
+    SetAnimation("Spell2");
+    Invoke("Damage", 0.25f);
+}
+
+void BossSildra::Damage() {
+    FaceToTarget();
+    if (IsAnimation("Spell2")) LateDamage();
+}
+
+void BossSildra::LateDamage() {
+    Character* hero = Hero();
+    if (!hero) return;
+    Vector3 p = transform()->position();
+    Vector2 strike{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
+    Vector3 h = hero->transform()->position();
+    if (Vector2::Distance(strike, {h.x, h.y}) <= 1) {
+        hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * float(shadowStepDamage)), true);
+        PlayShot("ShadowStep", true);
+    } else {
+        PlayShot("Miss", false);
+    }
+    State(EnemyAnimaStates::Idle);
+}
+
+void BossSildra::EscapeWalk() {
+    FaceToDirection({bestPoint.x, bestPoint.y});
+    SetBody(RigidbodyType2D::Static);
+    if (!WalkStep(bestPoint)) return;
+    escapeWalk = false;
+    _animTime = 0;
+    isImmortal = false;
+    Trail(false);
+    _shadowStepDelay = shadowStepDelay;
+    SetBody(RigidbodyType2D::Dynamic);
+    _preferation = 2;
+    const char* pose = isGrounded ? "Idle" : "Jump";
+    State(isGrounded ? EnemyAnimaStates::Idle : EnemyAnimaStates::Jump);
+    if (!IsAnimation(pose)) SetAnimation(pose);
+}
+
+void BossSildra::Stage_Two(float dt) {
+    if (waitToPike) return;
+    Character* hero = Hero();
+    _throwDelay -= dt;
+    _shadowStepDelay -= dt;
+    _speechTime -= dt;
+    _preferation -= dt;
+    _escapeDelay -= dt;
+    if (!enterStageTwo) {
+        enterStageTwo = true;
+        CleanAllStrikes();
+        Invoke("CleanAllStrikes", 1);
+        Invoke("CleanAllStrikes", 10);
+    }
+    // Waters need the corruption markers of the arena; until they exist a finished curse places none.
+    corruptionReady = false;
+    if (_speechActive) {
+        if (_speechTime > 0) {
+            if (!IsAnimation("Spell1")) SetAnimation("Spell1");
+            SetBody(RigidbodyType2D::Dynamic);
+            AchievementManager::SetData("Yklonenee", "TVE_001", 1);
+            return;
+        }
+        _speechActive = false;
+        isImmortal = false;
+        _animTime = 0;
+        State(EnemyAnimaStates::Idle);
+        SetAnimation("Idle");
+        if (corruptedWaterBuff) {
+            GameObject* buff = Instantiate(corruptedWaterBuff, hero->transform()->position());
+            if (buff) buff->transform()->SetParent(hero->transform());
+        }
+        return;
+    }
+    if (escapeWalk) {
+        EscapeWalk();
+        return;
+    }
+    Vector3 p = transform()->position();
+    if (takenDamage >= takenDamagePerCorruption && pointOfBlahBlah) {
+        isImmortal = true;
+        Vector3 speech = pointOfBlahBlah->position();
+        if (Distance2(p, speech) > 1.2f) {
+            _anim = EnemyAnimaStates::Spell4;
+            StartWalk();
+            if (!IsAnimation("Spell4")) SetAnimation("Spell4");
+            escapeWalk = true;
+            Trail(true);
+            bestPoint = speech;
+            FaceToDirection({bestPoint.x, bestPoint.y});
+            return;
+        }
+        _speechActive = true;
+        takenDamage = 0;
+        _animTime = 999;
+        _anim = EnemyAnimaStates::Spell1;
+        _speechTime = speechTime;
+        State(EnemyAnimaStates::Spell1);
+        SetAnimation("Spell1");
+        // The last line is never drawn, as the boss always picked; no lines, no speech bubble.
+        int n = int(sildraSpeechList.size());
+        if (n > 0)
+            UIDialogs::Create(nullptr, {sildraSpeechList[size_t(Random::Range(0, n > 1 ? n - 1 : 1))]});
+        return;
+    }
+    Vector3 h = hero->transform()->position();
+    if (Distance2(p, h) < 4 && _escapeDelay <= 0) {
+        if (std::optional<Vector3> point = FindBestPointRandom()) {
+            PlayShot("otstyplenee", true);
+            _anim = EnemyAnimaStates::Spell4;
+            _escapeDelay = escapeDelay;
+            StartWalk();
+            if (!IsAnimation("Spell4")) SetAnimation("Spell4");
+            escapeWalk = true;
+            Trail(true);
+            bestPoint = *point;
+            FaceToDirection({bestPoint.x, bestPoint.y});
+        }
+    }
+    if (_throwDelay <= 0 && _preferation <= 0 && _animTime <= 0) {
+        waitToPike = true;
+        FaceToTarget();
+        _animTime = 1;
+        _anim = EnemyAnimaStates::Spell6;
+        _throwDelay = throwDelay;
+        State(EnemyAnimaStates::Spell6);
+        SetAnimation("Spell6");
+        PlayShot("perevoorygenee", true);
+        Invoke("ThrowPike", 0.75f);
+    } else if (_animTime <= 0 && isGrounded) {
+        State(EnemyAnimaStates::Idle);
+        if (!IsAnimation("Idle")) SetAnimation("Idle");
+    }
+}
+
+std::optional<Vector3> BossSildra::FindBestPointRandom() {
+    std::vector<Vector3> marks;
+    for (SildraEscapePoint* e : FindObjectsOfType<SildraEscapePoint>())
+        marks.push_back(e->transform()->position());
+    Vector3 h = Hero() ? Hero()->transform()->position() : Vector3{};
+    return PickEscapePoint(marks, {h.x, h.y}, [](int n) { return Random::Range(0, n); });
+}
+
+void BossSildra::ThrowPike() {
+    waitToPike = false;
+    Character* hero = Hero();
+    Transform* from = facedRight ? rightPoint.get() : leftPoint.get();
+    if (!sildraPike || !hero || isDead) return;
+    Vector3 at = from ? from->position() : transform()->position();
+    GameObject* pike = Instantiate(sildraPike, at);
+    if (!pike) return;
+    if (TargetedBullet* bullet = pike->GetComponent<TargetedBullet>()) bullet->damage = float(pikeDamage);
+    Vector3 aim = hero->transform()->position() + Vector3{0, 0.8f, 0} - at;
+    pike->transform()->SetEulerAngles({0, 0, std::atan2(aim.y, aim.x) * 57.29578f - 90.f});
+}
+
+void BossSildra::CleanAllStrikes() {
+    // Light swords and strikes come with the arena objects; nothing of them exists yet.
+}
+
+void BossSildra::Stage_Three(float dt) {
+    if (!enterStageThree) {
+        enterStageThree = true;
+        PlayShot("Slova", true);
+    }
+    if (escapeWalk) {
+        EscapeWalk();
+        return;
+    }
+    _healDelay -= dt;
+    if (HardRun() && healDelay > 0 && _healDelay <= 0) {
+        _healDelay = healDelay;
+        TakeHeal(healthUp);
+    }
+    if (_animTime <= 0 && isGrounded) {
+        State(EnemyAnimaStates::Idle);
+        if (!IsAnimation("Idle")) SetAnimation("Idle");
+    }
+}
+
+void BossSildra::PushCorruption(Vector3) { corruptionReady = true; }
+
+void BossSildra::Hurt(int count, bool punch) {
+    if (isImmortal) return;
+    _escapeDelay = 0;
+    float v = HitValue(count, damageResistance);
+    takenDamage += SmartMath::Percent(float(maxHealth), v);
+    int amount = int(std::nearbyint(v));
+    if (punch)
+        Enemy::TakeDamagePunch(amount);
+    else
+        Enemy::TakeDamage(amount);
+    takeDamageTick = 0;
+}
+
+void BossSildra::TakeDamage(int count) { Hurt(count, false); }
+
+void BossSildra::TakeDamagePunch(int count) { Hurt(count, true); }
+
+void BossSildra::TakeInstantDamage(int count) {
+    if (!isImmortal) Enemy::TakeInstantDamage(count);
+}
+
+void BossSildra::TakeInstaStun(float time) {
+    if (!isImmortal) Enemy::TakeInstaStun(time);
+}
+
+void BossSildra::TakeStun(float, Vector2) {}
+
+void BossSildra::TakeStun(float, Vector2, float) {}
+
+void BossSildra::ShotLayer() { gameObject()->SetLayer(0); }
+
+void BossSildra::NonShotLayer() { gameObject()->SetLayer(2); }
+
+void BossSildra::Die() {
+    SetBody(RigidbodyType2D::Dynamic);
+    CleanAllStrikes();
+    Enemy::Die();
+}
+
+void BossSildra::SetBody(RigidbodyType2D type) {
+    if (!rb) return;
+    if (rb->bodyType() != type) rb->SetBodyType(type);
+}
+
+void BossSildra::Trail(bool on) {
+    if (dopplerEffect) dopplerEffect->useEffect = on;
+}
+
+void BossSildra::Reflect(Fields<BossSildra>& f) {
+    f.Base<EnemyBoss>();
+    f("isImmortal", &BossSildra::isImmortal);
+    f("dopplerEffect", &BossSildra::dopplerEffect);
+    f("characterPosition", &BossSildra::characterPosition);
+    f("lastDistance", &BossSildra::lastDistance);
+    f("bestPoint", &BossSildra::bestPoint);
+    f("isStarted", &BossSildra::isStarted);
+    f("shadowStepDelay", &BossSildra::shadowStepDelay);
+    f("_shadowStepDelay", &BossSildra::_shadowStepDelay);
+    f("lightSwordDelay", &BossSildra::lightSwordDelay);
+    f("_lightSwordDelay", &BossSildra::_lightSwordDelay);
+    f("shadowStepDamage", &BossSildra::shadowStepDamage);
+    f("shadowWalk", &BossSildra::shadowWalk);
+    f("lightSword", &BossSildra::lightSword);
+    f("enterStageTwo", &BossSildra::enterStageTwo);
+    f("corruptedWaterBuff", &BossSildra::corruptedWaterBuff);
+    f("corruptedWaterPreff", &BossSildra::corruptedWaterPreff);
+    f("pointOfBlahBlah", &BossSildra::pointOfBlahBlah);
+    f("speechTime", &BossSildra::speechTime);
+    f("_speechTime", &BossSildra::_speechTime);
+    f("_speechActive", &BossSildra::_speechActive);
+    f("takenDamagePerCorruption", &BossSildra::takenDamagePerCorruption);
+    f("takenDamage", &BossSildra::takenDamage);
+    f("sildraPike", &BossSildra::sildraPike);
+    f("rightPoint", &BossSildra::rightPoint);
+    f("leftPoint", &BossSildra::leftPoint);
+    f("pikeDamage", &BossSildra::pikeDamage);
+    f("waitToPike", &BossSildra::waitToPike);
+    f("_preferation", &BossSildra::_preferation);
+    f("throwDelay", &BossSildra::throwDelay);
+    f("_throwDelay", &BossSildra::_throwDelay);
+    f("escapeWalk", &BossSildra::escapeWalk);
+    f("escapeDelay", &BossSildra::escapeDelay);
+    f("_escapeDelay", &BossSildra::_escapeDelay);
+    f("sildraSpeechList", &BossSildra::sildraSpeechList);
+    f("corruptionReady", &BossSildra::corruptionReady);
+    f("enterStageThree", &BossSildra::enterStageThree);
+    f("healthUp", &BossSildra::healthUp);
+    f("healDelay", &BossSildra::healDelay);
+    f("_healDelay", &BossSildra::_healDelay);
+    f.Method("Damage", &BossSildra::Damage);
+    f.Method("ThrowPike", &BossSildra::ThrowPike);
+    f.Method("CleanAllStrikes", &BossSildra::CleanAllStrikes);
+}
+REGISTER_COMPONENT(BossSildra);

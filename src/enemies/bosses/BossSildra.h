@@ -1,0 +1,128 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "enemies/bosses/EnemyBoss.h"
+#include "platform/core/ReflectDecl.h"
+#include "platform/core/Resources.h"
+#include "ui/DialogFrame.h"
+
+class DopplerEffect;
+
+// The sword boss Sildra, a duel in three stages picked by her health: above 75 % she walks at the hero,
+// raises light swords under him and shadow-steps beside him to strike; from 75 % she keeps away, throws
+// pikes and, each time she has lost a share of her health, speaks and curses the hero; below 35 % the
+// third stage runs, and once it has begun it stays. Every walk to a point leaves her immune.
+class BossSildra : public EnemyBoss {
+public:
+    static inline Ref<BossSildra> sildra;
+
+    bool isImmortal = false;
+    Ref<DopplerEffect> dopplerEffect;
+    Vector3 characterPosition;
+    float lastDistance = 0;
+    Vector3 bestPoint;
+    bool isStarted = false;
+
+    float shadowStepDelay = 1;
+    float _shadowStepDelay = 0;
+    float lightSwordDelay = 1;
+    float _lightSwordDelay = 0;
+    int shadowStepDamage = 0;
+    bool shadowWalk = false;
+    Template lightSword;
+
+    bool enterStageTwo = false;
+    Template corruptedWaterBuff;
+    Template corruptedWaterPreff;
+    Ref<Transform> pointOfBlahBlah;
+    float speechTime = 1;
+    float _speechTime = 0;
+    bool _speechActive = false;
+    float takenDamagePerCorruption = 10;
+    float takenDamage = 0;
+    Template sildraPike;
+    Ref<Transform> rightPoint;
+    Ref<Transform> leftPoint;
+    int pikeDamage = 15;
+    bool waitToPike = false;
+    float _preferation = 0;
+    float throwDelay = 0;
+    float _throwDelay = 0;
+    bool escapeWalk = false;
+    float escapeDelay = 0;
+    float _escapeDelay = 0;
+    std::vector<DialogFrame> sildraSpeechList;
+    bool corruptionReady = false;
+
+    bool enterStageThree = false;
+    int healthUp = 0;
+    float healDelay = 0;
+    float _healDelay = 0;
+
+    void Die() override;
+    void TakeStun(float time, Vector2 pos) override;
+    void TakeStun(float time, Vector2 pos, float force) override;
+    void TakeInstaStun(float time) override;
+    void TakeDamage(int count) override;
+    void TakeDamagePunch(int count) override;
+    void TakeInstantDamage(int count) override;
+    void UpdateSpell() override;
+
+    void PushCorruption(Vector3 position);
+
+    // The stage (1 to 3) for a health percentage p and the stages already begun. A hit from the first
+    // stage straight below 35 % starts the third; the third stays once begun, even if heals lift her.
+    static int StageFor(float p, bool stageTwoBegun, bool stageThreeBegun);
+    // The value of a hit of count at a resistance in percent, in single precision as the boss always took it.
+    static float HitValue(int count, float resistance);
+    // The retreat destination drawn with draw(n), an index in [0, n): redrawn while it lies within 4 of
+    // the hero; after 16 such draws the point farthest from the hero. None without points.
+    static constexpr int kEscapeDraws = 16;
+    template <class Draw>
+    static std::optional<Vector3> PickEscapePoint(const std::vector<Vector3>& points, Vector2 hero,
+                                                  Draw draw);
+
+    std::optional<Vector3> FindBestPointRandom();
+
+    static void Reflect(Fields<BossSildra>& f);
+
+protected:
+    void ShotLayer() override;
+    void NonShotLayer() override;
+
+private:
+    void Stage_One(float dt);
+    void Stage_Two(float dt);
+    void Stage_Three(float dt);
+    void BlinkWalk();
+    void EscapeWalk();
+    void Damage();
+    void LateDamage();
+    void ThrowPike();
+    void CleanAllStrikes();
+    // One step of a walk to a point; true at arrival.
+    bool WalkStep(Vector3 goal);
+    void StartWalk();
+    void SetBody(RigidbodyType2D type);
+    void Trail(bool on);
+    void Hurt(int count, bool punch);
+};
+
+template <class Draw>
+std::optional<Vector3> BossSildra::PickEscapePoint(const std::vector<Vector3>& points, Vector2 hero,
+                                                   Draw draw) {
+    if (points.empty()) return std::nullopt;
+    auto away = [&](Vector3 p) { return (Vector2{p.x, p.y} - hero).magnitude(); };
+    int n = int(points.size());
+    for (int i = 0; i < kEscapeDraws; ++i) {
+        // The last point is never drawn, as the boss always picked.
+        int index = draw(n > 1 ? n - 1 : 1);
+        if (index < 0 || index >= n) index = 0;
+        if (away(points[size_t(index)]) >= 4) return points[size_t(index)];
+    }
+    const Vector3* far = &points[0];
+    for (const Vector3& p : points)
+        if (away(p) > away(*far)) far = &p;
+    return *far;
+}
