@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "TestGame.h"
+#include "enemies/TargetedBullet.h"
 #include "enemies/bosses/BossLomisa.h"
 #include "enemies/bosses/BossRoom.h"
+#include "enemies/bosses/FallAndDestroy.h"
 #include "enemies/bosses/LomisaBlast.h"
 #include "enemies/bosses/LomisaDamageTrigger.h"
 #include "enemies/bosses/LomisaKnocback.h"
@@ -14,6 +16,7 @@
 #include "enemies/bosses/LomisaUstrelBird.h"
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "ui/UIBossHealth.h"
 #include "world/DoorSystem.h"
@@ -276,4 +279,69 @@ TEST(BossLomisa, ARespawnResetsTheArena) {
     a.game.Step(3);
     ASSERT_TRUE(a.boss());
     EXPECT_EQ(a.boss()->CurHealth(), 300) << "a fresh boss";
+}
+
+TEST(BossLomisa, ArenaObjectsHitOnceBreakOnTheGroundAndFollowHerAura) {
+    LomisaArena a;
+    BossLomisa* boss = a.boss();
+    ASSERT_TRUE(boss);
+    // A stone hand hurts the hero once, however long they stand in it.
+    a.Hold(0, 0);
+    a.hero()->transform()->SetPosition({130, 0.02f, 0});
+    int health = a.hero()->health();
+    boss->delayToHandAttack = 0.001f;
+    a.game.Run(0.5);
+    EXPECT_EQ(health - a.hero()->health(), boss->stoneHandDamage);
+    boss->delayToHandAttack = 99;
+
+    // A thrown crate breaks on the floor and leaves its contents in the world.
+    boss->ThrowCrates();
+    std::vector<FallAndDestroy*> crates = a.game.FindAll<FallAndDestroy>();
+    ASSERT_EQ(crates.size(), size_t(boss->cratesCount));
+    GameObject* contents = crates[0]->baggage.get();
+    ASSERT_TRUE(a.game.RunUntil([&] { return crates[0]->sr->sprite == "lomisa_crate_broken"; }, 300));
+    EXPECT_TRUE(contents->activeSelf());
+    EXPECT_EQ(contents->transform()->parent(), nullptr);
+
+    // The arena's decorations show the aura she holds.
+    a.Hold(2, 0);
+    a.game.Step(3);
+    EXPECT_FALSE(a.game.Object("stone backdrop")->activeSelf());
+    EXPECT_TRUE(a.game.Object("blue backdrop")->activeSelf());
+    EXPECT_TRUE(boss->auraEffects[2]->activeSelf());
+    EXPECT_FALSE(boss->auraEffects[0]->activeSelf());
+}
+
+TEST(BossLomisa, BlastShotsCarryTheColumnsDamage) {
+    LomisaArena a(true);
+    BossLomisa* boss = a.boss();
+    ASSERT_TRUE(boss);
+    GameObject* column = Instantiate(boss->blastPreff, Vector3{200, 20, 0});
+    column->GetComponent<LomisaBlast>()->damage = boss->blastDamage;
+    a.game.Run(1.1);
+    bool seen = false;
+    for (TargetedBullet* shot : a.game.FindAll<TargetedBullet>())
+        if (std::fabs(shot->transform()->position().x - 200) < 1) {
+            seen = true;
+            EXPECT_FLOAT_EQ(shot->damage, float(boss->blastDamage));
+        }
+    EXPECT_TRUE(seen);
+}
+
+TEST(BossLomisa, TheWaveLetsGoAtOnceWhenSheIsGone) {
+    LomisaArena a;
+    a.Close();
+    a.Hold(1, 0);
+    a.boss()->TakeDamage(a.boss()->damageToKnocback);
+    a.game.Run(2);
+    ASSERT_TRUE(a.game.Find<LomisaKnocback>());
+    ASSERT_TRUE(a.hero()->lockPlayer);
+    Destroy(a.boss()->gameObject());
+    a.game.Step(3);
+    EXPECT_FALSE(a.game.Find<LomisaKnocback>());
+    EXPECT_FALSE(a.hero()->lockPlayer);
+    EXPECT_FALSE(Enemy::pauseAction);
+    EXPECT_EQ(a.hero()->physics->bodyType(), RigidbodyType2D::Dynamic);
+    a.game.Step(3);
+    EXPECT_TRUE(a.game.FindAll<LomisaUstrelBird>().empty()) << "the birds leave with her";
 }

@@ -1,5 +1,6 @@
 #include "enemies/bosses/LomisaBlast.h"
 
+#include "enemies/AbstractBullet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -9,7 +10,11 @@ void LomisaBlast::FixedUpdate() {
     delayToInvoke -= Time::deltaTime();
     if (delayToInvoke > 0) return;
     delayToInvoke = timeToInvoke;
-    if (bulletPreff) Instantiate(bulletPreff, transform()->position() - Vector3{0, 1.f / 3.f, 0});
+    // The boss hands each column its difficulty's damage; it reaches the shots.
+    if (GameObject* shot = bulletPreff
+                               ? Instantiate(bulletPreff, transform()->position() - Vector3{0, 1.f / 3.f, 0})
+                               : nullptr)
+        if (AbstractBullet* bullet = shot->GetComponent<AbstractBullet>()) bullet->SetDamage(float(damage));
     blastCount -= 1;
     if (blastCount <= 0) {
         Destroy(gameObject());

@@ -22,6 +22,8 @@ void LomisaKnocback::Look(size_t i) {
 void LomisaKnocback::FixedUpdate() {
     Character* hero = Character::activeCharacter.get();
     if (!hero) return;
+    // Without her the hero is let go at once, grabbed or not, so the lock cannot outlive the fight.
+    if (!BossLomisa::bossLomisa) return Release(hero);
     float dt = Time::deltaTime();
     Vector3 h = hero->transform()->position();
     transform()->SetPosition({transform()->position().x, h.y, 0});
@@ -50,13 +52,15 @@ void LomisaKnocback::FixedUpdate() {
         Look(1);
     else if (p.x > 125)
         Look(2);
-    if (p.x < 125 || !BossLomisa::bossLomisa) {
-        hero->lockPlayer = false;
-        Enemy::pauseAction = false;
-        if (hero->physics) hero->physics->SetBodyType(RigidbodyType2D::Dynamic);
-        Destroy(gameObject());
-        SetEnabled(false);
-    }
+    if (p.x < 125) Release(hero);
+}
+
+void LomisaKnocback::Release(Character* hero) {
+    hero->lockPlayer = false;
+    Enemy::pauseAction = false;
+    if (hero->physics) hero->physics->SetBodyType(RigidbodyType2D::Dynamic);
+    Destroy(gameObject());
+    SetEnabled(false);
 }
 
 void LomisaKnocback::Reflect(Fields<LomisaKnocback>& f) {

@@ -8,6 +8,8 @@
 #include "platform/core/ReflectDecl.h"
 #include "platform/render/SpriteRenderer.h"
 
+class Character;
+
 // Lomisa's knock-back wave: locks the hero, rolls left past them, grabs them and drags them back until
 // it is far enough left (or she is gone), then lets go.
 class LomisaKnocback : public Behaviour {
@@ -27,4 +29,5 @@ protected:
 
 private:
     void Look(size_t i);
+    void Release(Character* hero);
 };
