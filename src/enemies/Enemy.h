@@ -144,6 +144,18 @@ protected:
     bool BreakStage();
     float GetBuffValue(EnemyBuffs buffType) const;
 
+    // The hero is level with the enemy (less than `reach` apart in x): it stands, idle once grounded.
+    bool IdleWhenLevelWith(float dx, float reach);
+    // One step along `side` as the ground probe allows: stand, jump the step, or walk. A hopping kind also
+    // jumps while it walks on open ground.
+    void StepToward(Vector2 side, bool hopping = false);
+    // The melee swing: a spent swing idles, a cooling one waits, else `animation` starts and LateDamage
+    // follows after `strikeDelay`, both timers re-armed.
+    void SwingMelee(float& fireDelay, float& animationDelay, float fireRate, float animationRate,
+                    const std::string& animation, float strikeDelay);
+    // The swing lands while `animation` still plays: the hero within 1 of the point 2/3 ahead is hit.
+    void LandMeleeStrike(const std::string& animation, float damage);
+
 private:
     bool takeDamageTrigger = false;
     float jumpDelay = 0;

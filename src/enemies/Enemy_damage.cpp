@@ -4,6 +4,7 @@
 
 #include "enemies/AISummon.h"
 #include "enemies/Enemy.h"
+#include "hero/Character.h"
 #include "hero/ColorBlink.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -176,4 +177,36 @@ std::vector<Enemy*> Enemy::GetAtPoint(Vector2 point, float distance) {
         if (Vector2::Distance(enemy->Position2D(), point) <= distance) found.push_back(enemy);
     }
     return found;
+}
+
+void Enemy::SwingMelee(float& fireDelay, float& animationDelay, float fireRate, float animationRate,
+                       const std::string& animation, float strikeDelay) {
+    if (animationDelay <= 0 && fireDelay > 0) {
+        State(EnemyAnimaStates::Idle);
+        return;
+    }
+    if (fireDelay > 0) return;
+    State(EnemyAnimaStates::Spell1);
+    SetAnimation(animation);
+    Invoke("LateDamage", strikeDelay);
+    fireDelay = fireRate;
+    animationDelay = animationRate;
+}
+
+void Enemy::LandMeleeStrike(const std::string& animation, float damage) {
+    if (!IsAnimation(animation)) return;
+    Character* hero = Character::activeCharacter.get();
+    Vector3 p = transform()->position();
+    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
+    if (hero) {
+        Vector3 h = hero->transform()->position();
+        if (Vector2::Distance({h.x, h.y}, strikePoint) <= 1) {
+            hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * damage), true);
+            PlayShot("Spell1", true);
+            State(EnemyAnimaStates::Idle);
+            return;
+        }
+    }
+    PlayShot("Miss", false);
+    State(EnemyAnimaStates::Idle);
 }

@@ -93,10 +93,7 @@ void EnemyGondraFighter::Fighter() {
         if (!isGrounded) State(EnemyAnimaStates::Idle);
         return;
     }
-    if (std::fabs(t.x - P.x) < 0.5f) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
+    if (IdleWhenLevelWith(t.x - P.x, 0.5f)) return;
     Vector2 f = Facing();
     unsigned char n = IsNearGround(f);
     if (jumpSpellEnabled && jumpCastDelay <= 0 && Vector2::Distance(H, P) < 10 && !useJump &&

@@ -1,7 +1,6 @@
 #include "enemies/kinds/EnemyPashkel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "hero/Character.h"
 #include "hero/spells/ShieldHandler.h"
@@ -111,53 +110,15 @@ void EnemyPashkel::Fighter() {
         TriggerSpellID2();
         return;
     }
-    if (std::fabs(h.x - p.x) < 0.5f) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    switch (IsNearGround(side)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(side);
-            break;
-        case 0:
-            Walk(side);
-            break;
-        default:
-            break;
-    }
+    if (IdleWhenLevelWith(h.x - p.x, 0.5f)) return;
+    StepToward(facedRight ? Vector2{-1, 0} : Vector2{1, 0});
 }
 
 void EnemyPashkel::TriggerSpellID2() {
-    if (animationDelay2 <= 0 && fireDelay2 > 0) {
-        State(EnemyAnimaStates::Idle);
-        return;
-    }
-    if (fireDelay2 > 0) return;
-    State(EnemyAnimaStates::Spell1);
-    SetAnimation("Spell1");
-    Invoke("LateDamage", damageTime);
-    fireDelay2 = fireRate2;
-    animationDelay2 = animationRate2;
+    SwingMelee(fireDelay2, animationDelay2, fireRate2, animationRate2, "Spell1", damageTime);
 }
 
-void EnemyPashkel::LateDamage() {
-    if (!IsAnimation("Spell1")) return;
-    Vector3 p = transform()->position();
-    Vector2 hitPoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
-    Character* hero = Character::activeCharacter.get();
-    if (hero && Vector2::Distance({hero->transform()->position().x, hero->transform()->position().y},
-                                  hitPoint) <= 1) {
-        hero->CutHealth(int(fireDamage2 * GetBuffValue(EnemyBuffs::Damage)), true);
-        PlayShot("Spell1", true);
-    } else {
-        PlayShot("Miss", false);
-    }
-    State(EnemyAnimaStates::Idle);
-}
+void EnemyPashkel::LateDamage() { LandMeleeStrike("Spell1", fireDamage2); }
 
 void EnemyPashkel::LateDamage____() {
     if (!IsAnimation("Spell1")) return;

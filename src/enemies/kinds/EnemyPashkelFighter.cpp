@@ -1,7 +1,6 @@
 #include "enemies/kinds/EnemyPashkelFighter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "hero/Character.h"
 #include "hero/spells/ShieldHandler.h"
@@ -42,53 +41,15 @@ void EnemyPashkelFighter::Fighter() {
         TriggerSpellID2();
         return;
     }
-    if (std::fabs(t.x - p.x) < 1) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    switch (IsNearGround(side)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(side);
-            break;
-        case 0:
-            Walk(side);
-            break;
-        default:
-            break;
-    }
+    if (IdleWhenLevelWith(t.x - p.x, 1)) return;
+    StepToward(facedRight ? Vector2{-1, 0} : Vector2{1, 0});
 }
 
 void EnemyPashkelFighter::TriggerSpellID2() {
-    if (animationDelay <= 0 && fireDelay > 0) {
-        State(EnemyAnimaStates::Idle);
-        return;
-    }
-    if (fireDelay > 0) return;
-    State(EnemyAnimaStates::Spell1);
-    SetAnimation("Spell1");
-    Invoke("LateDamage", damageTime);
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    SwingMelee(fireDelay, animationDelay, fireRate, animationRate, "Spell1", damageTime);
 }
 
-void EnemyPashkelFighter::LateDamage() {
-    if (!IsAnimation("Spell1")) return;
-    Vector3 p = transform()->position();
-    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
-    Character* hero = Character::activeCharacter.get();
-    if (hero && Vector2::Distance({hero->transform()->position().x, hero->transform()->position().y},
-                                  strikePoint) <= 1) {
-        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
-        PlayShot("Spell1", true);
-    } else {
-        PlayShot("Miss", false);
-    }
-    State(EnemyAnimaStates::Idle);
-}
+void EnemyPashkelFighter::LateDamage() { LandMeleeStrike("Spell1", fireDamage); }
 
 void EnemyPashkelFighter::LateDamage______() {
     if (!IsAnimation("Spell1")) return;
