@@ -155,6 +155,10 @@ protected:
                     const std::string& animation, float strikeDelay);
     // The swing lands while `animation` still plays: the hero within 1 of the point 2/3 ahead is hit.
     void LandMeleeStrike(const std::string& animation, float damage);
+    // The ray-cast form of the same strike: a ray 2.25 ahead hits the hero, or rings on a guard in the way.
+    void LandRayStrike(const std::string& animation, float damage);
+    // A caster's charge: `receiver` takes a fresh copy of each model buff, its effect shown on the receiver.
+    void GiveBuffs(Enemy& receiver, const std::vector<EnemyBuff>& models);
 
 private:
     bool takeDamageTrigger = false;

@@ -6,9 +6,11 @@
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "hero/ColorBlink.h"
+#include "hero/spells/ShieldHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/Physics2D.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIEnemyData.h"
 #include "ui/UIEnemyHealth.h"
@@ -134,6 +136,20 @@ void Enemy::TakeBuff(EnemyBuff buff) {
     buffs.push_back(std::move(buff));
 }
 
+void Enemy::GiveBuffs(Enemy& receiver, const std::vector<EnemyBuff>& models) {
+    for (const EnemyBuff& model : models) {
+        EnemyBuff buff(model.buff, model.value, model.time);
+        if (model.effect) {
+            if (GameObject* fx = Instantiate(model.effect.get(), receiver.transform())) {
+                fx->transform()->SetLocalPosition({0, 0, 0});
+                fx->SetActive(true);
+                buff.effect = fx;
+            }
+        }
+        receiver.TakeBuff(buff);
+    }
+}
+
 void Enemy::BreakAllBuffs() {
     for (auto it = buffs.rbegin(); it != buffs.rend(); ++it)
         if (it->effect) Destroy(it->effect.get());
@@ -209,4 +225,19 @@ void Enemy::LandMeleeStrike(const std::string& animation, float damage) {
     }
     PlayShot("Miss", false);
     State(EnemyAnimaStates::Idle);
+}
+
+void Enemy::LandRayStrike(const std::string& animation, float damage) {
+    if (!IsAnimation(animation)) return;
+    PlayShot("Spell1", true);
+    Vector3 p = transform()->position();
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    RaycastHit2D hit =
+        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
+    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
+    GameObject* go = hit.collider->gameObject();
+    if (Character* hero = go->GetComponent<Character>())
+        hero->CutHealth(int(damage * GetBuffValue(EnemyBuffs::Damage)), true);
+    else if (auto* guard = go->GetComponent<ShieldHandler>())
+        guard->PushSound({hit.point.x, hit.point.y, 0});
 }

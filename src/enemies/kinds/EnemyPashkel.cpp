@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "hero/Character.h"
-#include "hero/spells/ShieldHandler.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Physics2D.h"
 
 void EnemyPashkel::FixedUpdate() {
     Enemy::FixedUpdate();
@@ -56,16 +54,7 @@ void EnemyPashkel::Mage() {
             // A full allowance ends the cast as a full walk would: the charge re-arms below.
             if (chargeCount >= 1 && buffed >= chargeCount) break;
             ++buffed;
-            for (const EnemyBuff& model : usableBuffs) {
-                EnemyBuff buff(model.buff, model.value, model.time);
-                if (model.effect)
-                    if (GameObject* fx = Instantiate(model.effect.get(), e->transform())) {
-                        fx->transform()->SetLocalPosition({0, 0, 0});
-                        fx->SetActive(true);
-                        buff.effect = fx;
-                    }
-                e->TakeBuff(buff);
-            }
+            GiveBuffs(*e, usableBuffs);
             ++served;
         }
     }
@@ -120,20 +109,7 @@ void EnemyPashkel::TriggerSpellID2() {
 
 void EnemyPashkel::LateDamage() { LandMeleeStrike("Spell1", fireDamage2); }
 
-void EnemyPashkel::LateDamage____() {
-    if (!IsAnimation("Spell1")) return;
-    PlayShot("Spell1", true);
-    Vector3 p = transform()->position();
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    RaycastHit2D hit =
-        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
-    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
-    GameObject* go = hit.collider->gameObject();
-    if (Character* hero = go->GetComponent<Character>())
-        hero->CutHealth(int(fireDamage2 * GetBuffValue(EnemyBuffs::Damage)), true);
-    else if (auto* guard = go->GetComponent<ShieldHandler>())
-        guard->PushSound({hit.point.x, hit.point.y, 0});
-}
+void EnemyPashkel::LateDamage____() { LandRayStrike("Spell1", fireDamage2); }
 
 bool EnemyPashkel::CanSpawnEnemy() { return !isFreezed && isTriggered && stunned <= 0; }
 

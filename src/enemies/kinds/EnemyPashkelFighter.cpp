@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "hero/Character.h"
-#include "hero/spells/ShieldHandler.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Physics2D.h"
 
 void EnemyPashkelFighter::FixedUpdate() {
     Enemy::FixedUpdate();
@@ -51,20 +49,7 @@ void EnemyPashkelFighter::TriggerSpellID2() {
 
 void EnemyPashkelFighter::LateDamage() { LandMeleeStrike("Spell1", fireDamage); }
 
-void EnemyPashkelFighter::LateDamage______() {
-    if (!IsAnimation("Spell1")) return;
-    PlayShot("Spell1", true);
-    Vector3 p = transform()->position();
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    RaycastHit2D hit =
-        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
-    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
-    GameObject* go = hit.collider->gameObject();
-    if (Character* hero = go->GetComponent<Character>())
-        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
-    else if (auto* guard = go->GetComponent<ShieldHandler>())
-        guard->PushSound({hit.point.x, hit.point.y, 0});
-}
+void EnemyPashkelFighter::LateDamage______() { LandRayStrike("Spell1", fireDamage); }
 
 void EnemyPashkelFighter::Reflect(Fields<EnemyPashkelFighter>& f) {
     f.Base<Enemy>();
