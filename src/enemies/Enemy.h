@@ -144,6 +144,10 @@ protected:
     bool BreakStage();
     float GetBuffValue(EnemyBuffs buffType) const;
 
+    // While a swing cools down: a swing cut short frees the enemy at once, one still playing holds the step
+    // until its animation time is up (Finished on the step it ends), and the cooldown falls otherwise.
+    enum class SwingRecovery { Ready, Playing, Finished };
+    SwingRecovery RecoverFromSwing(float& fireDelay, float& animationDelay, float dt);
     // The hero is level with the enemy (less than `reach` apart in x): it stands, idle once grounded.
     bool IdleWhenLevelWith(float dx, float reach);
     // One step along `side` as the ground probe allows: stand, jump the step, or walk. A hopping kind also

@@ -195,6 +195,20 @@ std::vector<Enemy*> Enemy::GetAtPoint(Vector2 point, float distance) {
     return found;
 }
 
+Enemy::SwingRecovery Enemy::RecoverFromSwing(float& fireDelay, float& animationDelay, float dt) {
+    if (fireDelay <= 0) return SwingRecovery::Ready;
+    if (StandartAnims()) {
+        animationDelay = 0;
+    } else if (animationDelay > 0) {
+        animationDelay -= dt;
+        if (animationDelay > 0) return SwingRecovery::Playing;
+        animationDelay = 0;
+        return SwingRecovery::Finished;
+    }
+    fireDelay = std::max(fireDelay - dt, 0.f);
+    return SwingRecovery::Ready;
+}
+
 void Enemy::SwingMelee(float& fireDelay, float& animationDelay, float fireRate, float animationRate,
                        const std::string& animation, float strikeDelay) {
     if (animationDelay <= 0 && fireDelay > 0) {

@@ -29,17 +29,9 @@ void EnemyGondraDisable::Fighter() {
     else
         shieldDelay -= dt;
     if (specialDelay > 0) specialDelay -= dt;
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            IdleInTheAir();
-            return;
-        }
-        fireDelay = std::max(fireDelay - dt, 0.f);
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished) IdleInTheAir();
+        return;
     }
     if (!target) return;
     Vector3 t = target->position(), p = transform()->position();

@@ -54,17 +54,9 @@ void EnemyGondraFighter::Fighter() {
     float dt = Time::deltaTime();
     // The leap cooldown also falls in the step itself: a fighting step counts it twice.
     jumpCastDelay -= dt;
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            if (isGrounded) State(EnemyAnimaStates::Idle);
-            return;
-        }
-        fireDelay = std::max(fireDelay - dt, 0.f);
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished && isGrounded) State(EnemyAnimaStates::Idle);
+        return;
     }
     Vector3 t = target->position();
     if (isTriggered && !isFreezed) {

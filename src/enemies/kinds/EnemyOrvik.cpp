@@ -35,17 +35,9 @@ void EnemyOrvik::Ranger() {
         return;
     }
     const float dt = Time::deltaTime();
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            if (isGrounded) State(EnemyAnimaStates::Spell3);
-            return;
-        }
-        fireDelay = std::max(0.f, fireDelay - dt);
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished && isGrounded) State(EnemyAnimaStates::Spell3);
+        return;
     }
     Vector3 t = target->position(), p = transform()->position();
     if (std::fabs(t.x - p.x) < 1) {

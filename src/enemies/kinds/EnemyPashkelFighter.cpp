@@ -1,7 +1,5 @@
 #include "enemies/kinds/EnemyPashkelFighter.h"
 
-#include <algorithm>
-
 #include "hero/Character.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -18,19 +16,9 @@ void EnemyPashkelFighter::Fighter() {
     }
     FaceToTarget();
     const float dt = Time::deltaTime();
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-            fireDelay = std::max(0.f, fireDelay - dt);
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            if (isGrounded) State(EnemyAnimaStates::Idle);
-            return;
-        } else {
-            fireDelay = std::max(0.f, fireDelay - dt);
-        }
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished && isGrounded) State(EnemyAnimaStates::Idle);
+        return;
     }
     Vector3 t = target->position(), p = transform()->position();
     facedRight = t.x < p.x;
