@@ -37,21 +37,7 @@ void EnemyGondraDisable::Fighter() {
     Vector3 t = target->position(), p = transform()->position();
     if (isTriggered && !isFreezed) {
         float d = Vector3::Distance(t, p);
-        if (d < 6 && std::fabs(t.y - p.y) < 1 && disableDelay <= 0) {
-            if (disableChargeDelay >= disableChargeTime) {
-                TriggerSpellID3();
-            } else {
-                State(EnemyAnimaStates::Spell3);
-                disableChargeDelay += dt;
-                return;
-            }
-        } else {
-            disableDelay -= dt;
-        }
-        if (DashRunning()) {
-            DisableWalk();
-            return;
-        }
+        if (ChargeOrDash(d < 6 && std::fabs(t.y - p.y) < 1 && disableDelay <= 0, dt)) return;
         if (d <= 2) {
             if (specialDelay <= 0)
                 TriggerSpellID5();

@@ -62,21 +62,8 @@ void EnemyGondraFighter::Fighter() {
     if (isTriggered && !isFreezed) {
         float d = Vector2::Distance({t.x, t.y}, P);
         // A charge once begun runs on wherever the hero goes.
-        if (ChargeUnderWay() || (d < 6 && std::fabs(t.y - P.y) < 1 && disableDelay <= 0)) {
-            if (disableChargeDelay >= disableChargeTime) {
-                TriggerSpellID3();
-            } else {
-                State(EnemyAnimaStates::Spell3);
-                disableChargeDelay += dt;
-                return;
-            }
-        } else {
-            disableDelay -= dt;
-        }
-        if (DashRunning()) {
-            DisableWalk();
+        if (ChargeOrDash(ChargeUnderWay() || (d < 6 && std::fabs(t.y - P.y) < 1 && disableDelay <= 0), dt))
             return;
-        }
         if (d <= 1.2f) TriggerSpellID1();
     } else if (!isGrounded) {
         State(EnemyAnimaStates::Idle);
