@@ -108,14 +108,7 @@ void GuardSpell::ExitWhenSpent() {
 }
 
 void GuardSpell::LowerGuard(GameObject* shield, bool idleAnimation) {
-    const bool wasRunning = triggered;
-    shieldDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        if (idleAnimation) owner->SetAnimation("Idle");
-    }
+    StopSpell(triggered, shieldDelay, idleAnimation);
     if (shield) shield->SetActive(false);
     CharSpell::TriggerOff();
 }

@@ -41,7 +41,6 @@ protected:
     void Burn(float& damageDelay, float damageTime, int damage, float dt);
     // A spent guard hands the hero back.
     void ExitWhenSpent();
-    // Lowers the guard and hides `shield`; only a guard that was up hands the hero back to Idle (and its
-    // Idle animation when `idleAnimation`), the others leave the pose alone.
+    // Lowers the guard (see StopSpell) and hides `shield`.
     void LowerGuard(GameObject* shield, bool idleAnimation);
 };
