@@ -1,17 +1,7 @@
 #!/usr/bin/env bash
 # The gondra_test level as scripted runs see it, on easy and on hard: the tank's shield and heavy hit, the
 # shield dasher's charge and dash, the fighter's leap and dash, and every kind killed, read from the dumps.
-set -u
-game=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-run() {  # name frames script-lines...
-  local name=$1 frames=$2; shift 2
-  printf '%s\n' "$@" > "$work/$name.txt"
-  "$game" --headless --scene gondra_test --frames "$frames" --input "$work/$name.txt" --save-dir "$work/$name" \
-    --dump "$work/$name.json" >/dev/null || fail "$name run"
-}
+. "$(dirname "$0")/scripted_runs.sh" "${1:?usage: $0 GAME}" gondra_test
 for mode in easy hard; do
   diff=(); [ $mode = hard ] && diff=("5 H down" "6 H up")
   run gondra-$mode 500 "${diff[@]}"

@@ -1,17 +1,7 @@
 #!/usr/bin/env bash
 # The ranged_test level as scripted runs see it: the hero taken to each bay is shot at and hit, the bench's
 # guard sends the turret's bolts back, and every kind is killed by the damage operations, read from the dumps.
-set -u
-game=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-run() {  # name frames script-lines...
-  local name=$1 frames=$2; shift 2
-  printf '%s\n' "$@" > "$work/$name.txt"
-  "$game" --headless --scene ranged_test --frames "$frames" --input "$work/$name.txt" --save-dir "$work/$name" \
-    --dump "$work/$name.json" >/dev/null || fail "$name run"
-}
+. "$(dirname "$0")/scripted_runs.sh" "${1:?usage: $0 GAME}" ranged_test
 for bay in 1 2 3 4 5 6 7 8; do run bay$bay 420 "10 F$bay down" "11 F$bay up"; done
 run unguarded 240
 run guarded 240 "60 G down" "61 G up"

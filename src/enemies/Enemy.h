@@ -144,6 +144,26 @@ protected:
     bool BreakStage();
     float GetBuffValue(EnemyBuffs buffType) const;
 
+    // While a swing cools down: a swing cut short frees the enemy at once, one still playing holds the step
+    // until its animation time is up (Finished on the step it ends), and the cooldown falls otherwise.
+    enum class SwingRecovery { Ready, Playing, Finished };
+    SwingRecovery RecoverFromSwing(float& fireDelay, float& animationDelay, float dt);
+    // The hero is level with the enemy (less than `reach` apart in x): it stands, idle once grounded.
+    bool IdleWhenLevelWith(float dx, float reach);
+    // One step along `side` as the ground probe allows: stand, jump the step, or walk. A hopping kind also
+    // jumps while it walks on open ground.
+    void StepToward(Vector2 side, bool hopping = false);
+    // The melee swing: a spent swing idles, a cooling one waits, else `animation` starts and LateDamage
+    // follows after `strikeDelay`, both timers re-armed.
+    void SwingMelee(float& fireDelay, float& animationDelay, float fireRate, float animationRate,
+                    const std::string& animation, float strikeDelay);
+    // The swing lands while `animation` still plays: the hero within 1 of the point 2/3 ahead is hit.
+    void LandMeleeStrike(const std::string& animation, float damage);
+    // The ray-cast form of the same strike: a ray 2.25 ahead hits the hero, or rings on a guard in the way.
+    void LandRayStrike(const std::string& animation, float damage);
+    // A caster's charge: `receiver` takes a fresh copy of each model buff, its effect shown on the receiver.
+    void GiveBuffs(Enemy& receiver, const std::vector<EnemyBuff>& models);
+
 private:
     bool takeDamageTrigger = false;
     float jumpDelay = 0;

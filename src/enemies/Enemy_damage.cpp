@@ -4,10 +4,13 @@
 
 #include "enemies/AISummon.h"
 #include "enemies/Enemy.h"
+#include "hero/Character.h"
 #include "hero/ColorBlink.h"
+#include "hero/spells/ShieldHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/Physics2D.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIEnemyData.h"
 #include "ui/UIEnemyHealth.h"
@@ -133,6 +136,20 @@ void Enemy::TakeBuff(EnemyBuff buff) {
     buffs.push_back(std::move(buff));
 }
 
+void Enemy::GiveBuffs(Enemy& receiver, const std::vector<EnemyBuff>& models) {
+    for (const EnemyBuff& model : models) {
+        EnemyBuff buff(model.buff, model.value, model.time);
+        if (model.effect) {
+            if (GameObject* fx = Instantiate(model.effect.get(), receiver.transform())) {
+                fx->transform()->SetLocalPosition({0, 0, 0});
+                fx->SetActive(true);
+                buff.effect = fx;
+            }
+        }
+        receiver.TakeBuff(buff);
+    }
+}
+
 void Enemy::BreakAllBuffs() {
     for (auto it = buffs.rbegin(); it != buffs.rend(); ++it)
         if (it->effect) Destroy(it->effect.get());
@@ -176,4 +193,65 @@ std::vector<Enemy*> Enemy::GetAtPoint(Vector2 point, float distance) {
         if (Vector2::Distance(enemy->Position2D(), point) <= distance) found.push_back(enemy);
     }
     return found;
+}
+
+Enemy::SwingRecovery Enemy::RecoverFromSwing(float& fireDelay, float& animationDelay, float dt) {
+    if (fireDelay <= 0) return SwingRecovery::Ready;
+    if (StandartAnims()) {
+        animationDelay = 0;
+    } else if (animationDelay > 0) {
+        animationDelay -= dt;
+        if (animationDelay > 0) return SwingRecovery::Playing;
+        animationDelay = 0;
+        return SwingRecovery::Finished;
+    }
+    fireDelay = std::max(fireDelay - dt, 0.f);
+    return SwingRecovery::Ready;
+}
+
+void Enemy::SwingMelee(float& fireDelay, float& animationDelay, float fireRate, float animationRate,
+                       const std::string& animation, float strikeDelay) {
+    if (animationDelay <= 0 && fireDelay > 0) {
+        State(EnemyAnimaStates::Idle);
+        return;
+    }
+    if (fireDelay > 0) return;
+    State(EnemyAnimaStates::Spell1);
+    SetAnimation(animation);
+    Invoke("LateDamage", strikeDelay);
+    fireDelay = fireRate;
+    animationDelay = animationRate;
+}
+
+void Enemy::LandMeleeStrike(const std::string& animation, float damage) {
+    if (!IsAnimation(animation)) return;
+    Character* hero = Character::activeCharacter.get();
+    Vector3 p = transform()->position();
+    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
+    if (hero) {
+        Vector3 h = hero->transform()->position();
+        if (Vector2::Distance({h.x, h.y}, strikePoint) <= 1) {
+            hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * damage), true);
+            PlayShot("Spell1", true);
+            State(EnemyAnimaStates::Idle);
+            return;
+        }
+    }
+    PlayShot("Miss", false);
+    State(EnemyAnimaStates::Idle);
+}
+
+void Enemy::LandRayStrike(const std::string& animation, float damage) {
+    if (!IsAnimation(animation)) return;
+    PlayShot("Spell1", true);
+    Vector3 p = transform()->position();
+    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
+    RaycastHit2D hit =
+        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
+    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
+    GameObject* go = hit.collider->gameObject();
+    if (Character* hero = go->GetComponent<Character>())
+        hero->CutHealth(int(damage * GetBuffValue(EnemyBuffs::Damage)), true);
+    else if (auto* guard = go->GetComponent<ShieldHandler>())
+        guard->PushSound({hit.point.x, hit.point.y, 0});
 }

@@ -1,4 +1,6 @@
 // Walking, jumping, ground contacts, ground probes and facing of the enemy base.
+#include <cmath>
+
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "platform/core/Layers.h"
@@ -70,6 +72,29 @@ unsigned char Enemy::IsNearGround(Vector2 side) {
         PlayUnlessCurrent("Jump");
     }
     return 3;
+}
+
+bool Enemy::IdleWhenLevelWith(float dx, float reach) {
+    if (std::fabs(dx) >= reach) return false;
+    if (isGrounded) State(EnemyAnimaStates::Idle);
+    return true;
+}
+
+void Enemy::StepToward(Vector2 side, bool hopping) {
+    switch (IsNearGround(side)) {
+        case 2:
+            State(EnemyAnimaStates::Idle);
+            break;
+        case 1:
+            Jump(side);
+            break;
+        case 0:
+            if (hopping) Jump(side);
+            Walk(side);
+            break;
+        default:
+            break;
+    }
 }
 
 void Enemy::SetMirror(bool mirrored) {

@@ -1,12 +1,7 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "LocalServer.h"
 #include "platform/base/MainThread.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/PlatformConfig.h"
@@ -14,57 +9,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-// A one-page HTTP server on a free local port. Silent mode accepts and never answers, like a dead link.
-class LocalServer {
-public:
-    explicit LocalServer(std::string reply, bool silent = false) : reply_(std::move(reply)), silent_(silent) {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-        thread = std::thread([this] { Serve(); });
-    }
-    ~LocalServer() {
-        stop = true;
-        ::shutdown(fd, SHUT_RDWR);
-        ::close(fd);
-        thread.join();
-    }
-    std::string Url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-private:
-    void Serve() {
-        std::vector<int> held;
-        while (!stop) {
-            int client = ::accept(fd, nullptr, nullptr);
-            if (client < 0) break;
-            char buf[4096];
-            ::recv(client, buf, sizeof buf, 0);
-            if (silent_) {
-                held.push_back(client);
-                continue;
-            }
-            ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            ::close(client);
-        }
-        for (int c : held) ::close(c);
-    }
-
-    std::string reply_;
-    bool silent_;
-    int fd = -1;
-    int port = 0;
-    std::atomic<bool> stop{false};
-    std::thread thread;
-};
 
 std::string HttpReply(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +

@@ -1,6 +1,6 @@
 #include "app/sandbox/GondraBench.h"
 
-#include "enemies/Enemy.h"
+#include "app/sandbox/BenchControls.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
@@ -14,41 +14,15 @@ void SetDifficulty(CharChoice::Difficult d) {
     if (CharHandler* handler = CharHandler::charHandler.get()) handler->currentDif = d;
     Log::Info(d == CharChoice::Difficult::HARD ? "[Bench] hard" : "[Bench] easy");
 }
-
-Enemy* Nearest(Vector2 from) {
-    Enemy* best = nullptr;
-    float bestDistance = 0;
-    for (const Ref<Enemy>& e : Enemy::allEnemies) {
-        Enemy* enemy = e.get();
-        if (!enemy || enemy->isDead) continue;
-        Vector3 p = enemy->transform()->position();
-        float d = Vector2::Distance({p.x, p.y}, from);
-        if (!best || d < bestDistance) best = enemy, bestDistance = d;
-    }
-    return best;
-}
 }  // namespace
 
 void GondraBench::Update() {
     Character* hero = Character::activeCharacter.get();
     if (!hero) return;
-    const KeyCode bayKeys[] = {KeyCode::F1, KeyCode::F2, KeyCode::F3, KeyCode::F4};
-    for (size_t i = 0; i < 4 && i < bays.size(); ++i)
-        if (Input::GetKeyDown(bayKeys[i]) && bays[i]) {
-            hero->transform()->SetPosition(bays[i]->position());
-            if (hero->physics) hero->physics->SetVelocity({0, 0});
-        }
+    BenchControls::TakeHeroToBay(*hero, bays, 4);
     if (Input::GetKeyDown(KeyCode::H)) SetDifficulty(CharChoice::Difficult::HARD);
     if (Input::GetKeyDown(KeyCode::N)) SetDifficulty(CharChoice::Difficult::EASY);
-
-    Vector3 h = hero->transform()->position();
-    Enemy* enemy = Nearest({h.x, h.y});
-    if (!enemy) return;
-    if (Input::GetKeyDown(KeyCode::Alpha1)) enemy->TakeDamage(hitDamage);
-    if (Input::GetKeyDown(KeyCode::Alpha2)) enemy->TakeStun(stunTime, {h.x, h.y});
-    if (Input::GetKeyDown(KeyCode::Alpha3)) enemy->TakeStun(stunTime, {h.x, h.y}, stunForce);
-    if (Input::GetKeyDown(KeyCode::Alpha4)) enemy->TakeInstaStun(stunTime);
-    if (Input::GetKeyDown(KeyCode::Alpha5)) enemy->TakeInstantDamage(instantDamage);
+    BenchControls::StrikeNearest(*hero, {hitDamage, instantDamage, stunTime, stunForce});
 }
 
 void GondraBench::Reflect(Fields<GondraBench>& f) {

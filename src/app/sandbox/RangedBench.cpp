@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "enemies/Enemy.h"
+#include "app/sandbox/BenchControls.h"
 #include "hero/Character.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -10,41 +10,12 @@
 #include "platform/input/Input.h"
 #include "ui/UILevelInfo.h"
 
-namespace {
-Enemy* Nearest(Vector2 from) {
-    Enemy* best = nullptr;
-    float bestDistance = 0;
-    for (const Ref<Enemy>& e : Enemy::allEnemies) {
-        Enemy* enemy = e.get();
-        if (!enemy || enemy->isDead) continue;
-        Vector3 p = enemy->transform()->position();
-        float d = Vector2::Distance({p.x, p.y}, from);
-        if (!best || d < bestDistance) best = enemy, bestDistance = d;
-    }
-    return best;
-}
-}  // namespace
-
 void RangedBench::Update() {
     Character* hero = Character::activeCharacter.get();
     if (!hero) return;
-    const KeyCode bayKeys[] = {KeyCode::F1, KeyCode::F2, KeyCode::F3, KeyCode::F4,
-                               KeyCode::F5, KeyCode::F6, KeyCode::F7, KeyCode::F8};
-    for (size_t i = 0; i < 8 && i < bays.size(); ++i)
-        if (Input::GetKeyDown(bayKeys[i]) && bays[i]) {
-            hero->transform()->SetPosition(bays[i]->position());
-            if (hero->physics) hero->physics->SetVelocity({0, 0});
-        }
+    BenchControls::TakeHeroToBay(*hero, bays, 8);
     if (Input::GetKeyDown(KeyCode::G)) guardDelay = guardTime;
-
-    Vector3 h = hero->transform()->position();
-    if (Enemy* enemy = Nearest({h.x, h.y})) {
-        if (Input::GetKeyDown(KeyCode::Alpha1)) enemy->TakeDamage(hitDamage);
-        if (Input::GetKeyDown(KeyCode::Alpha2)) enemy->TakeStun(stunTime, {h.x, h.y});
-        if (Input::GetKeyDown(KeyCode::Alpha3)) enemy->TakeStun(stunTime, {h.x, h.y}, stunForce);
-        if (Input::GetKeyDown(KeyCode::Alpha4)) enemy->TakeInstaStun(stunTime);
-        if (Input::GetKeyDown(KeyCode::Alpha5)) enemy->TakeInstantDamage(instantDamage);
-    }
+    BenchControls::StrikeNearest(*hero, {hitDamage, instantDamage, stunTime, stunForce});
 }
 
 void RangedBench::LateUpdate() {

@@ -1,8 +1,5 @@
 #include "enemies/kinds/EnemyFighter.h"
 
-#include <cmath>
-
-#include "hero/Character.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
@@ -32,57 +29,15 @@ void EnemyFighter::Fighter() {
         TriggerSpellID2();
         return;
     }
-    if (std::fabs(t.x - p.x) < 1) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    switch (IsNearGround(side)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(side);
-            break;
-        case 0:
-            Jump(side);
-            Walk(side);
-            break;
-        default:
-            break;
-    }
+    if (IdleWhenLevelWith(t.x - p.x, 1)) return;
+    StepToward(facedRight ? Vector2{-1, 0} : Vector2{1, 0}, true);
 }
 
 void EnemyFighter::TriggerSpellID2() {
-    if (animationDelay <= 0 && fireDelay > 0) {
-        State(EnemyAnimaStates::Idle);
-        return;
-    }
-    if (fireDelay > 0) return;
-    State(EnemyAnimaStates::Spell1);
-    SetAnimation("Spell01");
-    Invoke("LateDamage", strikeDelay);
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    SwingMelee(fireDelay, animationDelay, fireRate, animationRate, "Spell01", strikeDelay);
 }
 
-void EnemyFighter::LateDamage() {
-    if (!IsAnimation("Spell01")) return;
-    Character* hero = Character::activeCharacter.get();
-    Vector3 p = transform()->position();
-    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
-    if (hero) {
-        Vector3 h = hero->transform()->position();
-        if (Vector2::Distance({h.x, h.y}, strikePoint) <= 1) {
-            hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * fireDamage), true);
-            PlayShot("Spell1", true);
-            State(EnemyAnimaStates::Idle);
-            return;
-        }
-    }
-    PlayShot("Miss", false);
-    State(EnemyAnimaStates::Idle);
-}
+void EnemyFighter::LateDamage() { LandMeleeStrike("Spell01", fireDamage); }
 
 void EnemyFighter::TakeDamage(int count) {
     if (!immortal) Enemy::TakeDamage(count);

@@ -63,6 +63,25 @@ void EnemyGondraDash::CombinationHit(int stage) {
 
 // ---- dash ----
 
+bool EnemyGondraDash::ChargeOrDash(bool inReach, float dt) {
+    if (inReach) {
+        if (disableChargeDelay >= disableChargeTime) {
+            TriggerSpellID3();
+        } else {
+            State(EnemyAnimaStates::Spell3);
+            disableChargeDelay += dt;
+            return true;
+        }
+    } else {
+        disableDelay -= dt;
+    }
+    if (DashRunning()) {
+        DisableWalk();
+        return true;
+    }
+    return false;
+}
+
 void EnemyGondraDash::TriggerSpellID3() {
     State(EnemyAnimaStates::Spell3);
     disableDelay = disableRate;

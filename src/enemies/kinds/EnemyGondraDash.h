@@ -65,6 +65,9 @@ protected:
     explicit EnemyGondraDash(bool fighterDash) : fighterDash_(fighterDash) {}
     // Where a ring's two pieces spread from.
     virtual Vector3 EarthCentre() const = 0;
+    // With the hero `inReach` the dash charges (holding the step) and fires once charged; otherwise its
+    // cooldown falls. A running dash walks on and holds the step too. True when the step is held.
+    bool ChargeOrDash(bool inReach, float dt);
     Vector2 Facing() const { return facedRight ? Vector2{-1, 0} : Vector2{1, 0}; }
     // Runs the ray with the enemy on the layer rays pass, as every probe of its own must.
     RaycastHit2D OwnRay(Vector2 origin, Vector2 dir, float length);

@@ -29,37 +29,15 @@ void EnemyGondraDisable::Fighter() {
     else
         shieldDelay -= dt;
     if (specialDelay > 0) specialDelay -= dt;
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            IdleInTheAir();
-            return;
-        }
-        fireDelay = std::max(fireDelay - dt, 0.f);
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished) IdleInTheAir();
+        return;
     }
     if (!target) return;
     Vector3 t = target->position(), p = transform()->position();
     if (isTriggered && !isFreezed) {
         float d = Vector3::Distance(t, p);
-        if (d < 6 && std::fabs(t.y - p.y) < 1 && disableDelay <= 0) {
-            if (disableChargeDelay >= disableChargeTime) {
-                TriggerSpellID3();
-            } else {
-                State(EnemyAnimaStates::Spell3);
-                disableChargeDelay += dt;
-                return;
-            }
-        } else {
-            disableDelay -= dt;
-        }
-        if (DashRunning()) {
-            DisableWalk();
-            return;
-        }
+        if (ChargeOrDash(d < 6 && std::fabs(t.y - p.y) < 1 && disableDelay <= 0, dt)) return;
         if (d <= 2) {
             if (specialDelay <= 0)
                 TriggerSpellID5();

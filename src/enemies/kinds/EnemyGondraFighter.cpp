@@ -54,37 +54,16 @@ void EnemyGondraFighter::Fighter() {
     float dt = Time::deltaTime();
     // The leap cooldown also falls in the step itself: a fighting step counts it twice.
     jumpCastDelay -= dt;
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            if (isGrounded) State(EnemyAnimaStates::Idle);
-            return;
-        }
-        fireDelay = std::max(fireDelay - dt, 0.f);
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished && isGrounded) State(EnemyAnimaStates::Idle);
+        return;
     }
     Vector3 t = target->position();
     if (isTriggered && !isFreezed) {
         float d = Vector2::Distance({t.x, t.y}, P);
         // A charge once begun runs on wherever the hero goes.
-        if (ChargeUnderWay() || (d < 6 && std::fabs(t.y - P.y) < 1 && disableDelay <= 0)) {
-            if (disableChargeDelay >= disableChargeTime) {
-                TriggerSpellID3();
-            } else {
-                State(EnemyAnimaStates::Spell3);
-                disableChargeDelay += dt;
-                return;
-            }
-        } else {
-            disableDelay -= dt;
-        }
-        if (DashRunning()) {
-            DisableWalk();
+        if (ChargeOrDash(ChargeUnderWay() || (d < 6 && std::fabs(t.y - P.y) < 1 && disableDelay <= 0), dt))
             return;
-        }
         if (d <= 1.2f) TriggerSpellID1();
     } else if (!isGrounded) {
         State(EnemyAnimaStates::Idle);
@@ -93,10 +72,7 @@ void EnemyGondraFighter::Fighter() {
         if (!isGrounded) State(EnemyAnimaStates::Idle);
         return;
     }
-    if (std::fabs(t.x - P.x) < 0.5f) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
+    if (IdleWhenLevelWith(t.x - P.x, 0.5f)) return;
     Vector2 f = Facing();
     unsigned char n = IsNearGround(f);
     if (jumpSpellEnabled && jumpCastDelay <= 0 && Vector2::Distance(H, P) < 10 && !useJump &&

@@ -85,20 +85,7 @@ void EnemyGondraTank::Fighter() {
         if (isGrounded) State(EnemyAnimaStates::Idle);
         return;
     }
-    Vector2 d = Facing();
-    switch (IsNearGround(d)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(d);
-            break;
-        case 0:
-            Walk(d);
-            break;
-        default:
-            break;
-    }
+    StepToward(Facing());
 }
 
 void EnemyGondraTank::TriggerSpellID5() {

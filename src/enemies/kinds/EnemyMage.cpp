@@ -35,17 +35,7 @@ void EnemyMage::Cast() {
         if (!e || e == this) continue;
         Vector3 q = e->transform()->position();
         if (Vector2::Distance({q.x, q.y}, {p.x, p.y}) > chargeDistance) continue;
-        for (const EnemyBuff& model : usableBuffs) {
-            EnemyBuff buff(model.buff, model.value, model.time);
-            if (model.effect) {
-                if (GameObject* fx = Instantiate(model.effect.get(), e->transform())) {
-                    fx->transform()->SetLocalPosition({0, 0, 0});
-                    fx->SetActive(true);
-                    buff.effect = fx;
-                }
-            }
-            e->TakeBuff(buff);
-        }
+        GiveBuffs(*e, usableBuffs);
         --allowance;
     }
 }

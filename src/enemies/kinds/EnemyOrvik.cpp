@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "enemies/TargetedBullet.h"
-#include "hero/Character.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -36,17 +35,9 @@ void EnemyOrvik::Ranger() {
         return;
     }
     const float dt = Time::deltaTime();
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            if (isGrounded) State(EnemyAnimaStates::Spell3);
-            return;
-        }
-        fireDelay = std::max(0.f, fireDelay - dt);
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished && isGrounded) State(EnemyAnimaStates::Spell3);
+        return;
     }
     Vector3 t = target->position(), p = transform()->position();
     if (std::fabs(t.x - p.x) < 1) {
@@ -133,23 +124,7 @@ void EnemyOrvik::TriggerSpellID2() {
     animationDelay2 = animationRate2;
 }
 
-void EnemyOrvik::LateDamage() {
-    if (!IsAnimation("Spell1")) return;
-    Vector3 p = transform()->position();
-    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
-    Character* hero = Character::activeCharacter.get();
-    if (hero) {
-        Vector3 h = hero->transform()->position();
-        if (Vector2::Distance({h.x, h.y}, strikePoint) <= 1) {
-            hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * fireDamage2), true);
-            PlayShot("Spell1", true);
-            State(EnemyAnimaStates::Idle);
-            return;
-        }
-    }
-    PlayShot("Miss", false);
-    State(EnemyAnimaStates::Idle);
-}
+void EnemyOrvik::LateDamage() { LandMeleeStrike("Spell1", fireDamage2); }
 
 void EnemyOrvik::Reflect(Fields<EnemyOrvik>& f) {
     f.Base<Enemy>();

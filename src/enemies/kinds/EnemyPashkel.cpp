@@ -1,13 +1,10 @@
 #include "enemies/kinds/EnemyPashkel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "hero/Character.h"
-#include "hero/spells/ShieldHandler.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Physics2D.h"
 
 void EnemyPashkel::FixedUpdate() {
     Enemy::FixedUpdate();
@@ -57,16 +54,7 @@ void EnemyPashkel::Mage() {
             // A full allowance ends the cast as a full walk would: the charge re-arms below.
             if (chargeCount >= 1 && buffed >= chargeCount) break;
             ++buffed;
-            for (const EnemyBuff& model : usableBuffs) {
-                EnemyBuff buff(model.buff, model.value, model.time);
-                if (model.effect)
-                    if (GameObject* fx = Instantiate(model.effect.get(), e->transform())) {
-                        fx->transform()->SetLocalPosition({0, 0, 0});
-                        fx->SetActive(true);
-                        buff.effect = fx;
-                    }
-                e->TakeBuff(buff);
-            }
+            GiveBuffs(*e, usableBuffs);
             ++served;
         }
     }
@@ -111,68 +99,17 @@ void EnemyPashkel::Fighter() {
         TriggerSpellID2();
         return;
     }
-    if (std::fabs(h.x - p.x) < 0.5f) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    switch (IsNearGround(side)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(side);
-            break;
-        case 0:
-            Walk(side);
-            break;
-        default:
-            break;
-    }
+    if (IdleWhenLevelWith(h.x - p.x, 0.5f)) return;
+    StepToward(facedRight ? Vector2{-1, 0} : Vector2{1, 0});
 }
 
 void EnemyPashkel::TriggerSpellID2() {
-    if (animationDelay2 <= 0 && fireDelay2 > 0) {
-        State(EnemyAnimaStates::Idle);
-        return;
-    }
-    if (fireDelay2 > 0) return;
-    State(EnemyAnimaStates::Spell1);
-    SetAnimation("Spell1");
-    Invoke("LateDamage", damageTime);
-    fireDelay2 = fireRate2;
-    animationDelay2 = animationRate2;
+    SwingMelee(fireDelay2, animationDelay2, fireRate2, animationRate2, "Spell1", damageTime);
 }
 
-void EnemyPashkel::LateDamage() {
-    if (!IsAnimation("Spell1")) return;
-    Vector3 p = transform()->position();
-    Vector2 hitPoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
-    Character* hero = Character::activeCharacter.get();
-    if (hero && Vector2::Distance({hero->transform()->position().x, hero->transform()->position().y},
-                                  hitPoint) <= 1) {
-        hero->CutHealth(int(fireDamage2 * GetBuffValue(EnemyBuffs::Damage)), true);
-        PlayShot("Spell1", true);
-    } else {
-        PlayShot("Miss", false);
-    }
-    State(EnemyAnimaStates::Idle);
-}
+void EnemyPashkel::LateDamage() { LandMeleeStrike("Spell1", fireDamage2); }
 
-void EnemyPashkel::LateDamage____() {
-    if (!IsAnimation("Spell1")) return;
-    PlayShot("Spell1", true);
-    Vector3 p = transform()->position();
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    RaycastHit2D hit =
-        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
-    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
-    GameObject* go = hit.collider->gameObject();
-    if (Character* hero = go->GetComponent<Character>())
-        hero->CutHealth(int(fireDamage2 * GetBuffValue(EnemyBuffs::Damage)), true);
-    else if (auto* guard = go->GetComponent<ShieldHandler>())
-        guard->PushSound({hit.point.x, hit.point.y, 0});
-}
+void EnemyPashkel::LateDamage____() { LandRayStrike("Spell1", fireDamage2); }
 
 bool EnemyPashkel::CanSpawnEnemy() { return !isFreezed && isTriggered && stunned <= 0; }
 

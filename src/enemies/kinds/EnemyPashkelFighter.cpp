@@ -1,13 +1,8 @@
 #include "enemies/kinds/EnemyPashkelFighter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "hero/Character.h"
-#include "hero/spells/ShieldHandler.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Physics2D.h"
 
 void EnemyPashkelFighter::FixedUpdate() {
     Enemy::FixedUpdate();
@@ -21,19 +16,9 @@ void EnemyPashkelFighter::Fighter() {
     }
     FaceToTarget();
     const float dt = Time::deltaTime();
-    if (fireDelay > 0) {
-        if (StandartAnims()) {
-            animationDelay = 0;
-            fireDelay = std::max(0.f, fireDelay - dt);
-        } else if (animationDelay > 0) {
-            animationDelay -= dt;
-            if (animationDelay > 0) return;
-            animationDelay = 0;
-            if (isGrounded) State(EnemyAnimaStates::Idle);
-            return;
-        } else {
-            fireDelay = std::max(0.f, fireDelay - dt);
-        }
+    if (SwingRecovery r = RecoverFromSwing(fireDelay, animationDelay, dt); r != SwingRecovery::Ready) {
+        if (r == SwingRecovery::Finished && isGrounded) State(EnemyAnimaStates::Idle);
+        return;
     }
     Vector3 t = target->position(), p = transform()->position();
     facedRight = t.x < p.x;
@@ -42,68 +27,17 @@ void EnemyPashkelFighter::Fighter() {
         TriggerSpellID2();
         return;
     }
-    if (std::fabs(t.x - p.x) < 1) {
-        if (isGrounded) State(EnemyAnimaStates::Idle);
-        return;
-    }
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    switch (IsNearGround(side)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(side);
-            break;
-        case 0:
-            Walk(side);
-            break;
-        default:
-            break;
-    }
+    if (IdleWhenLevelWith(t.x - p.x, 1)) return;
+    StepToward(facedRight ? Vector2{-1, 0} : Vector2{1, 0});
 }
 
 void EnemyPashkelFighter::TriggerSpellID2() {
-    if (animationDelay <= 0 && fireDelay > 0) {
-        State(EnemyAnimaStates::Idle);
-        return;
-    }
-    if (fireDelay > 0) return;
-    State(EnemyAnimaStates::Spell1);
-    SetAnimation("Spell1");
-    Invoke("LateDamage", damageTime);
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    SwingMelee(fireDelay, animationDelay, fireRate, animationRate, "Spell1", damageTime);
 }
 
-void EnemyPashkelFighter::LateDamage() {
-    if (!IsAnimation("Spell1")) return;
-    Vector3 p = transform()->position();
-    Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
-    Character* hero = Character::activeCharacter.get();
-    if (hero && Vector2::Distance({hero->transform()->position().x, hero->transform()->position().y},
-                                  strikePoint) <= 1) {
-        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
-        PlayShot("Spell1", true);
-    } else {
-        PlayShot("Miss", false);
-    }
-    State(EnemyAnimaStates::Idle);
-}
+void EnemyPashkelFighter::LateDamage() { LandMeleeStrike("Spell1", fireDamage); }
 
-void EnemyPashkelFighter::LateDamage______() {
-    if (!IsAnimation("Spell1")) return;
-    PlayShot("Spell1", true);
-    Vector3 p = transform()->position();
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    RaycastHit2D hit =
-        Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
-    if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
-    GameObject* go = hit.collider->gameObject();
-    if (Character* hero = go->GetComponent<Character>())
-        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
-    else if (auto* guard = go->GetComponent<ShieldHandler>())
-        guard->PushSound({hit.point.x, hit.point.y, 0});
-}
+void EnemyPashkelFighter::LateDamage______() { LandRayStrike("Spell1", fireDamage); }
 
 void EnemyPashkelFighter::Reflect(Fields<EnemyPashkelFighter>& f) {
     f.Base<Enemy>();

@@ -49,20 +49,7 @@ void EnemyUstrel::FixedUpdate() {
         State(EnemyAnimaStates::Idle);
         return;
     }
-    Vector2 side = facedRight ? Vector2{-1, 0} : Vector2{1, 0};
-    switch (IsNearGround(side)) {
-        case 2:
-            State(EnemyAnimaStates::Idle);
-            break;
-        case 1:
-            Jump(side);
-            break;
-        case 0:
-            Walk(side);
-            break;
-        default:
-            break;
-    }
+    StepToward(facedRight ? Vector2{-1, 0} : Vector2{1, 0});
 }
 
 void EnemyUstrel::TriggerSpellID1() {

@@ -32,17 +32,7 @@ void SimpleEnemy::Cast() {
         if (!other || other->gameObject() == gameObject()) continue;
         Vector3 there = other->transform()->position();
         if (Vector2::Distance({here.x, here.y}, {there.x, there.y}) > chargeDistance) continue;
-        for (const EnemyBuff& templ : usableBuffs) {
-            EnemyBuff given(templ.buff, templ.value, templ.time);
-            if (templ.effect) {
-                if (GameObject* copy = Instantiate(templ.effect.get(), other->transform())) {
-                    copy->transform()->SetLocalPosition({0, 0, 0});
-                    copy->SetActive(true);
-                    given.effect = copy;
-                }
-            }
-            other->TakeBuff(given);
-        }
+        GiveBuffs(*other, usableBuffs);
     }
 }
 

@@ -114,3 +114,14 @@ Vector3 CharSpell::PointOr(Transform* point) const {
     if (point) return point->position();
     return owner ? owner->transform()->position() : transform()->position();
 }
+
+bool CharSpell::StopSpell(bool& running, float& timeLeft, bool idleAnimation) {
+    const bool wasRunning = running;
+    timeLeft = 0;
+    running = false;
+    CancelInvoke();
+    if (!owner || !wasRunning) return false;
+    owner->SetState(Character::CharacterState::Idle);
+    if (idleAnimation) owner->SetAnimation("Idle");
+    return true;
+}

@@ -57,4 +57,8 @@ protected:
     void AimUp(Transform* shot, Vector2 dir) const;
     // A hand point's position, or the hero's own when the point is not set.
     Vector3 PointOr(Transform* point) const;
+    // Stops the spell: its time left and trigger cleared, its pending calls dropped. Only a spell that was
+    // running hands the hero back to Idle (and the Idle clip when `idleAnimation`); the others leave the
+    // pose alone. True when it handed the hero back.
+    bool StopSpell(bool& running, float& timeLeft, bool idleAnimation = true);
 };

@@ -119,16 +119,7 @@ void FireUltimate::FixedUpdate() {
 }
 
 void FireUltimate::TriggerOff() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    attackDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-        owner->fullWalkFreezeTime = 0;
-    }
+    if (StopSpell(triggered, attackDelay)) owner->fullWalkFreezeTime = 0;
     CharSpell::TriggerOff();
 }
 

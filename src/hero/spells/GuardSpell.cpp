@@ -68,3 +68,47 @@ void GuardSpell::HideCooldown() {
     if (Image* image = charButtonHandler->cooldownImage.get(); image && image->gameObject()->activeSelf())
         image->gameObject()->SetActive(false);
 }
+
+bool GuardSpell::RaiseGuard() {
+    if (triggered || shieldDelay > 0 || cooldownDelay > 0 || !owner || owner->energy() < energyUsage)
+        return false;
+    owner->CallBackSpell(this);
+    owner->CutEnergy(energyUsage);
+    triggered = true;
+    shieldDelay = shieldTime;
+    cooldownDelay = cooldownShield;
+    return true;
+}
+
+void GuardSpell::PoseGuard(const std::string& airAnimation) {
+    if (owner->grounded()) {
+        owner->SetState(Character::CharacterState::SpellID1);
+        owner->SetAnimation("Guard Earch");
+    } else {
+        owner->SetState(Character::CharacterState::SpellID2);
+        owner->SetAnimation(airAnimation);
+    }
+}
+
+void GuardSpell::CountDown(float dt) {
+    shieldDelay -= dt;
+    cooldownDelay -= dt;
+}
+
+void GuardSpell::Burn(float& damageDelay, float damageTime, int damage, float dt) {
+    damageDelay -= dt;
+    if (damageDelay <= 0 && triggered) {
+        DamageTicks(damage);
+        damageDelay = damageTime;
+    }
+}
+
+void GuardSpell::ExitWhenSpent() {
+    if (shieldDelay <= 0 && triggered && owner) owner->ExitSpell(this);
+}
+
+void GuardSpell::LowerGuard(GameObject* shield, bool idleAnimation) {
+    StopSpell(triggered, shieldDelay, idleAnimation);
+    if (shield) shield->SetActive(false);
+    CharSpell::TriggerOff();
+}

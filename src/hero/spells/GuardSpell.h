@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "hero/Character.h"
 #include "hero/spells/CharSpell.h"
 
@@ -27,4 +29,18 @@ protected:
     // The button shows the cooldown left, rounded, and hides it in the last tenth of a second.
     void ShowCooldown();
     void HideCooldown();
+
+    // Raises the guard when it is ready and the hero has the energy: pays, and starts the guard time and
+    // the cooldown. False when it stays down.
+    bool RaiseGuard();
+    // The guard's stance: ground or air pose with its animation.
+    void PoseGuard(const std::string& airAnimation);
+    // Counts down the guard time and the cooldown.
+    void CountDown(float dt);
+    // A guard that burns hits in front of it every `damageTime`.
+    void Burn(float& damageDelay, float damageTime, int damage, float dt);
+    // A spent guard hands the hero back.
+    void ExitWhenSpent();
+    // Lowers the guard (see StopSpell) and hides `shield`.
+    void LowerGuard(GameObject* shield, bool idleAnimation);
 };

@@ -155,16 +155,8 @@ void KorvelFlight::FixedUpdate() {
 }
 
 void KorvelFlight::TriggerOff() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    triggered = false;
     fireWalk = false;
-    attackDelay = 0;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-    }
+    StopSpell(triggered, attackDelay);
     if (flightTaran) flightTaran->SetActive(false);
     if (ghObject) ghObject->gameObject()->SetActive(false);
     CharSpell::TriggerOff();

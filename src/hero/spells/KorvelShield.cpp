@@ -15,14 +15,8 @@ void KorvelShield::Reflect(Fields<KorvelShield>& f) {
 REGISTER_COMPONENT(KorvelShield);
 
 void KorvelShield::TriggerOn() {
-    if (triggered || shieldDelay > 0 || cooldownDelay > 0 || !owner || !owner->grounded() ||
-        owner->energy() < energyUsage)
-        return;
-    owner->CallBackSpell(this);
-    owner->CutEnergy(energyUsage);
-    triggered = true;
-    shieldDelay = shieldTime;
-    cooldownDelay = cooldownShield;
+    // Raised on the ground only.
+    if (!owner || !owner->grounded() || !RaiseGuard()) return;
     owner->SetSound(0, "ShieldActive", false, 0);
     if (shield) shield->gameObject()->SetActive(true);
     owner->SetState(Character::CharacterState::SpellID1);
@@ -31,26 +25,12 @@ void KorvelShield::TriggerOn() {
 
 void KorvelShield::FixedUpdate() {
     const float dt = Time::deltaTime();
-    shieldDelay -= dt;
-    cooldownDelay -= dt;
-    damageDelay -= dt;
-    if (damageDelay <= 0 && triggered) {
-        DamageTicks(damage);
-        damageDelay = damageTime;
-    }
+    CountDown(dt);
+    Burn(damageDelay, damageTime, damage, dt);
     ShowCooldown();
-    if (shieldDelay <= 0 && triggered && owner) owner->ExitSpell(this);
+    ExitWhenSpent();
 }
 
 void KorvelShield::TriggerOff() { BreakAll(); }
 
-void KorvelShield::BreakAll() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    shieldDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) owner->SetState(Character::CharacterState::Idle);
-    if (shield) shield->gameObject()->SetActive(false);
-    CharSpell::TriggerOff();
-}
+void KorvelShield::BreakAll() { LowerGuard(shield ? shield->gameObject() : nullptr, false); }

@@ -53,15 +53,7 @@ void PikeThrow::FixedUpdate() {
 }
 
 void PikeThrow::TriggerOff() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    attackDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-    }
+    StopSpell(triggered, attackDelay);
     CharSpell::TriggerOff();
 }
 

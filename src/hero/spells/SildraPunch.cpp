@@ -62,14 +62,6 @@ void SildraPunch::FixedUpdate() {
 void SildraPunch::TriggerOff() { BreakAll(); }
 
 void SildraPunch::BreakAll() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    attackDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-    }
+    StopSpell(triggered, attackDelay);
     CharSpell::TriggerOff();
 }

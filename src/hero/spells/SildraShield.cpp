@@ -12,12 +12,7 @@ void SildraShield::Reflect(Fields<SildraShield>& f) {
 REGISTER_COMPONENT(SildraShield);
 
 void SildraShield::TriggerOn() {
-    if (triggered || shieldDelay > 0 || cooldownDelay > 0 || !owner || owner->energy() < energyUsage) return;
-    owner->CallBackSpell(this);
-    owner->CutEnergy(energyUsage);
-    triggered = true;
-    shieldDelay = shieldTime;
-    cooldownDelay = cooldownShield;
+    if (!RaiseGuard()) return;
     if (shield) shield->gameObject()->SetActive(true);
     Place();
 }
@@ -30,13 +25,7 @@ void SildraShield::Place() {
             shield->transform()->SetPosition(point->position());
         shield->flipX = right;
     }
-    if (owner->grounded()) {
-        owner->SetState(Character::CharacterState::SpellID1);
-        owner->SetAnimation("Guard Earch");
-    } else {
-        owner->SetState(Character::CharacterState::SpellID2);
-        owner->SetAnimation("Guard air");
-    }
+    PoseGuard("Guard air");
 }
 
 void SildraShield::RefreshSpell() {
@@ -52,24 +41,11 @@ void SildraShield::Update() {
 
 void SildraShield::FixedUpdate() {
     const float dt = Time::deltaTime();
-    shieldDelay -= dt;
-    cooldownDelay -= dt;
+    CountDown(dt);
     HideCooldown();
-    if (shieldDelay <= 0 && triggered && owner) owner->ExitSpell(this);
+    ExitWhenSpent();
 }
 
 void SildraShield::TriggerOff() { BreakAll(); }
 
-void SildraShield::BreakAll() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    shieldDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-    }
-    if (shield) shield->gameObject()->SetActive(false);
-    CharSpell::TriggerOff();
-}
+void SildraShield::BreakAll() { LowerGuard(shield ? shield->gameObject() : nullptr, true); }

@@ -15,12 +15,7 @@ void TalvekShield::Reflect(Fields<TalvekShield>& f) {
 REGISTER_COMPONENT(TalvekShield);
 
 void TalvekShield::TriggerOn() {
-    if (triggered || shieldDelay > 0 || cooldownDelay > 0 || !owner || owner->energy() < energyUsage) return;
-    owner->CallBackSpell(this);
-    owner->CutEnergy(energyUsage);
-    triggered = true;
-    shieldDelay = shieldTime;
-    cooldownDelay = cooldownShield;
+    if (!RaiseGuard()) return;
     Log::Info("Shield");
     if (shield) shield->gameObject()->SetActive(true);
     Place();
@@ -34,44 +29,21 @@ void TalvekShield::Place() {
             shield->SetPosition(point->position());
         shield->SetLocalScale({right ? 1.f : -1.f, 1, 1});
     }
-    if (owner->grounded()) {
-        owner->SetState(Character::CharacterState::SpellID1);
-        owner->SetAnimation("Guard Earch");
-    } else {
-        owner->SetState(Character::CharacterState::SpellID2);
-        owner->SetAnimation("Guard Air");
-    }
+    PoseGuard("Guard Air");
 }
 
 void TalvekShield::FixedUpdate() {
     const float dt = Time::deltaTime();
-    shieldDelay -= dt;
-    cooldownDelay -= dt;
-    damageDelay -= dt;
-    if (damageDelay <= 0 && triggered) {
-        DamageTicks(damage);
-        damageDelay = damageTime;
-    }
+    CountDown(dt);
+    Burn(damageDelay, damageTime, damage, dt);
     ShowCooldown();
     if (triggered) {
         StunShieldReactive();
         Place();
     }
-    if (shieldDelay <= 0 && triggered && owner) owner->ExitSpell(this);
+    ExitWhenSpent();
 }
 
 void TalvekShield::TriggerOff() { BreakAll(); }
 
-void TalvekShield::BreakAll() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    shieldDelay = 0;
-    triggered = false;
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-    }
-    if (shield) shield->gameObject()->SetActive(false);
-    CharSpell::TriggerOff();
-}
+void TalvekShield::BreakAll() { LowerGuard(shield ? shield->gameObject() : nullptr, true); }

@@ -63,16 +63,8 @@ void TalvekVoid::FixedUpdate() {
 }
 
 void TalvekVoid::TriggerOff() {
-    // Only a spell that was running hands the hero back to Idle; the others leave the pose alone.
-    const bool wasRunning = triggered;
-    attackDelay = 0;
-    triggered = false;
+    StopSpell(triggered, attackDelay);
     if (voidObject) voidObject->SetActive(false);
-    CancelInvoke();
-    if (owner && wasRunning) {
-        owner->SetState(Character::CharacterState::Idle);
-        owner->SetAnimation("Idle");
-    }
     CharSpell::TriggerOff();
 }
 
