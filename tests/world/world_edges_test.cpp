@@ -1,0 +1,160 @@
+// World objects at their edges, each in the small flat_ground fixture with only the objects it needs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "TestGame.h"
+#include "hero/Character.h"
+#include "world/FreezingHandler.h"
+#include "world/PortalManager.h"
+
+namespace {
+// flat_ground (ground from x = -4 to 16, the hero at the origin) with `extra` objects added.
+struct WorldLevel {
+    TestGame game;
+    Character* hero = nullptr;
+
+    explicit WorldLevel(const nlohmann::json& extra) {
+        std::ifstream in("tests/data/scenes/flat_ground.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json doc = nlohmann::json::parse(text.str());
+        for (const auto& o : extra) doc["objects"].push_back(o);
+        game.LoadSceneText(doc.dump(), "flat_ground");
+        game.Run(0.3);
+        hero = Character::activeCharacter.get();
+    }
+    void Place(float x) const {
+        hero->transform()->SetPosition({x, 0.02f, 0});
+        hero->physics->SetVelocity({0, 0});
+    }
+};
+
+nlohmann::json ColdWithFireAt(float x) {
+    return nlohmann::json::array(
+        {{{"id", 900}, {"name", "Cold"}, {"components", {{{"type", "FreezingLevel"}}}}},
+         {{"id", 901},
+          {"name", "Fire Pit"},
+          {"position", {x, 0}},
+          {"components", {{{"type", "FirepitHandler"}}}}}});
+}
+}  // namespace
+
+TEST(WorldCold, FillsInTwentyFiveSecondsThenHurtsInGrowingSteps) {
+    WorldLevel level(ColdWithFireAt(12));
+    FreezingHandler* cold = FreezingHandler::freezingHandler.get();
+    ASSERT_TRUE(cold && cold->gameObject() == level.hero->gameObject());
+    float start = cold->currentFreezingLevel();
+    level.game.Run(5);
+    EXPECT_NEAR(cold->currentFreezingLevel() - start, 20.f, 0.2f) << "4 a second";
+    cold->currentFreezingLevel(99.99f);
+    int health = level.hero->health();
+    // The first step 1 s after the meter is full takes 10, then 15, 20 every 5 s.
+    struct Step {
+        double after;  // seconds since full
+        int lost;      // health lost since full
+    } steps[] = {{0.9, 0}, {1.1, 10}, {5.9, 10}, {6.2, 25}, {11.2, 45}};
+    double now = 0;
+    for (const auto& s : steps) {
+        level.game.Run(s.after - now);
+        now = s.after;
+        EXPECT_EQ(health - level.hero->health(), s.lost) << s.after;
+        EXPECT_FLOAT_EQ(cold->currentFreezingLevel(), 100.f) << "never above full";
+    }
+}
+
+TEST(WorldCold, AFireWithinTwoThawsAndRestartsTheSteps) {
+    struct Case {
+        float distance;
+        bool thaws;
+    } cases[] = {{2.0f, true}, {2.05f, false}, {-2.0f, true}};
+    for (const auto& c : cases) {
+        WorldLevel level(ColdWithFireAt(6));
+        FreezingHandler* cold = FreezingHandler::freezingHandler.get();
+        ASSERT_TRUE(cold);
+        level.Place(4);
+        level.game.Step(2);
+        Vector3 at = level.hero->transform()->position();
+        level.game.Object("Fire Pit")->transform()->SetPosition({at.x + c.distance, at.y, 0});
+        cold->currentFreezingLevel(60);
+        level.game.Run(1);
+        EXPECT_NEAR(cold->currentFreezingLevel(), c.thaws ? 44.f : 64.f, 0.3f) << c.distance;
+        EXPECT_NEAR(level.hero->transform()->position().x, at.x, 0.01f) << "the hero stood still";
+    }
+    // Hurt twice at full, warmed for a moment, then full again: the first step is 10 again.
+    WorldLevel level(ColdWithFireAt(6));
+    FreezingHandler* cold = FreezingHandler::freezingHandler.get();
+    cold->currentFreezingLevel(100);
+    level.game.Run(6.2);
+    EXPECT_EQ(cold->realTime, 3);
+    level.Place(5);
+    level.game.Step(2);
+    EXPECT_EQ(cold->realTime, 1);
+    EXPECT_LT(cold->currentFreezingLevel(), 100.f);
+    level.Place(0);
+    level.game.Step(2);
+    cold->currentFreezingLevel(100);
+    int health = level.hero->health();
+    level.game.Run(1.1);
+    EXPECT_EQ(health - level.hero->health(), 10);
+}
+
+TEST(WorldPortal, OpensWithinSevenAndClosesBeyondFourAfterThePassage) {
+    const nlohmann::json portal = nlohmann::json::array(
+        {{{"id", 900},
+          {"name", "Portal"},
+          {"position", {10, 0}},
+          {"components",
+           {{{"type", "BoxCollider2D"}, {"size", {1.2, 2.2}}, {"offset", {0, 1.1}}, {"isTrigger", true}},
+            {{"type", "PortalManager"}}}}}});
+    struct Case {
+        float distance;
+        bool opens;
+    } cases[] = {{7.0f, true}, {7.05f, false}, {-7.0f, true}, {12.0f, false}};
+    for (const auto& c : cases) {
+        WorldLevel level(portal);
+        auto* p = level.game.Find<PortalManager>();
+        level.Place(-2);
+        level.game.Step(2);
+        Vector3 at = level.hero->transform()->position();
+        p->transform()->SetPosition({at.x + c.distance, at.y, 0});
+        level.game.Run(0.5);
+        EXPECT_EQ(p->isSearched, c.opens) << c.distance;
+        EXPECT_EQ(p->isOpen, c.opens) << c.distance;
+        EXPECT_NEAR(p->portalVolume, c.opens ? 0.375f : 0.f, 0.02f) << c.distance;
+    }
+    // Walked through, it stays open at 4 and closes for good beyond.
+    WorldLevel level(portal);
+    auto* p = level.game.Find<PortalManager>();
+    level.Place(3.5f);
+    level.game.Step(2);
+    const float y = level.hero->transform()->position().y;
+    p->transform()->SetPosition({10, y, 0});
+    level.game.Press("D");
+    ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->transform()->position().x > 11; }, 300));
+    // Past the 2 s the level start holds the spawn's nearest portal open.
+    level.game.Release("D").Run(2);
+    EXPECT_TRUE(p->isTriggered) << "the hero passed through it";
+    EXPECT_LE(p->forceOpenTimer, 0.f);
+    // The hero stands; the portal is set at each distance from it.
+    struct Far {
+        float distance;
+        bool open;
+    } walk[] = {{4.0f, true}, {-4.0f, true}, {0.5f, true}, {4.05f, false}, {0.5f, false}};
+    for (const auto& w : walk) {
+        Vector3 at = level.hero->transform()->position();
+        p->transform()->SetPosition({at.x - w.distance, at.y, 0});
+        level.game.Step(3);
+        EXPECT_EQ(p->isOpen, w.open) << w.distance;
+    }
+    p->ForceOpen();
+    level.game.Step(2);
+    EXPECT_TRUE(p->isOpen) << "held open for 2 s";
+    p->transform()->SetPosition({0, 0, 0});
+    level.game.Run(1.8);
+    EXPECT_TRUE(p->isOpen);
+    level.game.Run(0.3);
+    EXPECT_FALSE(p->isOpen) << "and closed again after them";
+}
