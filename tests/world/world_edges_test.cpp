@@ -7,7 +7,11 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "world/CharKeyBag.h"
+#include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
+#include "world/Key.h"
+#include "world/ObjectDPT.h"
 #include "world/PortalManager.h"
 
 namespace {
@@ -157,4 +161,110 @@ TEST(WorldPortal, OpensWithinSevenAndClosesBeyondFourAfterThePassage) {
     EXPECT_TRUE(p->isOpen);
     level.game.Run(0.3);
     EXPECT_FALSE(p->isOpen) << "and closed again after them";
+}
+
+TEST(WorldHazard, PoolTicksDamageTimesMultiplyAfterItsFadeIn) {
+    // A tick comes once the countdown drops below 0: the sixth physics step of 0.02 s after the last.
+    struct Case {
+        float timeToAwake;
+        int lostOnEntry;
+    } cases[] = {{0, 6}, {3, 0}};
+    for (const auto& c : cases) {
+        WorldLevel level(nlohmann::json::array({{{"id", 900},
+                                                 {"name", "Pool"},
+                                                 {"position", {5, 0.05}},
+                                                 {"components",
+                                                  {{{"type", "ObjectDPT"},
+                                                    {"damage", 2},
+                                                    {"multiply", 3},
+                                                    {"timeToAwake", c.timeToAwake},
+                                                    {"masks", {{{"layerMask", 512}}}}}}}}}));
+        auto* pool = level.game.Find<ObjectDPT>();
+        int start = level.hero->health();
+        level.game.Press("D");
+        ASSERT_TRUE(level.game.RunUntil([&] { return pool->overlapChar(); }, 300));
+        level.game.Release("D");
+        EXPECT_EQ(start - level.hero->health(), c.lostOnEntry) << "the first tick at the first active step";
+        if (c.timeToAwake > 0) {
+            ASSERT_LT(pool->delayToAwake, c.timeToAwake - 0.5f);
+            level.game.RunUntil([&] { return pool->delayToAwake >= c.timeToAwake; }, 300);
+            EXPECT_EQ(level.hero->health(), start) << "harmless while it fades in";
+            level.game.Step(2);
+            EXPECT_EQ(start - level.hero->health(), 6);
+        }
+        int h = level.hero->health();
+        int ticks = 0;
+        for (int frame = 0; frame < 72; ++frame) {  // 1.2 s
+            level.game.Step(1);
+            int lost = h - level.hero->health();
+            h = level.hero->health();
+            if (lost) {
+                EXPECT_EQ(lost, 6) << frame;
+                ++ticks;
+            }
+        }
+        EXPECT_EQ(ticks, 10) << c.timeToAwake;
+    }
+}
+
+namespace {
+nlohmann::json KeyAt(int id, float x, const std::string& keyId) {
+    return {{"id", id},
+            {"name", "Key " + std::to_string(id)},
+            {"template", "templates/world/Key"},
+            {"position", {x, 0.6}},
+            {"overrides", {{{"type", "Key"}, {"key_id", keyId}}}}};
+}
+nlohmann::json Door(int id, float x) {
+    return {{"id", id},
+            {"name", "Door"},
+            {"position", {x, 0}},
+            {"components",
+             {{{"type", "BoxCollider2D"}, {"size", {1, 3}}, {"offset", {0, 1.5}}, {"isTrigger", true}},
+              {{"type", "DoorSystem"}, {"key_id", "gold"}, {"needKey", true}}}}};
+}
+}  // namespace
+
+TEST(WorldDoor, OpensOnlyForItsKeyWhenTheHeroWalksIn) {
+    struct Case {
+        std::vector<std::string> keys;  // picked up on the way, in order
+        bool opens;
+    } cases[] = {{{}, false}, {{"silver"}, false}, {{"gold"}, true}, {{"gold", "gold"}, true}};
+    for (const auto& c : cases) {
+        nlohmann::json objects = nlohmann::json::array(
+            {{{"id", 900}, {"name", "Key Bag"}, {"components", {{{"type", "CharKeyBag"}}}}}, Door(901, 8)});
+        for (size_t i = 0; i < c.keys.size(); ++i)
+            objects.push_back(KeyAt(910 + int(i), 3 + float(i), c.keys[i]));
+        WorldLevel level(objects);
+        auto* door = level.game.Find<DoorSystem>();
+        level.game.Press("D");
+        ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->transform()->position().x > 9; }, 400));
+        level.game.Release("D").Step(2);
+        EXPECT_EQ(door->isOpen, c.opens) << c.keys.size();
+        EXPECT_TRUE(door->isFound);
+        EXPECT_EQ(level.game.FindAll<::Key>().size(), 0u) << "every key the hero touched is gone";
+        EXPECT_EQ(CharKeyBag::HasKey("gold"), c.opens);
+        ASSERT_TRUE(CharKeyBag::keyBag);
+        EXPECT_EQ(CharKeyBag::keyBag->keys, c.keys) << "each key once, a twin twice";
+    }
+}
+
+TEST(WorldDoor, TouchedWithoutTheKeyThenWithItOpensAndStaysOpen) {
+    WorldLevel level(
+        nlohmann::json::array({{{"id", 900}, {"name", "Key Bag"}, {"components", {{{"type", "CharKeyBag"}}}}},
+                               Door(901, 3),
+                               KeyAt(910, 7, "gold")}));
+    auto* door = level.game.Find<DoorSystem>();
+    level.game.Press("D");
+    ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->transform()->position().x > 7.5f; }, 400));
+    level.game.Release("D").Step(2);
+    EXPECT_TRUE(door->isFound);
+    EXPECT_FALSE(door->isOpen) << "passed without the key";
+    ASSERT_TRUE(CharKeyBag::HasKey("gold"));
+    level.game.Press("A");
+    ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->transform()->position().x < 2; }, 400));
+    level.game.Release("A").Step(2);
+    EXPECT_TRUE(door->isOpen) << "back with the key";
+    level.game.Press("D").Run(1).Release("D").Step(2);
+    EXPECT_TRUE(door->isOpen);
 }
