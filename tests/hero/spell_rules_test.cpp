@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TestGame.h"
+#include "enemies/TargetedBullet.h"
 #include "hero/Character.h"
 #include "hero/spells/GuardSpell.h"
 #include "hero/spells/KorvelShield.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "world/SildraFlamesSpawner.h"
 
 namespace {
 // A spells test level whose hero template gets extra component fields, e.g. a guard with an unlock key.
@@ -227,5 +229,82 @@ TEST(Guards, RaisedInTheAirBySildraAndTalvekNotKorvel) {
         EXPECT_EQ(raised, c.raised) << c.scene;
         EXPECT_EQ(level.hero->energy(), c.raised ? 70 : 80) << c.scene;
         level.game.Release("K").Step(2);
+    }
+}
+
+namespace {
+int HeroShots(const RulesLevel& level) {
+    int n = 0;
+    for (auto* b : level.game.FindAll<TargetedBullet>())
+        if (b->parent.get() == level.hero->gameObject()) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(FireUltimate, EnergyPicksTheCastAndAStunBeforeTheFlamesCostsNothing) {
+    // The pike costs 20, the flames 60; the flames come 0.6 s after the key, the pike 0.4 s.
+    struct Case {
+        int energy;
+        double stunAt;  // seconds after the key; 0: no stun
+        bool flames, pike;
+        int energyAfter;
+    } cases[] = {{59, 0, false, true, 39},
+                 {60, 0, true, false, 0},
+                 {100, 0, true, false, 40},
+                 {80, 0.3, false, false, 80},
+                 {40, 0.2, false, false, 40}};
+    for (const auto& c : cases) {
+        RulesLevel level;
+        level.ClearField();
+        level.hero->SetEnergy(c.energy);
+        level.game.Step(2);
+        level.game.Press("I");
+        if (c.stunAt > 0) {
+            level.game.Run(c.stunAt);
+            ASSERT_NE(level.hero->usableSpell(), nullptr) << c.energy;
+            level.hero->SetStun(1);
+            EXPECT_EQ(level.hero->usableSpell(), nullptr) << "the stun breaks the cast";
+        }
+        level.game.Run(0.7 - c.stunAt);
+        EXPECT_EQ(level.game.FindAll<SildraFlamesSpawner>().empty(), !c.flames)
+            << c.energy << " " << c.stunAt;
+        EXPECT_EQ(HeroShots(level) > 0, c.pike) << c.energy << " " << c.stunAt;
+        EXPECT_EQ(level.hero->energy(), c.energyAfter) << c.energy << " " << c.stunAt;
+        level.game.Release("I").Step(2);
+    }
+}
+
+TEST(TalvekShot, FiresOnlyForAHeroStandingStill) {
+    // The meteor costs 15 and leaves the hand 0.6 s after the key.
+    struct Case {
+        bool runFirst;     // a run key held before the spell key
+        double releaseAt;  // the spell key let go after this long (standing)
+        double runAt;      // a run key pressed this long after the spell key; 0: never
+        bool shot;
+    } cases[] = {{true, 1.0, 0, false},
+                 {false, 1.0, 0, true},
+                 {false, 0.2, 0, true},
+                 {false, 1.0, 0.3, false},
+                 {false, 0.2, 0.3, false}};
+    for (const auto& c : cases) {
+        RulesLevel level("spells_test_talvek");
+        level.ClearField();
+        level.hero->SetEnergy(80);
+        level.game.Step(2);
+        if (c.runFirst) level.game.Press("A").Step(3);
+        level.game.Press("L");
+        double now = 0;
+        if (c.runAt > 0 && c.runAt < c.releaseAt) {
+            level.game.Run(c.runAt).Press("D");
+            now = c.runAt;
+        }
+        level.game.Run(c.releaseAt - now).Release("L");
+        now = c.releaseAt;
+        if (c.runAt > now) level.game.Run(c.runAt - now).Press("D");
+        level.game.Run(std::max(0.0, 0.8 - std::max(now, c.runAt)));
+        level.game.Release("AD").Step(2);
+        EXPECT_EQ(HeroShots(level), c.shot ? 1 : 0) << c.runFirst << " " << c.releaseAt << " " << c.runAt;
+        EXPECT_EQ(level.hero->energy(), c.shot ? 65 : 80)
+            << c.runFirst << " " << c.releaseAt << " " << c.runAt;
     }
 }
