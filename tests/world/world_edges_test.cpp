@@ -13,6 +13,7 @@
 #include "world/Key.h"
 #include "world/ObjectDPT.h"
 #include "world/PortalManager.h"
+#include "world/Wave.h"
 
 namespace {
 // flat_ground (ground from x = -4 to 16, the hero at the origin) with `extra` objects added.
@@ -267,4 +268,67 @@ TEST(WorldDoor, TouchedWithoutTheKeyThenWithItOpensAndStaysOpen) {
     EXPECT_TRUE(door->isOpen) << "back with the key";
     level.game.Press("D").Run(1).Release("D").Step(2);
     EXPECT_TRUE(door->isOpen);
+}
+
+namespace {
+// A surface of 30 points (6 units) at y 0.6 starting at x0, with a trigger box under it as in the levels.
+nlohmann::json Water(float x0) {
+    return nlohmann::json::array(
+        {{{"id", 900},
+          {"name", "Water Surface"},
+          {"position", {x0, 0.6}},
+          {"components",
+           {{{"type", "BoxCollider2D"}, {"size", {6, 0.6}}, {"offset", {3, -0.3}}, {"isTrigger", true}},
+            {{"type", "EdgeCollider2D"}, {"isTrigger", true}},
+            {{"type", "LineRenderer"}},
+            {{"type", "Wave"},
+             {"APoint", 901},
+             {"BPoint", 902},
+             {"waterInLine", 900},
+             {"lineCollider", 900}}}},
+          {"children",
+           {{{"id", 901}, {"name", "A"}, {"position", {x0, 0.6}}},
+            {{"id", 902}, {"name", "B"}, {"position", {x0 + 6, 0.6}}}}}}});
+}
+float MinHeight(const Wave& w) {
+    float m = 0;
+    for (const auto& v : w.vertex) m = std::min(m, v.y);
+    return m;
+}
+}  // namespace
+
+TEST(WorldWater, DentOnlyInsideTheEndsThenRipplesOut) {
+    // The hero comes down into the water at point i; a dent needs 2 < i < size - 3.
+    struct Case {
+        int i;
+        bool dents;
+    } cases[] = {{2, false}, {3, true}, {15, true}, {26, true}, {27, false}};
+    for (const auto& c : cases) {
+        const float heroX = 8;
+        WorldLevel level(Water(heroX - 0.2f * float(c.i)));
+        auto* wave = level.game.Find<Wave>();
+        ASSERT_EQ(wave->size, 30);
+        level.hero->transform()->SetPosition({heroX, 3, 0});
+        level.hero->physics->SetVelocity({0, 0});
+        bool dented = level.game.RunUntil([&] { return MinHeight(*wave) < 0; }, 90);
+        ASSERT_NEAR(level.hero->transform()->position().x, heroX, 0.01f);
+        EXPECT_EQ(dented, c.dents) << c.i;
+        if (!c.dents) {
+            EXPECT_LT(level.hero->transform()->position().y, 0.1f) << "it fell through the surface";
+            continue;
+        }
+        // At most one ripple step after the dent: its centre is the deepest point.
+        int deepest = 0;
+        for (int k = 0; k < wave->size; ++k)
+            if (wave->vertex[size_t(k)].y < wave->vertex[size_t(deepest)].y) deepest = k;
+        EXPECT_EQ(deepest, c.i);
+        EXPECT_LT(wave->vertex[size_t(c.i)].y, -0.12f) << c.i;
+        // It spreads to its neighbours and flattens.
+        level.game.Run(0.2);
+        if (c.i + 4 < wave->size - 1) {
+            EXPECT_LT(wave->vertex[size_t(c.i + 4)].y, 0.f) << c.i;
+        }
+        level.game.Run(20);
+        for (const auto& v : wave->vertex) EXPECT_NEAR(v.y, 0.f, 0.02f) << c.i;
+    }
 }
