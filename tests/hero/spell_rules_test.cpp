@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TestGame.h"
+#include "enemies/Enemy.h"
 #include "enemies/TargetedBullet.h"
 #include "hero/Character.h"
 #include "hero/spells/GuardSpell.h"
@@ -44,10 +45,10 @@ struct RulesLevel {
         if (auto* rb = go->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Static);
     }
     // Moves every enemy far off, so no strike lands and no shot comes.
-    void ClearField() const {
+    void ClearField(const std::string& keep = "") const {
         float x = 30;
         for (const char* name : {"Guard Reactor", "Target 1", "Target 2", "Target 3", "Turret"})
-            if (game.Object(name)) Pin(name, x += 3);
+            if (game.Object(name) && name != keep) Pin(name, x += 3);
     }
     float x() const { return hero->transform()->position().x; }
 };
@@ -306,5 +307,36 @@ TEST(TalvekShot, FiresOnlyForAHeroStandingStill) {
         EXPECT_EQ(HeroShots(level), c.shot ? 1 : 0) << c.runFirst << " " << c.releaseAt << " " << c.runAt;
         EXPECT_EQ(level.hero->energy(), c.shot ? 65 : 80)
             << c.runFirst << " " << c.releaseAt << " " << c.runAt;
+    }
+}
+
+TEST(Guards, TalvekCirclesHitTwiceWhereTheyOverlap) {
+    // Circles of 0.5 at hero + (0.5, 0.5) k, k = 1..3, a tick of 2 every 0.25 s: four ticks in the 1 s guard.
+    struct Case {
+        float dx, dy;
+        int circles;
+    } cases[] = {{0.75f, 0.75f, 2}, {1.0f, 1.0f, 1}, {1.5f, 1.5f, 1},
+                 {1.25f, 1.25f, 2}, {2.2f, 2.2f, 0}, {-0.75f, 0.75f, 0}};
+    for (const auto& c : cases) {
+        // The same 1.2 s without the guard is the baseline: a target taken out of the physics loses a little
+        // by itself.
+        int lost[2] = {0, 0};
+        for (bool guard : {false, true}) {
+            RulesLevel level("spells_test_talvek");
+            level.ClearField("Target 1");
+            level.hero->SetEnergy(80);
+            Vector3 h = level.hero->transform()->position();
+            GameObject* target = level.game.Object("Target 1");
+            // Out of the physics, so it neither pushes the hero nor falls: only the circles reach it.
+            target->GetComponent<Rigidbody2D>()->SetSimulated(false);
+            target->transform()->SetPosition({h.x + c.dx, h.y + c.dy, 0});
+            auto* enemy = target->GetComponent<Enemy>();
+            int before = enemy->CurHealth();
+            if (guard) level.game.Press("K");
+            level.game.Run(1.2).Release("K").Step(2);
+            EXPECT_NEAR(level.hero->transform()->position().x, h.x, 0.01f);
+            lost[guard] = before - enemy->CurHealth();
+        }
+        EXPECT_EQ(lost[1] - lost[0], 4 * c.circles * Enemy::DamageTaken(2, 1)) << c.dx << "," << c.dy;
     }
 }
