@@ -8,10 +8,12 @@
 
 #include "TestGame.h"
 #include "enemies/Enemy.h"
+#include "enemies/IgnoreShield.h"
 #include "enemies/TargetedBullet.h"
 #include "hero/Character.h"
 #include "hero/spells/GuardSpell.h"
 #include "hero/spells/KorvelShield.h"
+#include "hero/spells/ShieldHandler.h"
 #include "hero/spells/SildraCombo.h"
 #include "hero/spells/SildraPunch.h"
 #include "hero/spells/SildraShield.h"
@@ -338,5 +340,49 @@ TEST(Guards, TalvekCirclesHitTwiceWhereTheyOverlap) {
             lost[guard] = before - enemy->CurHealth();
         }
         EXPECT_EQ(lost[1] - lost[0], 4 * c.circles * Enemy::DamageTaken(2, 1)) << c.dx << "," << c.dy;
+    }
+}
+
+TEST(Guards, AShotCarryingIgnoreShieldGetsNoBlock) {
+    struct Case {
+        bool ignoreShield;
+        bool blocked;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        // An enemy shot flying left at the hero from 6 ahead, at the guard's height.
+        nlohmann::json shot = {{"id", 950},
+                               {"name", "Incoming"},
+                               {"template", "templates/projectiles/EnemyShot"},
+                               {"position", {6, 1.0}},
+                               {"rotation", {0, 0, 90}}};
+        std::ifstream in("data/scenes/spells_test.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json doc = nlohmann::json::parse(text.str());
+        doc["objects"].push_back(shot);
+        TestGame game;
+        game.LoadSceneText(doc.dump(), "spells_test");
+        GameObject* incoming = game.Object("Incoming");
+        ASSERT_TRUE(incoming);
+        if (c.ignoreShield) incoming->AddComponent<IgnoreShield>();
+        game.Step(2);
+        Character* hero = Character::activeCharacter.get();
+        game.Object("Guard Reactor")->transform()->SetPosition({30, 40, 0});
+        game.Object("Guard Reactor")->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        hero->SetEnergy(80);
+        auto* handler = game.Find<ShieldHandler>();
+        ASSERT_TRUE(handler);
+        game.Press("K");
+        bool sawBlock = false;
+        float nearest = 6;
+        for (int i = 0; i < 50; ++i) {
+            game.Step(1);
+            sawBlock = sawBlock || handler->effectorTime > 0;
+            if (GameObject* s = game.Object("Incoming"))
+                nearest = std::min(nearest, s->transform()->position().x - hero->transform()->position().x);
+        }
+        game.Release("K").Step(2);
+        EXPECT_LT(nearest, 1.5f) << "the shot reached the guard " << c.ignoreShield;
+        EXPECT_EQ(sawBlock, c.blocked) << c.ignoreShield;
     }
 }
