@@ -66,7 +66,10 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parent_->InverseTransformPoint(world));
 }
 
+// A write of the value already held changes nothing: the subtree keeps its cached placement and its
+// version, so the physics bridge does not move bodies that did not move.
 void Transform::SetLocalPosition(Vector3 local) {
+    if (local == localPosition_) return;
     localPosition_ = local;
     Invalidate();
 }
@@ -83,11 +86,13 @@ void Transform::SetEulerAngles(Vector3 world) {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 local) {
+    if (local == localEuler_) return;
     localEuler_ = local;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     Invalidate();
 }

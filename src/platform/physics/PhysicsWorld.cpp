@@ -304,7 +304,11 @@ void PhysicsWorld::Teleport(Rigidbody2D& rb) {
     // A transform moved to a non-finite place keeps its body where it was: Box2D would assert.
     if (!(std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate && std::isfinite(angle)))
         return;
-    rb.body_->SetTransform({p.x, p.y}, angle * kDegToRad);
+    // Placing a body where it already is would still re-sync its proxies and send Box2D looking for contacts.
+    b2Vec2 place{p.x, p.y};
+    float radians = angle * kDegToRad;
+    if (!(rb.body_->GetPosition() == place && rb.body_->GetAngle() == radians))
+        rb.body_->SetTransform(place, radians);
     rb.body_->SetAwake(true);
     // Carried or moved, the drawn position follows without smearing across the jump.
     rb.prevPosition_ += now - rb.curPosition_;
