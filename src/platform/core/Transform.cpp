@@ -51,9 +51,15 @@ const Transform::Affine& Transform::World() const {
 }
 
 void Transform::Invalidate() {
+    stamp_ = nextVersion++;
+    MarkDirty();
+}
+
+// A placement is only computed after its parent's, so below a dirty transform everything is dirty already.
+void Transform::MarkDirty() {
+    if (worldDirty_) return;
     worldDirty_ = true;
-    version_ = nextVersion++;
-    for (Transform* child : children_) child->Invalidate();
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 Vector3 Transform::position() const {
@@ -241,5 +247,6 @@ void Transform::CopyFrom(const Transform& other) {
     if (parent_)
         std::replace(parent_->children_.begin(), parent_->children_.end(), const_cast<Transform*>(&other),
                      this);
+    worldDirty_ = false;  // the children came with placements of their own, computed under `other`
     Invalidate();
 }
