@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,13 @@ double MedianFrameMs(int enemies) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // One count only, for profiling: bench_level 400
+    if (argc > 1) {
+        int n = std::atoi(argv[1]);
+        std::printf("level frame ms (%d enemies): %.2f\n", n, MedianFrameMs(n));
+        return 0;
+    }
     double at50 = MedianFrameMs(50);
     double at400 = MedianFrameMs(400);
     double at200 = MedianFrameMs(200);

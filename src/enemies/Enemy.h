@@ -171,6 +171,7 @@ private:
     bool lootDroped = false;
     int samePosJumpsLimiter = 0;
     Vector2 samePosJumps;
+    Ref<Transform> parts_;  // the turned parts under the sprite, found once: facing runs every step
 
     Routine _EnumMechine();
     void LateDie();

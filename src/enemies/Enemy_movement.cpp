@@ -102,8 +102,13 @@ void Enemy::SetMirror(bool mirrored) {
     if (!sp) return;
     sp->flipX = mirrored;
     // The parts drawn over the body (head, eyes, weapon) turn with it.
-    if (Transform* parts = sp->transform()->Find("parts"))
-        parts->SetLocalEulerAngles({0, mirrored ? 180.f : 0.f, 0});
+    Transform* owner = sp->transform();
+    Transform* parts = parts_.get();
+    if (!parts || parts->parent() != owner || parts->gameObject()->name != "parts") {
+        parts = owner->Find("parts");
+        parts_ = parts;
+    }
+    if (parts) parts->SetLocalEulerAngles({0, mirrored ? 180.f : 0.f, 0});
 }
 
 void Enemy::FaceToTarget() {

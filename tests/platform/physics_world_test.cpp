@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "TestGame.h"
 #include "physics_probe.h"
 #include "platform/core/Layers.h"
@@ -237,4 +242,66 @@ TEST(PhysicsBodies, MovePositionArrivesAtTheNextStepAndKeepsTheVelocity) {
     EXPECT_NEAR(rb->position().x, 3.f, 1e-4f);
     EXPECT_NEAR(go->transform()->position().x, 3.f, 1e-4f) << "written back to the transform";
     EXPECT_NEAR(rb->velocity().y, 1.f, 1e-6f) << "the move does not replace the body's own velocity";
+}
+
+TEST(PhysicsBodies, TransformWritesMoveBodiesOnlyWhenTheyChangeAndReachNestedColliders) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"name": "Crate", "position": [0, 1], "components": [{"type": "Rigidbody2D", "gravityScale": 0}, {"type": "BoxCollider2D"}]},
+      {"name": "Rig", "children": [{"name": "Arm", "position": [1, 0], "children": [
+          {"name": "Hand", "position": [1, 0], "components": [{"type": "BoxCollider2D", "size": [0.5, 0.5]}]}]}]}
+    ]})");
+    game.Step();
+    Transform* crate = game.Object("Crate")->transform();
+    Transform* rig = game.Object("Rig")->transform();
+    Transform* hand = game.Object("Hand")->transform();
+    std::uint64_t before = crate->version();
+    crate->SetPosition(crate->position());
+    crate->SetLocalScale(crate->localScale());
+    crate->SetLocalEulerAngles(crate->localEulerAngles());
+    EXPECT_EQ(crate->version(), before) << "writing the value held is not a move";
+
+    // Two moves of the root without a read between: the grandchild follows both, and so does its collider.
+    std::uint64_t handBefore = hand->version();
+    rig->SetPosition({5, 0, 0});
+    EXPECT_NE(hand->version(), handBefore);
+    EXPECT_NEAR(hand->position().x, 7.f, 1e-5f);
+    rig->SetPosition({10, 0, 0});
+    rig->SetPosition({20, 0, 0});
+    EXPECT_NEAR(hand->position().x, 22.f, 1e-5f);
+    game.Step();
+    Collider2D* found = Physics2D::OverlapPoint({22, 0});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->gameObject()->name, "Hand");
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr) << "nothing stays behind";
+}
+
+// Many bodies moved by their transforms every step, listed left and right of the middle in turn beside one
+// long ground, as a level's enemies walking to the hero are: Box2D's tree must stay local, or every query
+// opens most of it and the frame grows with the square of the bodies.
+TEST(PhysicsBodies, BroadPhaseStaysLocalWhileManyBodiesAreMovedByTransform) {
+    std::string objects =
+        R"({"name": "Ground", "position": [0, -0.5], "scale": [700, 1, 1], "components": [{"type": "BoxCollider2D"}]})";
+    const int count = 400;
+    for (int i = 0; i < count; ++i) {
+        float x = (i % 2 ? -1.f : 1.f) * (3 + float(i / 2) * 1.5f);
+        objects +=
+            R"(, {"name": "Walker", "position": [)" + std::to_string(x) +
+            R"(, 0.5], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [0.8, 1]}]})";
+    }
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [)" + objects + "]}");
+    std::vector<Transform*> walkers;
+    for (Rigidbody2D* rb : game.FindAll<Rigidbody2D>()) walkers.push_back(rb->transform());
+    ASSERT_EQ(int(walkers.size()), count);
+    float worst = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (Transform* t : walkers) {
+            Vector3 p = t->position();
+            if (std::fabs(p.x) > 1) t->SetPosition({p.x - std::copysign(0.04f, p.x), p.y, p.z});
+        }
+        game.Step();
+        if (frame % 30 == 29) worst = std::max(worst, PhysicsWorld::Find()->world().GetTreeQuality());
+    }
+    EXPECT_LT(worst, 60.f) << "the tree's nodes are as wide as the level";
 }

@@ -51,9 +51,15 @@ const Transform::Affine& Transform::World() const {
 }
 
 void Transform::Invalidate() {
+    stamp_ = nextVersion++;
+    MarkDirty();
+}
+
+// A placement is only computed after its parent's, so below a dirty transform everything is dirty already.
+void Transform::MarkDirty() {
+    if (worldDirty_) return;
     worldDirty_ = true;
-    version_ = nextVersion++;
-    for (Transform* child : children_) child->Invalidate();
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 Vector3 Transform::position() const {
@@ -66,7 +72,10 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parent_->InverseTransformPoint(world));
 }
 
+// A write of the value already held changes nothing: the subtree keeps its cached placement and its
+// version, so the physics bridge does not move bodies that did not move.
 void Transform::SetLocalPosition(Vector3 local) {
+    if (local == localPosition_) return;
     localPosition_ = local;
     Invalidate();
 }
@@ -83,11 +92,13 @@ void Transform::SetEulerAngles(Vector3 world) {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 local) {
+    if (local == localEuler_) return;
     localEuler_ = local;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     Invalidate();
 }
@@ -236,5 +247,6 @@ void Transform::CopyFrom(const Transform& other) {
     if (parent_)
         std::replace(parent_->children_.begin(), parent_->children_.end(), const_cast<Transform*>(&other),
                      this);
+    worldDirty_ = false;  // the children came with placements of their own, computed under `other`
     Invalidate();
 }

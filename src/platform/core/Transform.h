@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,8 +53,13 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector2 TransformDirection(Vector2 local) const;
 
-    // Changes whenever the world placement of this transform changes (the physics bridge syncs on it).
-    std::uint64_t version() const { return version_; }
+    // Changes whenever the world placement of this transform changes (the physics bridge syncs on it): the
+    // newest change stamp on the way to the root, so a move stamps one transform, not its whole subtree.
+    std::uint64_t version() const {
+        std::uint64_t v = stamp_;
+        for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->stamp_);
+        return v;
+    }
 
 protected:
     friend class GameObject;
@@ -68,6 +74,7 @@ private:
     };
     const Affine& World() const;
     void Invalidate();
+    void MarkDirty();
     void DetachFromParent();
 
     Vector3 localPosition_;
@@ -77,5 +84,5 @@ private:
     std::vector<Transform*> children_;
     mutable Affine world_;
     mutable bool worldDirty_ = true;
-    std::uint64_t version_ = 0;
+    std::uint64_t stamp_ = 0;  // when this transform's own placement last changed
 };

@@ -304,7 +304,11 @@ void PhysicsWorld::Teleport(Rigidbody2D& rb) {
     // A transform moved to a non-finite place keeps its body where it was: Box2D would assert.
     if (!(std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate && std::isfinite(angle)))
         return;
-    rb.body_->SetTransform({p.x, p.y}, angle * kDegToRad);
+    // Placing a body where it already is would still re-sync its proxies and send Box2D looking for contacts.
+    b2Vec2 place{p.x, p.y};
+    float radians = angle * kDegToRad;
+    if (!(rb.body_->GetPosition() == place && rb.body_->GetAngle() == radians))
+        rb.body_->SetTransform(place, radians);
     rb.body_->SetAwake(true);
     // Carried or moved, the drawn position follows without smearing across the jump.
     rb.prevPosition_ += now - rb.curPosition_;
@@ -523,9 +527,21 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         if (!same) Rebuild(c);
     }
 
+    // Box2D puts a moved proxy back into its tree where it fits best at that moment. Moved in the order the
+    // bodies were made (an enemy left of the hero, the next one right of it, as levels list them), the
+    // tree's rebalancing keeps pairing far-apart parts beside a long ground: its nodes grow wide and every
+    // query and pair search opens most of them, a cost that grows with the square of the bodies. Moved
+    // from left to right the nodes stay local.
+    moved_.clear();
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->transform()->version() != rb->writtenVersion_) moved_.push_back(rb);
+    std::sort(moved_.begin(), moved_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+        float ax = a->body_->GetPosition().x, bx = b->body_->GetPosition().x;
+        return ax != bx ? ax < bx : a->index_ < b->index_;
+    });
+    for (Rigidbody2D* rb : moved_) Teleport(*rb);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D& rb = *bodies_[i];
-        if (rb.transform()->version() != rb.writtenVersion_) Teleport(rb);
         b2Body* body = rb.body_;
         if (rb.hasMoveTarget_) {
             rb.savedVelocity_ = FromB2(body->GetLinearVelocity());

@@ -113,6 +113,7 @@ private:
     std::vector<Behaviour*> receivers_;
     std::vector<float> keyScratch_;
     std::vector<b2Fixture*> queryScratch_;
+    std::vector<Rigidbody2D*> moved_;  // bodies whose transforms were moved, in the order they go back
     std::uint64_t steps_ = 0;
     float dt_ = 0.02f;
     int delivering_ = 0;
