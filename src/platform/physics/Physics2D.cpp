@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -14,13 +13,33 @@ constexpr float kLongestRay = 100000.f;
 
 bool InMask(const Collider2D* c, std::uint32_t mask) { return (mask >> c->gameObject()->layer()) & 1u; }
 
+// Queries run no game code while they collect, so one buffer a kind serves every query of a frame without
+// allocating; a query made from inside another (none today) gets a buffer of its own.
 class Collect : public b2QueryCallback {
 public:
+    Collect() : found(Take()) { found.clear(); }
+    ~Collect() { Give(std::move(found)); }
+    Collect(const Collect&) = delete;
+    Collect& operator=(const Collect&) = delete;
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
     }
+
+private:
+    static std::vector<std::vector<b2Fixture*>>& Pool() {
+        static std::vector<std::vector<b2Fixture*>> pool;
+        return pool;
+    }
+    static std::vector<b2Fixture*> Take() {
+        auto& pool = Pool();
+        if (pool.empty()) return {};
+        std::vector<b2Fixture*> v = std::move(pool.back());
+        pool.pop_back();
+        return v;
+    }
+    static void Give(std::vector<b2Fixture*>&& v) { Pool().push_back(std::move(v)); }
 };
 
 // Every fixture of a shape query that overlaps `shape` at `xf`, once per collider, in the mask.
@@ -71,17 +90,20 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
     }
 
     if (length > 0) {
+        using Keep = decltype(keep);
         struct Ray : b2RayCastCallback {
-            std::function<void(b2Fixture*, b2Vec2, b2Vec2, float)> hit;
+            Keep* found;
+            std::uint32_t mask;
+            float length;
             float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-                hit(f, p, n, fraction);
+                Collider2D* c = PhysicsWorld::ColliderOf(f);
+                if (c && InMask(c, mask)) (*found)(c, {p.x, p.y}, {n.x, n.y}, fraction * length);
                 return 1;  // all of them; the nearest is picked after
             }
         } ray;
-        ray.hit = [&](b2Fixture* f, b2Vec2 p, b2Vec2 n, float fraction) {
-            Collider2D* c = PhysicsWorld::ColliderOf(f);
-            if (c && InMask(c, mask)) keep(c, {p.x, p.y}, {n.x, n.y}, fraction * length);
-        };
+        ray.found = &keep;
+        ray.mask = mask;
+        ray.length = length;
         Vector2 end = origin + dir * length;
         w->world().RayCast(&ray, o, {end.x, end.y});
     }
@@ -117,7 +139,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t layerMask) {
-    auto found = OverlapCircleAll(point, radius, layerMask);
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.f);
+    b2Transform xf({point.x, point.y}, b2Rot(0));
+    auto found = OverlapShape(circle, xf, layerMask, true);
     return found.empty() ? nullptr : found.front();
 }
 
