@@ -20,6 +20,8 @@
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
+    // The statistics screen's Next leaves through this exit; without the hook it could never go on.
+    UILevelEnd::nextLevelStart = [] { StartNextLevel(); };
 }
 
 void NextLevel::TriggerNextLevel() {

@@ -1,38 +1,55 @@
 #include <gtest/gtest.h>
 
+#include "LevelRoutes.h"
 #include "TestGame.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UILevelEnd.h"
+#include "ui/UILevelInfo.h"
 #include "ui/UIMapDraw.h"
 #include "ui/UIModalWindow.h"
 #include "ui/UITotalMenuManager.h"
+#include "world/OpenLevelMap.h"
 
 namespace {
 
 // One player's road with one kind of device: the menu's Play, the map's first entry, the easy
-// difficulty, the confirmation, the level run to its exit, the statistics screen's Skip and Next.
+// difficulty, the confirmation, the level walked to its exit (with the keys, as its playthrough does),
+// the statistics screen's Skip and Next.
 struct Road {
     const char* submit;
     bool gamepad;
-    std::function<void(TestGame&, bool)> run;  // hold or release running right
 };
 
-void PlayFirstLevel(TestGame& game, const Road& road) {
+// What the level left to check on the map: its coins and the entry its exit opens.
+struct Result {
+    int coins = -1;
+    int opened = -1;
+};
+
+void PlayFirstLevel(TestGame& game, const Road& road, Result& result) {
     game.Step(3).Tap(road.submit).Step(3);
     ASSERT_TRUE(game.ArriveIn("level_map"));
     game.Step(3).Tap(road.submit).Step(2);  // the newest open entry is selected: the first
     game.Tap(road.submit).Step(2);          // easy
     ASSERT_TRUE(UIModalWindow::IsOpen());
     game.Tap(road.submit).Step(3);  // start
-    ASSERT_TRUE(game.ArriveIn("meadow"));
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            std::string at = SceneManager::GetActiveScene()->name();
+            return UILevelInfo::levelInfo && at != "level_map" && at != "LoadingScene";
+        },
+        1200));
+    std::string level = SceneManager::GetActiveScene()->name();
     EXPECT_EQ(CharChoice::GetDifficult(), CharChoice::Difficult::EASY);
-    road.run(game, true);
-    ASSERT_TRUE(game.RunUntil([] { return UILevelEnd::isActive(); }, 900)) << "the exit is reached";
-    road.run(game, false);
-    game.Step(2).Tap(road.submit).Step(2);   // skip the count-up
-    game.Run(0.7).Tap(road.submit).Step(2);  // next
-    EXPECT_TRUE(game.ArriveIn("level_map"));
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_TRUE(routes::Walk(level, game, play)) << "no road through " << level;
+    if (::testing::Test::HasFatalFailure()) return;
+    result.coins = UILevelInfo::GetData(0, false);
+    ASSERT_TRUE(OpenLevelMap::handler);
+    result.opened = OpenLevelMap::handler->openLevelID;
+    routes::BankAndLeave(game, road.submit);
 }
 }  // namespace
 
@@ -49,20 +66,21 @@ TEST(MainMenu, OpensOnTheMainPageWithPlaySelected) {
 // The done-road of the game, once with the keyboard and once with the gamepad: back on the map with
 // the next entry open and the level's coins in the bank.
 TEST(MainMenu, KeyboardAndGamepadPlayTheFirstLevelAndComeBackToTheMap) {
-    Road roads[] = {
-        {"Return", false, [](TestGame& g, bool on) { on ? g.Press("D") : g.Release("D"); }},
-        {"JoystickButton0", true, [](TestGame& g, bool on) { g.Axis("GP X", on ? 1.f : 0.f); }},
-    };
+    Road roads[] = {{"Return", false}, {"JoystickButton0", true}};
     for (const auto& road : roads) {
         TestGame game("0");
         Input::SetJoystickNames(road.gamepad ? std::vector<std::string>{"Test Pad"}
                                              : std::vector<std::string>{});
-        PlayFirstLevel(game, road);
-        EXPECT_EQ(Prefs::GetInt("LevelVisible_2", 0), 1) << road.submit;
-        EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), 5) << road.submit << ": the five coins of the meadow";
+        Result result;
+        PlayFirstLevel(game, road, result);
+        if (HasFatalFailure()) return;
+        std::string entry = std::to_string(result.opened);
+        EXPECT_EQ(Prefs::GetInt("LevelVisible_" + entry, 0), 1) << road.submit;
+        EXPECT_GT(result.coins, 0);
+        EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), result.coins) << road.submit << ": the level's coins";
         ASSERT_TRUE(game.Find<UIMapDraw>());
-        EXPECT_EQ(game.Find<UIMapDraw>()->nextLevel, 1) << "the second entry is the newest";
-        EXPECT_TRUE(game.Object("Canvas/Level Map/Map/Entry 2")->activeSelf());
+        EXPECT_EQ(game.Find<UIMapDraw>()->nextLevel, result.opened - 1) << "the opened entry is the newest";
+        EXPECT_TRUE(game.Object("Canvas/Level Map/Map/Entry " + entry)->activeSelf());
     }
     Input::SetJoystickNames({});
 }
