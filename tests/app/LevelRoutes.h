@@ -68,7 +68,7 @@ inline void Tutorial(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.RunTo(25, 30)) << "over the steps and the pit: x = " << play.HeroAt().x;
     EXPECT_NEAR(DeathTrecker::GetOrCreate()->checkPoint.x, 23, 1e-4) << "the flag took the respawn point";
     EXPECT_NEAR(DeathTrecker::GetOrCreate()->checkPoint.y, 0, 1e-4);
-    ASSERT_TRUE(play.RunTo(34.8f, 15)) << "over the crate: x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(36.8f, 15)) << "over the crate: x = " << play.HeroAt().x;
     ASSERT_TRUE(Duel(game, play, 3, 15)) << "the buffer stands its ground and is struck down";
     ASSERT_TRUE(play.RunTo(56.3f, 30)) << "over the spikes, the key opened the door: x = " << play.HeroAt().x;
     EXPECT_TRUE(CharKeyBag::HasKey("gold"));
