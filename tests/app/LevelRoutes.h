@@ -11,29 +11,38 @@
 #include "hero/DeathTrecker.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/UILevelEnd.h"
+#include "ui/UILevelInfo.h"
 #include "world/CharKeyBag.h"
 
 namespace routes {
 
-// A player's fight with what stands near: turn to the nearest live enemy, close in, strike, until none
-// is left within `range`. False when the hero falls or time runs out.
+inline Enemy* NearestEnemy(TestGame& game, Playthrough& play, float range) {
+    Vector2 at = play.HeroAt();
+    Enemy* nearest = nullptr;
+    float best = range;
+    for (Enemy* e : game.FindAll<Enemy>()) {
+        if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+        Vector3 p = e->transform()->position();
+        float d = std::hypot(p.x - at.x, p.y - at.y);
+        if (d <= best) best = d, nearest = e;
+    }
+    return nearest;
+}
+
+// A player's fight with the nearest enemy within `range`: turn to it, close in, strike until it falls.
+// False when there is none, when the hero falls or when time runs out.
 inline bool Duel(TestGame& game, Playthrough& play, float range, double seconds) {
+    play.WaitFor([&] { return !play.HeroAlive() || play.hero()->isGrounded; }, 2);  // a landing first
+    Enemy* found = NearestEnemy(game, play, range);
+    if (!found) return false;
+    Ref<Enemy> foe(found);
     for (int i = 0; i < int(seconds * 60); ++i) {
-        if (!play.HeroAlive()) return false;
-        Vector2 at = play.HeroAt();
-        Enemy* nearest = nullptr;
-        float best = range;
-        for (Enemy* e : game.FindAll<Enemy>()) {
-            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
-            Vector3 p = e->transform()->position();
-            float d = std::hypot(p.x - at.x, p.y - at.y);
-            if (d <= best) best = d, nearest = e;
-        }
-        if (!nearest) {
+        if (!foe || foe->isDead) {
             game.Step();
             return true;
         }
-        float dx = nearest->transform()->position().x - at.x;
+        if (!play.HeroAlive()) return false;
+        float dx = foe->transform()->position().x - play.HeroAt().x;
         bool facesRight = !(play.hero()->sprite && play.hero()->sprite->flipX);
         if ((dx > 0) != facesRight || std::fabs(dx) > 1.4f)
             game.Tap(dx > 0 ? "D" : "A");
@@ -42,6 +51,30 @@ inline bool Duel(TestGame& game, Playthrough& play, float range, double seconds)
         game.Step();
     }
     return false;
+}
+
+// Fights until no enemy is left within `range`: a summoner and what it raised.
+inline bool ClearArea(TestGame& game, Playthrough& play, float range, double seconds) {
+    for (int i = 0; i < 20; ++i) {
+        if (!NearestEnemy(game, play, range)) return true;
+        if (!Duel(game, play, range, seconds)) return false;
+    }
+    return !NearestEnemy(game, play, range);
+}
+
+// A jump toward `side` with the move key held through it, as a player makes one onto a ledge: from
+// standing, once the landing before it has settled.
+inline void JumpToward(TestGame& game, Playthrough& play, const char* side, int frames = 40) {
+    play.WaitFor([&] { return play.hero() && play.hero()->isGrounded; }, 1);
+    game.Step(10);
+    game.Press(side).Press("Space").Step(Playthrough::jumpFrames).Release("Space").Step(frames).Release(side);
+    game.Step();
+}
+
+// Strikes the way the hero faces until the level counts one more secret.
+inline bool BreakSecret(Playthrough& play, double seconds = 5) {
+    int before = UILevelInfo::GetData(3, false);
+    return play.FightUntil([&] { return UILevelInfo::GetData(3, false) > before; }, seconds);
 }
 
 // A walkable platform waits for the hero, then carries him to its far end.
@@ -73,7 +106,9 @@ inline void Tutorial(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.RunTo(56.3f, 30)) << "over the spikes, the key opened the door: x = " << play.HeroAt().x;
     EXPECT_TRUE(CharKeyBag::HasKey("gold"));
     Ride(game, play, 57.8f, 62.8f);
-    ASSERT_TRUE(play.RunTo(77.5f, 20)) << "the lever opened the gate: x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(75.6f, 20)) << "the lever opened the gate: x = " << play.HeroAt().x;
+    ASSERT_TRUE(BreakSecret(play)) << "the vase by the road hides a secret";
+    ASSERT_TRUE(play.RunTo(77.5f, 10)) << "x = " << play.HeroAt().x;
     ASSERT_TRUE(Duel(game, play, 4, 20)) << "the fighter before the exit";
     Leave(game, play, 90);
 }
@@ -81,6 +116,14 @@ inline void Tutorial(TestGame& game, Playthrough& play) {
 // The buffer on the field, the fighter on the plateau, the key and its door, the platform over the wide
 // pit, Orvik behind the lever's gate.
 inline void Meadow(TestGame& game, Playthrough& play) {
+    ASSERT_TRUE(play.RunTo(-5.3f, 10)) << "back behind the start: x = " << play.HeroAt().x;
+    game.Tap("A").Step(2);
+    ASSERT_TRUE(BreakSecret(play)) << "the vase behind the start";
+    ASSERT_TRUE(play.RunTo(11.3f, 15)) << "onto the step: x = " << play.HeroAt().x;
+    JumpToward(game, play, "D");
+    ASSERT_TRUE(play.RunTo(14.8f, 5)) << "along the ledge: x = " << play.HeroAt().x;
+    EXPECT_GT(play.HeroAt().y, 2.9f) << "on the ledge above the field";
+    ASSERT_TRUE(BreakSecret(play)) << "the vase on the ledge";
     ASSERT_TRUE(play.RunTo(17.5f, 20)) << "x = " << play.HeroAt().x;
     ASSERT_TRUE(Duel(game, play, 3, 15)) << "the buffer";
     ASSERT_TRUE(play.RunTo(37, 20)) << "over the pit onto the plateau: x = " << play.HeroAt().x;
@@ -98,12 +141,17 @@ inline void Meadow(TestGame& game, Playthrough& play) {
 inline void Hills(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.RunTo(22.5f, 20)) << "up the first slope: x = " << play.HeroAt().x;
     ASSERT_TRUE(Duel(game, play, 4, 15)) << "the ranger";
+    ASSERT_TRUE(play.RunTo(28.2f, 10)) << "x = " << play.HeroAt().x;
+    JumpToward(game, play, "D", 20);
+    ASSERT_TRUE(play.RunTo(30.3f, 5)) << "onto the ledge over the crest: x = " << play.HeroAt().x;
+    EXPECT_GT(play.HeroAt().y, 4.9f);
+    ASSERT_TRUE(BreakSecret(play)) << "the vase on the ledge";
     ASSERT_TRUE(play.RunTo(48.5f, 20)) << "over the valley's pit: x = " << play.HeroAt().x;
     ASSERT_TRUE(Duel(game, play, 4, 15)) << "the mage";
     ASSERT_TRUE(play.RunTo(69.8f, 20)) << "the key opened the ridge's door: x = " << play.HeroAt().x;
     Ride(game, play, 70.8f, 75.8f);
     ASSERT_TRUE(play.RunTo(82.5f, 20)) << "x = " << play.HeroAt().x;
-    ASSERT_TRUE(Duel(game, play, 5, 25)) << "the crate summoner and what it raised";
+    ASSERT_TRUE(ClearArea(game, play, 5, 25)) << "the crate summoner and what it raised";
     ASSERT_TRUE(play.RunTo(91, 20)) << "down the slope: x = " << play.HeroAt().x;
     ASSERT_TRUE(Duel(game, play, 6, 20)) << "the fighter at the foot of the slope";
     EXPECT_EQ(play.EnemiesNear(200), 0) << "nothing of the easy set is left standing";

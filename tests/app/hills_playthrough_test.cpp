@@ -15,6 +15,7 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
 
     routes::Hills(game, play);
     if (HasFatalFailure()) return;
+    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(coins, 15);
 

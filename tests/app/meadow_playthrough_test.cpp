@@ -16,6 +16,7 @@ TEST(MeadowPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheHills) {
     routes::Meadow(game, play);
     if (HasFatalFailure()) return;
     EXPECT_EQ(UILevelInfo::GetData(1, false), 3) << "the three enemies of the easy set";
+    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(coins, 20);
 
