@@ -42,7 +42,8 @@ public:
     virtual void Start() {}
     // A type that keeps these empty says so on its first call, and the engine stops calling it: most
     // behaviours of a level (sprites, sounds, colliders) have no per-frame work, and visiting them all three
-    // times a frame costs a crowded level more in memory traffic than its enemies' own work.
+    // times a frame costs a crowded level more in memory traffic than its enemies' own work. So an override
+    // never calls these base versions: that would silence it.
     virtual void FixedUpdate() { idle_ |= kIdleFixedUpdate; }
     virtual void Update() { idle_ |= kIdleUpdate; }
     virtual void LateUpdate() { idle_ |= kIdleLateUpdate; }
