@@ -6,7 +6,10 @@
 #include "TestGame.h"
 #include "enemies/Enemy.h"
 #include "hero/CharHandler.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Physics2D.h"
 #include "ui/UILevelInfo.h"
+#include "world/Checkpoint.h"
 #include "world/Destructable.h"
 #include "world/ItemCatch.h"
 #include "world/NPCLoot.h"
@@ -69,4 +72,25 @@ TEST(LevelStatistics, TotalsMatchWhatIsPlacedOnEitherDifficulty) {
             EXPECT_GT(secrets, 0) << what;
             EXPECT_EQ(UILevelInfo::GetData(3, true), secrets) << what;
         }
+}
+
+// A flag brings the hero back 0.5 right of and 1.4 below itself: that spot must be standing ground, not
+// air or the inside of a block, and each level has at least one flag.
+TEST(LevelCheckpoints, EveryFlagRespawnsTheHeroOnTheGround) {
+    for (const char* scene : {"tutorial", "meadow", "hills"}) {
+        TestGame game{scene};
+        game.Step(2);
+        auto flags = game.FindAll<Checkpoint>();
+        EXPECT_FALSE(flags.empty()) << scene;
+        for (Checkpoint* flag : flags) {
+            Vector3 p = flag->transform()->position();
+            Vector2 respawn{p.x + 0.5f, p.y - 1.4f};
+            auto hit =
+                Physics2D::Raycast({respawn.x, respawn.y + 0.5f}, {0, -1}, 1, LayerMask::GetMask({"Ground"}));
+            ASSERT_TRUE(hit) << scene << ": nothing to stand on under the respawn of the flag at " << p.x;
+            EXPECT_GT(hit.distance, 0)
+                << scene << ": the respawn of the flag at " << p.x << " is inside a block";
+            EXPECT_NEAR(hit.point.y, respawn.y, 0.05f) << scene << ": the flag at " << p.x;
+        }
+    }
 }
