@@ -20,6 +20,8 @@
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
+    // The statistics screen's Next leaves through the exit; without this hook it banks and stays put.
+    UILevelEnd::nextLevelStart = [] { StartNextLevel(); };
 }
 
 void NextLevel::TriggerNextLevel() {
