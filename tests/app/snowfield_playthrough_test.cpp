@@ -6,6 +6,7 @@
 #include "hero/Korvel.h"
 #include "level_run.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UILevelInfo.h"
 #include "world/FreezingHandler.h"
 
@@ -82,6 +83,22 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
     EXPECT_EQ(Prefs::GetInt("LevelVisible_9"), 1) << "the ruins open on the map";
     EXPECT_EQ(Prefs::GetInt("snowfield_crossed"), 1);
     EXPECT_TRUE(game.ArriveIn("level_map"));
+}
+
+// The cold meter is on the display from the first step, and its fill follows the meter.
+TEST(SnowfieldLevel, TheColdBarShowsTheMeter) {
+    TestGame game{"snowfield"};
+    GameObject* bar = game.Object("Interface/Display/Cold");
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->activeSelf());
+    game.Run(0.5);
+    EXPECT_TRUE(bar->activeSelf());
+    game.Run(5);  // away from the fire by the spawn: 4 a second
+    auto* fill = game.Object("Interface/Display/Cold/Fill")->GetComponent<RectTransform>();
+    auto* full = game.Object("Interface/Display/Cold/Back")->GetComponent<RectTransform>();
+    int shown = int(Cold());
+    EXPECT_GT(shown, 15);
+    EXPECT_EQ(fill->sizeDelta.x, float(int(full->rect().width / 100 * float(shown))));
 }
 
 // The warning sign is for a first crossing: once the far end was reached, it is gone when the level loads.
