@@ -34,6 +34,8 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
     Playthrough play{game};
     ASSERT_TRUE(play.hero() && play.hero()->gameObject()->GetComponent<Talvek>());
     ASSERT_EQ(CharHandler::charHandler->currentDif, CharChoice::Difficult::EASY);
+    EXPECT_EQ(CharHandler::charHandler->levelCharacter, CharChoice::Char::TALVEK)
+        << "the hero the level stores";
     EXPECT_TRUE(game.Object("Entrance Dust"));
 
     ASSERT_TRUE(play.RunTo(3));

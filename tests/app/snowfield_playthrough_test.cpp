@@ -45,6 +45,8 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
     Playthrough play{game};
     ASSERT_TRUE(play.hero() && play.hero()->gameObject()->GetComponent<Korvel>());
     ASSERT_EQ(CharHandler::charHandler->currentDif, CharChoice::Difficult::EASY);
+    EXPECT_EQ(CharHandler::charHandler->levelCharacter, CharChoice::Char::KORVEL)
+        << "the hero the level stores";
     EXPECT_TRUE(game.Object("Cold Warning")) << "shown on a first crossing";
 
     struct Leg {
@@ -107,4 +109,27 @@ TEST(SnowfieldLevel, ColdWarningStaysAwayAfterTheFirstCrossing) {
     Prefs::SetInt("snowfield_crossed", 1);
     game.LoadScene("snowfield").Step(2);
     EXPECT_FALSE(game.Object("Cold Warning"));
+}
+
+// The ledge above the tank's stretch: a block to climb, a jump up, and the ice wall thaws as the hero comes
+// near; behind it a secret vase.
+TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
+    TestGame game{"snowfield"};
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_TRUE(play.RunTo(36));
+    ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, "Gondra Tank"), 30));
+    ASSERT_TRUE(play.RunTo(42.3f));
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded; }, 2));
+    EXPECT_NEAR(play.HeroAt().y, 3, 0.1) << "up on the block";
+    game.Press("Space").Step(6).Press("D").Step(18).Release("Space");
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().x > 44; }, 3));
+    game.Release("D");
+    EXPECT_NEAR(play.HeroAt().y, 5, 0.1) << "on the ledge";
+    ASSERT_TRUE(play.RunTo(46.5f, 5));
+    EXPECT_FALSE(game.Object("Ice Wall")->activeSelf()) << "it thawed";
+    EXPECT_TRUE(game.Object("Thaw Glow")->activeSelf());
+    ASSERT_TRUE(play.RunTo(48.3f, 5));
+    play.FightUntil([] { return Prefs::GetInt("Secret_snowfield_vase") == 1; }, 3);
+    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
 }
