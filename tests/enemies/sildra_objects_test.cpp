@@ -421,3 +421,52 @@ TEST(SildraSwordsCounter, TheNoHitAchievementNeedsAFightWithoutAFlyingHit) {
         EXPECT_TRUE(a.game.Object("Counter/Closing")->activeSelf()) << c.what;
     }
 }
+
+TEST(SildraCurse, HerSpeechCountsForItsAchievementThenCursesTheHeroAndTheWaterFollows) {
+    for (Platform p : {Platform::Desktop, Platform::Android}) {
+        json extra = json::array();
+        extra.push_back({{"id", 500},
+                         {"name", "Achievements"},
+                         {"components", {{{"type", "AchievementsBase"}}, {{"type", "AchievementManager"}}}}});
+        extra.push_back(Boss(1));
+        Device::SetPlatform(p);
+        Arena a(extra);
+        BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
+        boss->TakeInstantDamage(boss->CurHealth() - boss->MaxHealth() * 60 / 100);
+        boss->_throwDelay = 999;
+        ASSERT_TRUE(a.game.RunUntil([&] { return boss->enterStageTwo; }, 60));
+        // A phone with more than four waters gets no further curse.
+        if (p == Platform::Android)
+            for (int i = 0; i < 5; ++i) a.Make("SildraCorruptedWater", {-30.f - 3 * float(i), 0, 0});
+        a.game.Step(2);
+        size_t waters = a.game.FindAll<SildraCorruptedWater>().size();
+        boss->takenDamage = boss->takenDamagePerCorruption;
+        ASSERT_TRUE(a.game.RunUntil([&] { return boss->_speechActive; }, 120));
+        ASSERT_TRUE(a.game.RunUntil([&] { return !boss->_speechActive; }, 300));
+        EXPECT_GT(AchievementManager::CheckCondition("TVE_001", "Yklonenee"), 0) << "her speech survived";
+        a.game.Step(1);
+        SildraCorruptionBuff* curse = a.game.Find<SildraCorruptionBuff>();
+        if (p == Platform::Android) {
+            EXPECT_FALSE(curse);
+            continue;
+        }
+        ASSERT_TRUE(curse);
+        EXPECT_EQ(curse->transform()->parent(), a.hero()->transform());
+        ASSERT_TRUE(a.game.RunUntil([&] { return !a.game.Find<SildraCorruptionBuff>(); }, 400));
+        a.game.Step(3);
+        EXPECT_EQ(a.game.FindAll<SildraCorruptedWater>().size(), waters + 1)
+            << "no marker: the water goes to 0, 0";
+        EXPECT_EQ(boss->waterList.size(), waters + 1);
+    }
+}
+
+TEST(SildraLightSword, HerFirstStageRaisesThemUnderTheGroundedHero) {
+    Arena a(json::array({Boss(1)}));
+    BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
+    boss->_shadowStepDelay = 999;
+    ASSERT_TRUE(a.game.RunUntil([&] { return a.game.Find<SildraSwordBullet>() != nullptr; }, 300));
+    Vector3 s = a.game.Find<SildraSwordBullet>()->transform()->position();
+    Vector3 h = a.heroAt();
+    EXPECT_NEAR(s.x, h.x, 0.05f);
+    EXPECT_NEAR(s.y, h.y - 0.25f, 0.05f);
+}
