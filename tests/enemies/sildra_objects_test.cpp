@@ -176,46 +176,45 @@ TEST(SildraRingSword, NeverHitsByRising) {
 }
 
 TEST(SildraCurse, CountsDownThreeTwoOneOverTheHeroThenAsksForWater) {
-    Arena a(json::array({Boss(0.6f)}));
+    // At full health she stays in her first stage, which leaves a request for water standing.
+    Arena a(json::array({Boss(1)}));
     BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
-    BossSildra::sildra = boss;
+    ASSERT_EQ(BossSildra::sildra.get(), boss);
     GameObject* go = a.Make("SildraCorruptionBuff", a.heroAt());
     go->transform()->SetParent(a.hero()->transform());
     Ref<SildraCorruptionBuff> curse = go->GetComponent<SildraCorruptionBuff>();
     curse->numbers = {"n0", "n1", "n2", "n3", "n4"};
     curse->riseTime = 3;
-    boss->isDead = true;  // keeps her from placing the water before the test looks
     std::vector<std::string> shown;
-    bool asked = false;
     for (int frame = 0; frame < 400 && curse; ++frame) {
         float left = curse->riseTime;
-        if (left - 1.f / 60 < 0) {
-            boss->isDead = false;
-            boss->corruptionReady = false;
-        }
+        EXPECT_FALSE(boss->corruptionReady);
         a.game.Step(1);
         if (!curse) {
-            asked = boss->corruptionReady;
             EXPECT_LT(left - 1.f / 60, 0.f) << "asks in the frame it drops below 0";
             break;
         }
-        Vector3 local = curse->transform()->localPosition();
-        EXPECT_EQ(local.y, 2);
+        EXPECT_EQ(curse->transform()->localPosition().y, 2);
         std::string s = curse->renNumber->sprite;
         EXPECT_EQ(curse->renShadow->sprite, s);
         if (shown.empty() || shown.back() != s) shown.push_back(s);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"n3", "n2", "n1"}));
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(boss->corruptionReady);
 }
 
-TEST(SildraCurse, WithoutHerTheCurseJustEnds) {
-    Arena a;
+TEST(SildraCurse, ACurseThatOutlivesHerGoesAtOnceWithoutWater) {
+    Arena a(json::array({Boss(1)}));
+    BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
     GameObject* go = a.Make("SildraCorruptionBuff", a.heroAt());
     go->transform()->SetParent(a.hero()->transform());
     Ref<SildraCorruptionBuff> curse = go->GetComponent<SildraCorruptionBuff>();
-    a.game.Run(curse->riseTime + 0.1);
+    a.game.Step(5);
+    ASSERT_TRUE(curse);
+    boss->TakeInstantDamage(boss->CurHealth());
+    a.game.Step(2);
     EXPECT_FALSE(curse);
+    a.game.Run(4);
     EXPECT_TRUE(a.game.FindAll<SildraCorruptedWater>().empty());
 }
 
