@@ -163,6 +163,17 @@ TEST(SildraRingSword, FliesAtOnceAndLeavesItsGroundSwordBrokenOnlyWithInitByHitG
     }
 }
 
+TEST(SildraRingSword, OneThatMeetsNothingGoesAfterItsFlightLimit) {
+    Arena a;
+    Ref<SildraSwordBullet> sword = Sword(a.Make("SildraRingSword", {4, 3, 0}));
+    ASSERT_TRUE(sword);
+    a.game.Run(SildraSwordBullet::kFlightLimit - 0.5);
+    ASSERT_TRUE(sword) << "straight up, into nothing";
+    EXPECT_GT(sword->transform()->position().y, 60);
+    a.game.Run(1);
+    EXPECT_FALSE(sword);
+}
+
 TEST(SildraRingSword, NeverHitsByRising) {
     Arena a;
     int before = a.hero()->health();
