@@ -191,11 +191,15 @@ TEST(SildraCurse, CountsDownThreeTwoOneOverTheHeroThenAsksForWater) {
     Arena a(json::array({Boss(1)}));
     BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
     ASSERT_EQ(BossSildra::sildra.get(), boss);
+    a.hero()->transform()->SetPosition({3, 0.02f, 0});  // away from the template's own origin
+    a.game.Step(2);
     GameObject* go = a.Make("SildraCorruptionBuff", a.heroAt());
     go->transform()->SetParent(a.hero()->transform());
     Ref<SildraCorruptionBuff> curse = go->GetComponent<SildraCorruptionBuff>();
     curse->numbers = {"n0", "n1", "n2", "n3", "n4"};
     curse->riseTime = 3;
+    ASSERT_TRUE(curse->riseEffectObject);
+    EXPECT_EQ(curse->riseEffectObject->transform()->position().x, a.heroAt().x) << "its effect over the hero";
     std::vector<std::string> shown;
     for (int frame = 0; frame < 400 && curse; ++frame) {
         float left = curse->riseTime;

@@ -10,7 +10,8 @@
 #include "platform/core/Transform.h"
 
 void SildraCorruptionBuff::Awake() {
-    if (riseEffect) riseEffectObject = Instantiate(riseEffect);
+    // Where the curse appears, over the hero, not at the template's own origin.
+    if (riseEffect) riseEffectObject = Instantiate(riseEffect, transform()->position());
 }
 
 void SildraCorruptionBuff::Start() { transform()->SetLocalPosition({0, 2, 0}); }
