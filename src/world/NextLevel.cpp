@@ -20,7 +20,7 @@
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
-    // The statistics screen's Next leaves through this exit; without the hook it could never go on.
+    // The statistics screen's Next leaves through the exit; without this hook it banks and stays put.
     UILevelEnd::nextLevelStart = [] { StartNextLevel(); };
 }
 
