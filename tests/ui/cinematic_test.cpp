@@ -74,7 +74,8 @@ TEST(CutScene, RunsOutOnItsOwn) {
 TEST(CutScene, EmptyShowLoadsTheNextSceneAtOnce) {
     TestGame game;
     game.LoadSceneText(R"({"name": "empty_show", "objects": [
-      {"id": 1, "name": "Show", "components": [{"type": "UICinematic", "nextLevel": 10}]}]})");
+      {"id": 1, "name": "Show", "components": [{"type": "UICinematic", "nextLevel": )" +
+                       std::to_string(TestGame::SceneNumber("dialogs_test")) + "}]}]}");
     game.Run(1.0);
     EXPECT_EQ(ActiveScene(), "LoadingScene");
     EXPECT_TRUE(game.RunUntil([] { return ActiveScene() == "dialogs_test"; }, kLoaderFrames));
@@ -85,7 +86,7 @@ TEST(OlderMenus, TimeScalePauseSurvivesASceneChange) {
     TestGame game("older_menus");
     game.Step(1);
     game.Find<Ui_manager>()->PauseGame();
-    Ui_manager::Navigate(10);
+    Ui_manager::Navigate(TestGame::SceneNumber("dialogs_test"));
     game.Step(2);
     EXPECT_EQ(ActiveScene(), "dialogs_test");
     EXPECT_EQ(Time::timeScale(), 0.f);

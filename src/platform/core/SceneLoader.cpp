@@ -11,6 +11,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneLayout.h"
 
 namespace {
 using IdScope = std::unordered_map<int, GameObject*>;
@@ -46,6 +47,21 @@ public:
         if (doc.contains("template")) return BuildInstance(doc, name, scene, parent);
         if (doc.contains("overrides")) Fail("\"overrides\" belongs to template instances");
         return BuildPlain(doc, name.empty() ? "GameObject" : name, scene, parent);
+    }
+
+    GameObject* BuildPiece(const SceneLayout::Piece& piece, Scene* scene) {
+        GameObject* go = Build(json{{"template", piece.templatePath}}, scene, nullptr);
+        Transform* t = go->transform();
+        Vector3 p = t->localPosition();
+        t->SetLocalPosition({piece.position.x, piece.position.y, p.z});
+        if (piece.scaled) {
+            Vector3 s = t->localScale();
+            s.x *= piece.size.x;
+            s.y *= piece.size.y;
+            Within(s, kMaxScale);
+            t->SetLocalScale(s);
+        }
+        return go;
     }
 
     void Finish() {
@@ -375,13 +391,16 @@ void SceneLoader::LoadScene(Scene& scene, const json& doc, const std::string& so
     Engine& engine = *Engine::Current();
     if (!doc.is_object()) throw DataError(source + ": a scene is {\"name\": ..., \"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "name" && it.key() != "objects")
+        if (it.key() != "name" && it.key() != "objects" && it.key() != "layout")
             throw DataError(source + ": unknown key \"" + it.key() + "\"");
     if (doc.contains("objects") && !doc["objects"].is_array())
         throw DataError(source + ": \"objects\" is a list");
     std::vector<GameObject*> roots;
     Builder builder(engine, source, false);
+    std::vector<SceneLayout::Piece> pieces;
+    if (doc.contains("layout")) pieces = SceneLayout::Pieces(doc["layout"], source);
     Construct(engine, builder, [&] {
+        for (const auto& piece : pieces) roots.push_back(builder.BuildPiece(piece, &scene));
         if (doc.contains("objects"))
             for (const auto& o : doc["objects"]) roots.push_back(builder.Build(o, &scene, nullptr));
     });
