@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "LevelCensus.h"
+#include "Playthrough.h"
+#include "hero/Sildra.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Device.h"
+#include "services/loading/LoadingSceneManager.h"
+#include "ui/UIDialogs.h"
+#include "world/InvisiblePlatforms.h"
+
+namespace {
+struct Forest : ::testing::Test {
+    void SetUp() override { LoadingSceneManager::loadingInProgress = false; }
+    void TearDown() override { Device::Reset(); }
+};
+}  // namespace
+
+// The statistics promise exactly what the forest holds, on either difficulty.
+TEST_F(Forest, StatisticsCountWhatIsPlaced) {
+    for (auto difficulty : {CharChoice::Difficult::EASY, CharChoice::Difficult::HARD}) {
+        TestGame game;
+        LevelCensus::Load(game, "forest", difficulty);
+        auto placed = LevelCensus::Placed(game), promised = LevelCensus::Promised(game);
+        SCOPED_TRACE(difficulty == CharChoice::Difficult::HARD ? "hard" : "easy");
+        EXPECT_EQ(placed.coins, promised.coins);
+        EXPECT_EQ(placed.enemies, promised.enemies);
+        EXPECT_EQ(placed.items, promised.items);
+        EXPECT_EQ(placed.secrets, promised.secrets);
+        EXPECT_GT(placed.enemies, 0);
+    }
+}
+
+// Sildra walks the forest on easy: the hermit's talk holds her, the hidden stones carry her over the
+// ravine, the stream and the clearing's fighters are passed, and the exit banks her coins and opens the
+// caves on the map.
+TEST_F(Forest, SildraWalksFromTheGladeToTheCaves) {
+    TestGame game;
+    LevelCensus::Load(game, "forest", CharChoice::Difficult::EASY);
+    Playthrough play{game};
+    ASSERT_TRUE(play.hero());
+    EXPECT_TRUE(dynamic_cast<Sildra*>(play.hero())) << "the forest is Sildra's";
+
+    ASSERT_TRUE(play.RunTo(3.5f, 5));
+    game.Press("D");
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->lockPlayer; }, 2)) << "the hermit stops her to talk";
+    game.Release("D");
+    ASSERT_TRUE(play.WaitFor([&] { return !UIDialogs::isEnabled() && !play.hero()->lockPlayer; }, 12))
+        << "and lets her go when he is done";
+
+    ASSERT_TRUE(play.RunTo(20.5f, 15)) << "stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(28.5f, 10)) << "stopped at x = " << play.HeroAt().x;
+    EXPECT_GT(play.HeroAt().y, -0.2f) << "the hidden stones held her over the ravine";
+    int shown = 0;
+    for (auto* stone : game.FindAll<InvisiblePlatforms>())
+        if (!stone->anim->IsName("HiddenIdle")) ++shown;
+    EXPECT_GT(shown, 0) << "the stones near her show";
+    EXPECT_FALSE(game.Object("Stone Hints")->activeSelf()) << "the hints go once the ravine is behind";
+
+    ASSERT_TRUE(play.RunTo(43, 15)) << "through the stream, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(62, 40)) << "through the clearing, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(99.5f, 60)) << "under the great tree, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
+
+    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_GT(coins, 10) << "most coins lie on her way";
+    LevelCensus::LeaveByTheStatistics(game);
+    EXPECT_TRUE(game.ArriveIn("level_map"));
+    EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins);
+    EXPECT_EQ(Prefs::GetInt("LevelVisible_6", 0), 1) << "the caves open on the map";
+}
