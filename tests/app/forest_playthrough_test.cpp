@@ -58,11 +58,15 @@ TEST_F(Forest, SildraWalksFromTheGladeToTheCaves) {
     EXPECT_FALSE(game.Object("Stone Hints")->activeSelf()) << "the hints go once the ravine is behind";
 
     ASSERT_TRUE(play.RunTo(43, 15)) << "through the stream, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(47, 20)) << "into the clearing, stopped at x = " << play.HeroAt().x;
+    EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20))
+        << "she beats the clearing's fighters";
     ASSERT_TRUE(play.RunTo(62, 40)) << "through the clearing, stopped at x = " << play.HeroAt().x;
     ASSERT_TRUE(play.RunTo(99.5f, 60)) << "under the great tree, stopped at x = " << play.HeroAt().x;
     ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
 
     int coins = UILevelInfo::GetData(0, false);
+    EXPECT_GE(UILevelInfo::GetData(1, false), 2) << "the fights count";
     EXPECT_GT(coins, 10) << "most coins lie on her way";
     LevelCensus::LeaveByTheStatistics(game);
     EXPECT_TRUE(game.ArriveIn("level_map"));
