@@ -3,17 +3,50 @@
 #include "LevelCensus.h"
 #include "Playthrough.h"
 #include "hero/Korvel.h"
+#include "platform/animation/Animator.h"
 #include "platform/services/Device.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDeathMessege.h"
 #include "world/KillNonRevive.h"
 
 namespace {
+// The caves' road from the entrance to the deep exit, as a player walks it.
+void Walk(TestGame& game, Playthrough& play) {
+    ASSERT_TRUE(play.RunTo(7, 10));
+    EXPECT_TRUE(game.Object("Entrance Crystal/Crystal")->GetComponent<Animator>()->enabled())
+        << "the crystal lights up as the hero passes";
+    ASSERT_TRUE(play.RunTo(15, 20)) << "stopped at x = " << play.HeroAt().x;
+    EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20)) << "the first fighter falls";
+    ASSERT_TRUE(play.RunTo(29.5f, 20)) << "through the mud and the vents, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(35.5f, 20)) << "through the plank pit, stopped at x = " << play.HeroAt().x;
+    EXPECT_FALSE(game.Object("Rotten Bridge")) << "the rotten bridge gave way under him";
+    EXPECT_GE(UILevelInfo::GetData(0, false), 5) << "coins at the bottom of the pit";
+
+    ASSERT_TRUE(play.RunTo(52, 30)) << "over the acid and the ledge, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(70, 30)) << "past the saw and over the chasm, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(108.5f, 60)) << "through the deep galleries, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
+}
+
 struct Caves : ::testing::Test {
     void SetUp() override { LoadingSceneManager::loadingInProgress = false; }
     void TearDown() override { Device::Reset(); }
 };
 }  // namespace
+
+// The heroes the caves do not store can cross them too.
+TEST_F(Caves, TalvekAndSildraCrossThemToo) {
+    for (const char* hero : {"Talvek", "Sildra"}) {
+        SCOPED_TRACE(hero);
+        TestGame game;
+        game.LoadSceneText(LevelCensus::WithHero("caves", hero), "caves");
+        game.Run(0.5);
+        Playthrough play{game};
+        ASSERT_TRUE(play.hero());
+        Walk(game, play);
+        EXPECT_TRUE(UILevelEnd::isActive());
+    }
+}
 
 // The statistics promise exactly what the caves hold, on either difficulty.
 TEST_F(Caves, StatisticsCountWhatIsPlaced) {
@@ -40,17 +73,8 @@ TEST_F(Caves, KorvelCrossesFromTheEntranceToTheDeepExit) {
     ASSERT_TRUE(play.hero());
     EXPECT_TRUE(dynamic_cast<Korvel*>(play.hero())) << "the caves are Korvel's";
 
-    ASSERT_TRUE(play.RunTo(15, 20)) << "stopped at x = " << play.HeroAt().x;
-    EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20)) << "the first fighter falls";
-    ASSERT_TRUE(play.RunTo(29.5f, 20)) << "through the mud and the vents, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(35.5f, 20)) << "through the plank pit, stopped at x = " << play.HeroAt().x;
-    EXPECT_FALSE(game.Object("Rotten Bridge")) << "the rotten bridge gave way under him";
-    EXPECT_GE(UILevelInfo::GetData(0, false), 5) << "coins at the bottom of the pit";
-
-    ASSERT_TRUE(play.RunTo(52, 30)) << "over the acid and the ledge, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(70, 30)) << "past the saw and over the chasm, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(108.5f, 60)) << "through the deep galleries, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
+    Walk(game, play);
+    if (HasFatalFailure()) return;
 
     int coins = UILevelInfo::GetData(0, false);
     LevelCensus::LeaveByTheStatistics(game);

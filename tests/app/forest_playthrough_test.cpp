@@ -3,18 +3,66 @@
 #include "LevelCensus.h"
 #include "Playthrough.h"
 #include "hero/Sildra.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDialogs.h"
+#include "world/DieInWater.h"
 #include "world/InvisiblePlatforms.h"
 
 namespace {
+// The forest's road from the glade to the exit, as a player walks it.
+void Walk(TestGame& game, Playthrough& play) {
+    EXPECT_TRUE(game.Object("Stone Hints")->activeInHierarchy())
+        << "faint outlines hint at the hidden stones";
+    ASSERT_TRUE(play.RunTo(3.5f, 5));
+    game.Press("D");
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->lockPlayer; }, 2))
+        << "the hermit stops the hero to talk";
+    game.Release("D");
+    ASSERT_TRUE(play.WaitFor([&] { return !UIDialogs::isEnabled() && !play.hero()->lockPlayer; }, 12))
+        << "and lets the hero go when he is done";
+
+    ASSERT_TRUE(play.RunTo(20.5f, 15)) << "stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(28.5f, 10)) << "stopped at x = " << play.HeroAt().x;
+    EXPECT_GT(play.HeroAt().y, -0.2f) << "the hidden stones held the hero over the ravine";
+    int shown = 0;
+    for (auto* stone : game.FindAll<InvisiblePlatforms>())
+        if (!stone->anim->IsName("HiddenIdle")) ++shown;
+    EXPECT_GT(shown, 0) << "the stones near the hero show";
+    EXPECT_FALSE(game.Object("Stone Hints")->activeSelf()) << "the hints go once the ravine is behind";
+
+    ASSERT_TRUE(play.RunTo(43, 15)) << "through the stream, stopped at x = " << play.HeroAt().x;
+    EXPECT_GT(game.Find<DieInWater>()->splashes, 0) << "the stream splashed under the hero";
+    ASSERT_TRUE(play.RunTo(47, 20)) << "into the clearing, stopped at x = " << play.HeroAt().x;
+    EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20))
+        << "the hero beats the clearing's fighters";
+    ASSERT_TRUE(play.RunTo(62, 40)) << "through the clearing, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(99.5f, 60)) << "under the great tree, stopped at x = " << play.HeroAt().x;
+    EXPECT_TRUE(game.Object("Exit Ring")->GetComponent<Animator>()->enabled()) << "the exit ring spins up";
+    ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
+}
+
 struct Forest : ::testing::Test {
     void SetUp() override { LoadingSceneManager::loadingInProgress = false; }
     void TearDown() override { Device::Reset(); }
 };
 }  // namespace
+
+// The hero the forest does not store can walk it too.
+TEST_F(Forest, TalvekAndKorvelWalkItToo) {
+    for (const char* hero : {"Talvek", "Korvel"}) {
+        SCOPED_TRACE(hero);
+        TestGame game;
+        game.LoadSceneText(LevelCensus::WithHero("forest", hero), "forest");
+        game.Run(0.5);
+        Playthrough play{game};
+        ASSERT_TRUE(play.hero());
+        Walk(game, play);
+        EXPECT_TRUE(UILevelEnd::isActive());
+    }
+}
 
 // The statistics promise exactly what the forest holds, on either difficulty.
 TEST_F(Forest, StatisticsCountWhatIsPlaced) {
@@ -41,29 +89,8 @@ TEST_F(Forest, SildraWalksFromTheGladeToTheCaves) {
     ASSERT_TRUE(play.hero());
     EXPECT_TRUE(dynamic_cast<Sildra*>(play.hero())) << "the forest is Sildra's";
 
-    ASSERT_TRUE(play.RunTo(3.5f, 5));
-    game.Press("D");
-    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->lockPlayer; }, 2)) << "the hermit stops her to talk";
-    game.Release("D");
-    ASSERT_TRUE(play.WaitFor([&] { return !UIDialogs::isEnabled() && !play.hero()->lockPlayer; }, 12))
-        << "and lets her go when he is done";
-
-    ASSERT_TRUE(play.RunTo(20.5f, 15)) << "stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(28.5f, 10)) << "stopped at x = " << play.HeroAt().x;
-    EXPECT_GT(play.HeroAt().y, -0.2f) << "the hidden stones held her over the ravine";
-    int shown = 0;
-    for (auto* stone : game.FindAll<InvisiblePlatforms>())
-        if (!stone->anim->IsName("HiddenIdle")) ++shown;
-    EXPECT_GT(shown, 0) << "the stones near her show";
-    EXPECT_FALSE(game.Object("Stone Hints")->activeSelf()) << "the hints go once the ravine is behind";
-
-    ASSERT_TRUE(play.RunTo(43, 15)) << "through the stream, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(47, 20)) << "into the clearing, stopped at x = " << play.HeroAt().x;
-    EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20))
-        << "she beats the clearing's fighters";
-    ASSERT_TRUE(play.RunTo(62, 40)) << "through the clearing, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(99.5f, 60)) << "under the great tree, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
+    Walk(game, play);
+    if (HasFatalFailure()) return;
 
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(UILevelInfo::GetData(1, false), 2) << "the fights count";

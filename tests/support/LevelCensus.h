@@ -1,5 +1,8 @@
 #pragma once
 // Header only, like Playthrough.h: it reads the game's level objects.
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "TestGame.h"
@@ -46,6 +49,23 @@ inline void Load(TestGame& game, const std::string& level, CharChoice::Difficult
     game.Step(1);
     game.LoadScene(level);
     game.Step(3);
+}
+
+// The level's file with another hero in the hero's place, as if the level stored that one.
+inline std::string WithHero(const std::string& level, const std::string& hero) {
+    std::ifstream in(TestGame::RepoPath("data/scenes/" + level + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc = json::parse(text.str());
+    std::string kind = hero;
+    for (auto& ch : kind) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    for (auto& o : doc["objects"]) {
+        if (o.value("name", "") == "Hero") o["template"] = "templates/heroes/" + hero;
+        if (!o.contains("components")) continue;
+        for (auto& c : o["components"])
+            if (c.value("type", "") == "CharHandler") c["levelCharacter"] = kind;
+    }
+    return doc.dump();
 }
 
 // Walks right into the exit, which locks the hero behind its statistics screen.
