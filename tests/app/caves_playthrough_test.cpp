@@ -18,8 +18,13 @@ void Walk(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.RunTo(15, 20)) << "stopped at x = " << play.HeroAt().x;
     EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20)) << "the first fighter falls";
     ASSERT_TRUE(play.RunTo(29.5f, 20)) << "through the mud and the vents, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(35.5f, 20)) << "through the plank pit, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(31.5f, 20)) << "onto the rotten bridge, stopped at x = " << play.HeroAt().x;
     EXPECT_FALSE(game.Object("Rotten Bridge")) << "the rotten bridge gave way under him";
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().y < -2; }, 3))
+        << "down the pit";
+    play.StrikeToward(-1, 6);
+    EXPECT_EQ(UILevelInfo::GetData(3, false), 1) << "the vase by the pit wall held a secret";
+    ASSERT_TRUE(play.RunTo(35.5f, 20)) << "out of the pit, stopped at x = " << play.HeroAt().x;
     EXPECT_GE(UILevelInfo::GetData(0, false), 5) << "coins at the bottom of the pit";
 
     ASSERT_TRUE(play.RunTo(52, 30)) << "over the acid and the ledge, stopped at x = " << play.HeroAt().x;

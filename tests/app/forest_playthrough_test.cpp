@@ -39,7 +39,12 @@ void Walk(TestGame& game, Playthrough& play) {
     EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20))
         << "the hero beats the clearing's fighters";
     ASSERT_TRUE(play.RunTo(62, 40)) << "through the clearing, stopped at x = " << play.HeroAt().x;
-    ASSERT_TRUE(play.RunTo(99.5f, 60)) << "under the great tree, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.RunTo(88.8f, 60)) << "up the fallen trunk, stopped at x = " << play.HeroAt().x;
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().y > 1.9f; }, 3))
+        << "on the trunk";
+    play.StrikeToward(1, 6);
+    EXPECT_EQ(UILevelInfo::GetData(3, false), 1) << "the vase on the trunk held a secret";
+    ASSERT_TRUE(play.RunTo(99.5f, 30)) << "to the exit, stopped at x = " << play.HeroAt().x;
     EXPECT_TRUE(game.Object("Exit Ring")->GetComponent<Animator>()->enabled()) << "the exit ring spins up";
     ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
 }

@@ -81,6 +81,13 @@ public:
         return Stop(done());
     }
 
+    // Turns to `side` (+1 right, -1 left) and strikes `times`, as a player breaks a crate or a vase.
+    void StrikeToward(float side, int times) {
+        if ((side > 0) != hero()->facedRight()) game_.Tap(side > 0 ? "D" : "A").Step(2);
+        for (int i = 0; i < times; ++i) game_.Tap(strikeKey).Step(6);
+        game_.Step(30);
+    }
+
     // Live enemies within `range` of the hero.
     int EnemiesNear(float range) const {
         int n = 0;
