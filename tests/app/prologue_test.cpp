@@ -3,13 +3,11 @@
 #include "TestGame.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
-#include "platform/ui/Button.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/CinematicDialog.h"
 #include "ui/UICinematic.h"
 
 namespace {
-GameObject* NextButton(TestGame& game) { return game.Object("Canvas/Cinematic Dialog/Panel/Next"); }
 
 // The Elder's talk is the only slide that waits for the player.
 int DialogSlide(const UICinematic& show) {
@@ -60,8 +58,7 @@ TEST_F(Prologue, PlaysThroughTheTalkIntoTheTutorial) {
     ASSERT_GE(parts, 2u) << "the Elder and a hero speak";
     for (size_t i = 0; i < parts; ++i) {
         ASSERT_EQ(show->curSlider, talk) << "still talking at part " << i;
-        NextButton(game)->GetComponent<Button>()->Press();
-        game.Step(2);
+        game.Tap("Return").Step(2);  // the talk's Next is selected: the keyboard clicks it
     }
     EXPECT_EQ(show->curSlider, talk + 1) << "the last click moves the story on";
     EXPECT_FALSE(panel->activeInHierarchy());
