@@ -64,15 +64,28 @@ public:
         return game_.RunUntil(done, int(seconds * 60));
     }
 
-    // Strikes toward the nearest live enemy until `done`.
+    // Strikes toward the nearest live enemy until `done`, turning to it when it stands behind.
     bool FightUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
             if (done()) return Stop(true);
             if (!HeroAlive()) return Stop(false);
-            if (i % 6 == 0) game_.Tap(strikeKey);
+            if (i % 6 == 0) {
+                float side = NearestEnemySide();
+                if (side != 0 && (side > 0) != hero()->facedRight())
+                    game_.Tap(side > 0 ? "D" : "A");
+                else
+                    game_.Tap(strikeKey);
+            }
             Tick();
         }
         return Stop(done());
+    }
+
+    // Turns to `side` (+1 right, -1 left) and strikes `times`, as a player breaks a crate or a vase.
+    void StrikeToward(float side, int times) {
+        if ((side > 0) != hero()->facedRight()) game_.Tap(side > 0 ? "D" : "A").Step(2);
+        for (int i = 0; i < times; ++i) game_.Tap(strikeKey).Step(6);
+        game_.Step(30);
     }
 
     // Live enemies within `range` of the hero.
@@ -100,6 +113,22 @@ private:
             if (ahead > -0.3f && ahead < 1.8f && std::fabs(p.y - at.y) < 1.5f) return true;
         }
         return false;
+    }
+
+    // +1 when the nearest live enemy stands to the right, -1 to the left, 0 without one.
+    float NearestEnemySide() const {
+        Vector2 at = HeroAt();
+        float best = 1e9f, side = 0;
+        for (Enemy* e : game_.FindAll<Enemy>()) {
+            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+            Vector3 p = e->transform()->position();
+            float d = std::hypot(p.x - at.x, p.y - at.y);
+            if (d < best) {
+                best = d;
+                side = p.x >= at.x ? 1.f : -1.f;
+            }
+        }
+        return side;
     }
 
     bool GroundAhead(Vector2 at, float side) const {
