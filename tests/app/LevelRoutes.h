@@ -74,7 +74,7 @@ inline void JumpToward(TestGame& game, Playthrough& play, const char* side, int 
 // Strikes the way the hero faces until the level counts one more secret.
 inline bool BreakSecret(Playthrough& play, double seconds = 5) {
     int before = UILevelInfo::GetData(3, false);
-    return play.FightUntil([&] { return UILevelInfo::GetData(3, false) > before; }, seconds);
+    return play.FightUntil([&] { return UILevelInfo::GetData(3, false) > before; }, seconds, false);
 }
 
 // A walkable platform waits for the hero, then carries him to its far end.

@@ -64,13 +64,14 @@ public:
         return game_.RunUntil(done, int(seconds * 60));
     }
 
-    // Strikes toward the nearest live enemy until `done`, turning to it when it stands behind.
-    bool FightUntil(const std::function<bool()>& done, double seconds) {
+    // Strikes until `done`, turning to the nearest live enemy in reach when it stands behind (unless the
+    // strikes are meant for what the hero faces).
+    bool FightUntil(const std::function<bool()>& done, double seconds, bool turnToEnemies = true) {
         for (int i = 0; i < int(seconds * 60); ++i) {
             if (done()) return Stop(true);
             if (!HeroAlive()) return Stop(false);
             if (i % 6 == 0) {
-                float side = NearestEnemySide();
+                float side = turnToEnemies ? NearestEnemySide() : 0;
                 if (side != 0 && (side > 0) != hero()->facedRight())
                     game_.Tap(side > 0 ? "D" : "A");
                 else
@@ -115,10 +116,11 @@ private:
         return false;
     }
 
-    // +1 when the nearest live enemy stands to the right, -1 to the left, 0 without one.
+    // +1 when the nearest live enemy within a few strides stands to the right, -1 to the left, 0 without
+    // one (then the strike goes where the hero faces: at a crate or a vase).
     float NearestEnemySide() const {
         Vector2 at = HeroAt();
-        float best = 1e9f, side = 0;
+        float best = 3, side = 0;
         for (Enemy* e : game_.FindAll<Enemy>()) {
             if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
             Vector3 p = e->transform()->position();
