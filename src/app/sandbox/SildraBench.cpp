@@ -8,10 +8,16 @@
 
 void SildraBench::Update() {
     if (Input::GetKeyDown(KeyCode::Alpha1)) hitPercent = 60;
+    if (Input::GetKeyDown(KeyCode::Alpha4)) hitPercent = 45;
     if (Input::GetKeyDown(KeyCode::Alpha2)) hitPercent = 30;
     if (Input::GetKeyDown(KeyCode::Alpha3)) hitPercent = 0;
     Character* hero = Character::activeCharacter.get();
-    if (Input::GetKeyDown(KeyCode::Alpha9) && hero && !hero->isDead) hero->CutHealth(hero->health(), false);
+    if (Input::GetKeyDown(KeyCode::Alpha0)) keepHero = !keepHero;
+    if (Input::GetKeyDown(KeyCode::Alpha9) && hero && !hero->isDead) {
+        keepHero = false;
+        hero->CutHealth(hero->health(), false);
+    }
+    if (keepHero && hero && !hero->isDead) hero->SetHealth(100);
     BossSildra* boss = BossRoom::bossRoom ? BossRoom::bossRoom->currentBoss.As<BossSildra>().get() : nullptr;
     if (hitPercent < 0 || !boss || boss->isDead) return;
     int goal = boss->MaxHealth() * hitPercent / 100;
@@ -19,5 +25,8 @@ void SildraBench::Update() {
     if (boss->CurHealth() <= goal || boss->isDead) hitPercent = -1;
 }
 
-void SildraBench::Reflect(Fields<SildraBench>& f) { f.State("hitPercent", &SildraBench::hitPercent); }
+void SildraBench::Reflect(Fields<SildraBench>& f) {
+    f.State("hitPercent", &SildraBench::hitPercent);
+    f.State("keepHero", &SildraBench::keepHero);
+}
 REGISTER_COMPONENT(SildraBench);
