@@ -4,16 +4,21 @@
 #include <cmath>
 
 #include "TestGame.h"
+#include "enemies/AISummon.h"
+#include "enemies/Enemy.h"
 #include "enemies/bosses/BossRoom.h"
 #include "enemies/bosses/BossSildra.h"
+#include "enemies/bosses/BossSildraTrecker.h"
 #include "enemies/bosses/SildraShieldDestroyer.h"
 #include "enemies/bosses/SildraShieldSigment.h"
 #include "enemies/bosses/SildraSigmentedShield.h"
+#include "enemies/bosses/SildraSwordBullet.h"
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -128,6 +133,15 @@ TEST(SildraShield, ASegmentStopsTwoDestroyersFadingThenTheThirdKnocksHerDown) {
     EXPECT_FALSE(b.boss->sigmentedShield);
     EXPECT_TRUE(b.game.FindAll<SildraShieldSigment>().empty()) << "the shield went whole";
     for (SildraShieldSigment* s : b.game.FindAll<SildraShieldSigment>()) EXPECT_EQ(s->health, 2);
+}
+
+TEST(SildraShield, AKnockDownThatKillsHerLeavesHerWhereSheFell) {
+    ShieldBench b;
+    b.boss->TakeDamage(80);
+    b.boss->DropGround();
+    EXPECT_TRUE(b.boss->isDead);
+    EXPECT_FALSE(b.boss->escapeWalk) << "no carry for the fallen";
+    EXPECT_NE(b.boss->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
 }
 
 TEST(SildraShield, SegmentPointsAreTheOuterEndsInRingOrderAndFollowTheTurn) {
@@ -295,4 +309,75 @@ TEST(SildraStageThree, KnockDownWindowByDifficultyHitsCountStunsRenewThenBackToA
         ASSERT_TRUE(a.game.RunUntil([&] { return bool(b->sigmentedShield); }, 400));
         for (const Ref<SildraShieldSigment>& s : b->sigmentedShield->sigments) EXPECT_EQ(s->health, 2);
     }
+}
+
+TEST(SildraStageThree, ARingIsOneSwordASegmentPointingOutwardEveryOtherBreakingItsGroundSword) {
+    SildraArena a;
+    ASSERT_TRUE(a.boss());
+    a.Shielded();
+    BossSildra* b = a.boss();
+    b->sigmentedShield->rotationSpeed = 0;
+    auto ringSwords = [&] {
+        std::vector<SildraSwordBullet*> ring;
+        for (SildraSwordBullet* s : a.game.FindAll<SildraSwordBullet>())
+            if (!s->useEffectsAndNavi) ring.push_back(s);
+        return ring;
+    };
+    ASSERT_TRUE(ringSwords().empty());
+    ASSERT_TRUE(a.game.RunUntil([&] { return b->_circledSwordDelay < 2.2f; }, 400));
+    a.game.Step(1);
+    EXPECT_TRUE(b->swordsPushing) << "the warning comes before the ring";
+    std::vector<Vector3> points = b->sigmentedShield->GetSigmentedVectors();
+    ASSERT_TRUE(a.game.RunUntil([&] { return !ringSwords().empty(); }, 200));
+    EXPECT_FALSE(b->swordsPushing);
+    EXPECT_NEAR(b->_circledSwordDelay, b->circledSwordDelay, 0.05f) << "reloaded";
+    std::vector<SildraSwordBullet*> ring = ringSwords();
+    ASSERT_EQ(ring.size(), 6u);
+    Vector3 at = b->transform()->position();
+    for (size_t i = 0; i < points.size(); ++i) {
+        // The ring may already have flown a step; match each sword to its segment point by direction.
+        Vector2 out = Vector2{points[i].x - at.x, points[i].y - at.y}.normalized();
+        auto it = std::find_if(ring.begin(), ring.end(), [&](SildraSwordBullet* s) {
+            Vector2 up = s->transform()->up();
+            return std::fabs(up.x - out.x) < 1e-3f && std::fabs(up.y - out.y) < 1e-3f;
+        });
+        ASSERT_NE(it, ring.end()) << "no sword flies out through segment " << i;
+        Vector3 p = (*it)->transform()->position();
+        EXPECT_LT(Vector2::Distance({p.x, p.y}, {points[i].x, points[i].y}), 0.3f) << i;
+        EXPECT_EQ((*it)->initByHitGround, i % 2 == 0) << i;
+    }
+}
+
+TEST(SildraStageThree, InHerWindowEveryWaterOfTwoGetsASummonThatGoesWithHer) {
+    SildraArena a;
+    ASSERT_TRUE(a.boss());
+    a.Shielded();
+    BossSildra* b = a.boss();
+    const Template water{"templates/enemies/bosses/SildraCorruptedWater"};
+    Instantiate(water, Vector3{16, 0.1f, 0});
+    a.game.Step(2);
+    ASSERT_EQ(b->waterList.size(), 1u);
+    b->DropGround();
+    a.game.Run(3);
+    EXPECT_TRUE(b->canSpawn());
+    EXPECT_TRUE(a.game.FindAll<AISummon>().empty()) << "one water summons nothing";
+    Instantiate(water, Vector3{20, 0.1f, 0});
+    ASSERT_TRUE(a.game.RunUntil([&] { return !a.game.FindAll<AISummon>().empty(); }, 60 * 8));
+    std::vector<AISummon*> summons = a.game.FindAll<AISummon>();
+    ASSERT_EQ(summons.size(), 2u);
+    std::vector<float> xs;
+    for (AISummon* s : summons) {
+        EXPECT_NEAR(s->lifeTime, 10, 0.05f) << "dies after 10 s";
+        EXPECT_TRUE(s->GetComponent<BossSildraTrecker>());
+        EXPECT_TRUE(s->GetComponent<Enemy>());
+        xs.push_back(s->transform()->position().x);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[0], 16, 0.5f);
+    EXPECT_NEAR(xs[1], 20, 0.5f);
+    b->isImmortal = false;
+    b->TakeDamage(b->CurHealth());
+    a.game.Step(3);
+    EXPECT_TRUE(b->isDead) << b->CurHealth();
+    EXPECT_TRUE(a.game.FindAll<AISummon>().empty()) << "her summons go with her";
 }
