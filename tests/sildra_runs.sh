@@ -37,6 +37,7 @@ for mode in easy hard; do
   run $mode one 380 "${walk[@]}"
   run $mode two 1790 "${walk[@]}" "${two[@]}"
   run $mode three 2100 "${walk[@]}" "${two[@]}" "${three[@]}"
+  run $mode ring 2042 "${walk[@]}" "${two[@]}" "${three[@]}"  # the frame of her first ring
   run $mode worn 2400 "${walk[@]}" "${two[@]}" "${three[@]}"
   run $mode window 2800 "${walk[@]}" "${two[@]}" "${three[@]}"
   back=3900; [ $mode = hard ] && back=3200  # the window is 20 s on EASY, 10 s on HARD
@@ -75,8 +76,9 @@ for mode in ("easy", "hard"):
     assert (b["health"] > low) == (mode == "hard") and b["health"] >= low, (mode, b["health"])  # HARD heals
     sigments = comps.get("SildraShieldSigment", [])
     assert len(sigments) == 6 and all(o["path"].startswith(bo["path"] + "/Sildra Shield/") for o, c in sigments), sigments
-    ring = [c for o, c in comps["SildraSwordBullet"] if not c["useEffectsAndNavi"]]
-    assert len(ring) == 6 and sum(c["initByHitGround"] for c in ring) == 3, ring
+    comps, bo, b, room, hero = load(mode, "ring")  # one sword a segment, every other breaking its ground sword
+    ring = [c["initByHitGround"] for o, c in comps["SildraSwordBullet"] if not c["useEffectsAndNavi"]]
+    assert sorted(ring) == [False] * 3 + [True] * 3, ring
     comps, bo, b, room, hero = load(mode, "worn")  # destroyers wore segments down: half transparent, gone
     worn = [(c["health"], c2["color"][3]) for o, c in comps["SildraShieldSigment"]
             for c2 in o["components"] if c2["type"] == "SpriteRenderer"]

@@ -144,17 +144,20 @@ TEST(SildraShield, AKnockDownThatKillsHerLeavesHerWhereSheFell) {
     EXPECT_NE(b.boss->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
 }
 
-TEST(SildraShield, SegmentPointsAreTheOuterEndsInRingOrderAndFollowTheTurn) {
+TEST(SildraShield, SegmentPointsAreTheirEndsInRingOrderAndFollowTheTurn) {
     ShieldBench b;
     std::vector<Vector3> points = b.shield->GetSigmentedVectors();
     ASSERT_EQ(points.size(), 6u);
     for (size_t i = 0; i < points.size(); ++i) {
+        // A segment stands 1.8 out, drawn 1.5 wide; the two lowest are flipped, so their swords start
+        // inside the ring, clear of the floor.
+        const SildraShieldSigment* s = b.shield->sigments[i].get();
+        float r = 1.8f + (s->spRenderer->flipY ? -1.5f : 1.5f);
         float a = float(i) * 60 / 57.29578f;
-        EXPECT_NEAR(points[i].x, 2.8f * std::cos(a), 1e-3f) << i;
-        EXPECT_NEAR(points[i].y, 2.8f * std::sin(a), 1e-3f) << i;
+        EXPECT_NEAR(points[i].x, r * std::cos(a), 1e-3f) << i;
+        EXPECT_NEAR(points[i].y, r * std::sin(a), 1e-3f) << i;
+        EXPECT_GT(points[i].y, -0.3f) << "a sword point " << i << " lies below her feet";
     }
-    b.east()->spRenderer->flipY = true;
-    EXPECT_NEAR(b.shield->GetSigmentedVectors()[0].x, 0.8f, 1e-3f) << "a flipped segment gives its inner end";
     b.shield->rotationSpeed = 30;
     b.game.Run(1);
     EXPECT_NEAR(b.shield->shieldCircle->transform()->localEulerAngles().z, 30, 0.6f);
