@@ -163,6 +163,17 @@ TEST(SildraRingSword, FliesAtOnceAndLeavesItsGroundSwordBrokenOnlyWithInitByHitG
     }
 }
 
+TEST(SildraRingSword, OneThatMeetsNothingGoesAfterItsFlightLimit) {
+    Arena a;
+    Ref<SildraSwordBullet> sword = Sword(a.Make("SildraRingSword", {4, 3, 0}));
+    ASSERT_TRUE(sword);
+    a.game.Run(SildraSwordBullet::kFlightLimit - 0.5);
+    ASSERT_TRUE(sword) << "straight up, into nothing";
+    EXPECT_GT(sword->transform()->position().y, 60);
+    a.game.Run(1);
+    EXPECT_FALSE(sword);
+}
+
 TEST(SildraRingSword, NeverHitsByRising) {
     Arena a;
     int before = a.hero()->health();
@@ -176,46 +187,49 @@ TEST(SildraRingSword, NeverHitsByRising) {
 }
 
 TEST(SildraCurse, CountsDownThreeTwoOneOverTheHeroThenAsksForWater) {
-    Arena a(json::array({Boss(0.6f)}));
+    // At full health she stays in her first stage, which leaves a request for water standing.
+    Arena a(json::array({Boss(1)}));
     BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
-    BossSildra::sildra = boss;
+    ASSERT_EQ(BossSildra::sildra.get(), boss);
+    a.hero()->transform()->SetPosition({3, 0.02f, 0});  // away from the template's own origin
+    a.game.Step(2);
     GameObject* go = a.Make("SildraCorruptionBuff", a.heroAt());
     go->transform()->SetParent(a.hero()->transform());
     Ref<SildraCorruptionBuff> curse = go->GetComponent<SildraCorruptionBuff>();
     curse->numbers = {"n0", "n1", "n2", "n3", "n4"};
     curse->riseTime = 3;
-    boss->isDead = true;  // keeps her from placing the water before the test looks
+    ASSERT_TRUE(curse->riseEffectObject);
+    EXPECT_EQ(curse->riseEffectObject->transform()->position().x, a.heroAt().x) << "its effect over the hero";
     std::vector<std::string> shown;
-    bool asked = false;
     for (int frame = 0; frame < 400 && curse; ++frame) {
         float left = curse->riseTime;
-        if (left - 1.f / 60 < 0) {
-            boss->isDead = false;
-            boss->corruptionReady = false;
-        }
+        EXPECT_FALSE(boss->corruptionReady);
         a.game.Step(1);
         if (!curse) {
-            asked = boss->corruptionReady;
             EXPECT_LT(left - 1.f / 60, 0.f) << "asks in the frame it drops below 0";
             break;
         }
-        Vector3 local = curse->transform()->localPosition();
-        EXPECT_EQ(local.y, 2);
+        EXPECT_EQ(curse->transform()->localPosition().y, 2);
         std::string s = curse->renNumber->sprite;
         EXPECT_EQ(curse->renShadow->sprite, s);
         if (shown.empty() || shown.back() != s) shown.push_back(s);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"n3", "n2", "n1"}));
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(boss->corruptionReady);
 }
 
-TEST(SildraCurse, WithoutHerTheCurseJustEnds) {
-    Arena a;
+TEST(SildraCurse, ACurseThatOutlivesHerGoesAtOnceWithoutWater) {
+    Arena a(json::array({Boss(1)}));
+    BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
     GameObject* go = a.Make("SildraCorruptionBuff", a.heroAt());
     go->transform()->SetParent(a.hero()->transform());
     Ref<SildraCorruptionBuff> curse = go->GetComponent<SildraCorruptionBuff>();
-    a.game.Run(curse->riseTime + 0.1);
+    a.game.Step(5);
+    ASSERT_TRUE(curse);
+    boss->TakeInstantDamage(boss->CurHealth());
+    a.game.Step(2);
     EXPECT_FALSE(curse);
+    a.game.Run(4);
     EXPECT_TRUE(a.game.FindAll<SildraCorruptedWater>().empty());
 }
 
@@ -420,4 +434,53 @@ TEST(SildraSwordsCounter, TheNoHitAchievementNeedsAFightWithoutAFlyingHit) {
         a.game.Run(1.6);
         EXPECT_TRUE(a.game.Object("Counter/Closing")->activeSelf()) << c.what;
     }
+}
+
+TEST(SildraCurse, HerSpeechCountsForItsAchievementThenCursesTheHeroAndTheWaterFollows) {
+    for (Platform p : {Platform::Desktop, Platform::Android}) {
+        json extra = json::array();
+        extra.push_back({{"id", 500},
+                         {"name", "Achievements"},
+                         {"components", {{{"type", "AchievementsBase"}}, {{"type", "AchievementManager"}}}}});
+        extra.push_back(Boss(1));
+        Device::SetPlatform(p);
+        Arena a(extra);
+        BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
+        boss->TakeInstantDamage(boss->CurHealth() - boss->MaxHealth() * 60 / 100);
+        boss->_throwDelay = 999;
+        ASSERT_TRUE(a.game.RunUntil([&] { return boss->enterStageTwo; }, 60));
+        // A phone with more than four waters gets no further curse.
+        if (p == Platform::Android)
+            for (int i = 0; i < 5; ++i) a.Make("SildraCorruptedWater", {-30.f - 3 * float(i), 0, 0});
+        a.game.Step(2);
+        size_t waters = a.game.FindAll<SildraCorruptedWater>().size();
+        boss->takenDamage = boss->takenDamagePerCorruption;
+        ASSERT_TRUE(a.game.RunUntil([&] { return boss->_speechActive; }, 120));
+        ASSERT_TRUE(a.game.RunUntil([&] { return !boss->_speechActive; }, 300));
+        EXPECT_GT(AchievementManager::CheckCondition("TVE_001", "Yklonenee"), 0) << "her speech survived";
+        a.game.Step(1);
+        SildraCorruptionBuff* curse = a.game.Find<SildraCorruptionBuff>();
+        if (p == Platform::Android) {
+            EXPECT_FALSE(curse);
+            continue;
+        }
+        ASSERT_TRUE(curse);
+        EXPECT_EQ(curse->transform()->parent(), a.hero()->transform());
+        ASSERT_TRUE(a.game.RunUntil([&] { return !a.game.Find<SildraCorruptionBuff>(); }, 400));
+        a.game.Step(3);
+        EXPECT_EQ(a.game.FindAll<SildraCorruptedWater>().size(), waters + 1)
+            << "no marker: the water goes to 0, 0";
+        EXPECT_EQ(boss->waterList.size(), waters + 1);
+    }
+}
+
+TEST(SildraLightSword, HerFirstStageRaisesThemUnderTheGroundedHero) {
+    Arena a(json::array({Boss(1)}));
+    BossSildra* boss = a.game.Object("Boss")->GetComponent<BossSildra>();
+    boss->_shadowStepDelay = 999;
+    ASSERT_TRUE(a.game.RunUntil([&] { return a.game.Find<SildraSwordBullet>() != nullptr; }, 300));
+    Vector3 s = a.game.Find<SildraSwordBullet>()->transform()->position();
+    Vector3 h = a.heroAt();
+    EXPECT_NEAR(s.x, h.x, 0.05f);
+    EXPECT_NEAR(s.y, h.y - 0.25f, 0.05f);
 }

@@ -231,7 +231,7 @@ void BossSildra::Stage_Two(float dt) {
         if (_speechTime > 0) {
             if (!IsAnimation("Spell1")) SetAnimation("Spell1");
             SetBody(RigidbodyType2D::Dynamic);
-            AchievementManager::SetData("Yklonenee", "TVE_001", 1);
+            AchievementManager::SetData("TVE_001", "Yklonenee", 1);
             return;
         }
         _speechActive = false;

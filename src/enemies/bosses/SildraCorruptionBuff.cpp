@@ -10,12 +10,26 @@
 #include "platform/core/Transform.h"
 
 void SildraCorruptionBuff::Awake() {
-    if (riseEffect) riseEffectObject = Instantiate(riseEffect);
+    // Where the curse appears, over the hero, not at the template's own origin.
+    if (riseEffect) riseEffectObject = Instantiate(riseEffect, transform()->position());
 }
 
 void SildraCorruptionBuff::Start() { transform()->SetLocalPosition({0, 2, 0}); }
 
+namespace {
+bool BossLives() {
+    BossSildra* boss = BossSildra::sildra.get();
+    return boss && !boss->isDead;
+}
+}  // namespace
+
 void SildraCorruptionBuff::Update() {
+    // A curse that outlives her has no one to place its water: it goes at once.
+    if (!BossLives()) {
+        Destroy(gameObject());
+        SetEnabled(false);
+        return;
+    }
     riseTime -= Time::deltaTime();
     int i = std::max(0, int(riseTime) + 1);
     // A list shorter than the countdown shows nothing rather than a wrong digit.
@@ -31,9 +45,8 @@ void SildraCorruptionBuff::Update() {
 }
 
 void SildraCorruptionBuff::PushCorruption() {
-    // With her gone there is no one to place the water; the curse just ends.
+    if (!BossLives()) return;
     BossSildra* boss = BossSildra::sildra.get();
-    if (!boss || boss->isDead) return;
     Transform* parent = transform()->parent();
     boss->PushCorruption(parent ? parent->position() : transform()->position());
 }

@@ -71,6 +71,11 @@ void SildraSwordBullet::Update() {
     if (inited) {
         Vector2 up = transform()->up() * (speed * dt);
         transform()->Translate({up.x, up.y, 0});
+        flightTime += dt;
+        if (flightTime >= kFlightLimit) {
+            Destroy(gameObject());
+            SetEnabled(false);
+        }
     }
 }
 
@@ -119,5 +124,6 @@ void SildraSwordBullet::Reflect(Fields<SildraSwordBullet>& f) {
     f("useInstantDamage", &SildraSwordBullet::useInstantDamage);
     f("initByHitGround", &SildraSwordBullet::initByHitGround);
     f("readyToDestroy", &SildraSwordBullet::readyToDestroy);
+    f.State("flightTime", &SildraSwordBullet::flightTime);
 }
 REGISTER_COMPONENT(SildraSwordBullet);

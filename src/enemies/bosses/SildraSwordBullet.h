@@ -22,6 +22,9 @@ public:
     bool useInstantDamage = true;
     bool initByHitGround = false;
     bool readyToDestroy = false;
+    // A sword that meets neither ground nor hero (one of a ring flying up) goes after this long in flight.
+    static constexpr float kFlightLimit = 10;
+    float flightTime = 0;
 
     static void Reflect(Fields<SildraSwordBullet>& f);
 
