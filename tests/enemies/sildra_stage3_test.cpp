@@ -9,6 +9,7 @@
 #include "enemies/bosses/BossRoom.h"
 #include "enemies/bosses/BossSildra.h"
 #include "enemies/bosses/BossSildraTrecker.h"
+#include "enemies/bosses/SildraCorruptionBuff.h"
 #include "enemies/bosses/SildraShieldDestroyer.h"
 #include "enemies/bosses/SildraShieldSigment.h"
 #include "enemies/bosses/SildraSigmentedShield.h"
@@ -20,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Device.h"
 
 namespace {
 // Her traces go to the plain log lines, which the fixture does not keep.
@@ -383,4 +385,32 @@ TEST(SildraStageThree, InHerWindowEveryWaterOfTwoGetsASummonThatGoesWithHer) {
     a.game.Step(3);
     EXPECT_TRUE(b->isDead) << b->CurHealth();
     EXPECT_TRUE(a.game.FindAll<AISummon>().empty()) << "her summons go with her";
+}
+
+TEST(SildraStageTwo, OnPhonesMoreThanFourWatersStopTheCurse) {
+    struct Case {
+        Platform platform;
+        int waters;
+        bool cursed;
+    } cases[] = {{Platform::Desktop, 5, true}, {Platform::Android, 5, false}, {Platform::Android, 4, true}};
+    for (const Case& c : cases) {
+        Device::SetPlatform(c.platform);
+        SildraArena a;
+        ASSERT_TRUE(a.boss());
+        BossSildra* b = a.boss();
+        a.HitTo(60);
+        b->_throwDelay = 999;  // no pike throw holds the stage
+        ASSERT_TRUE(a.game.RunUntil([&] { return b->enterStageTwo; }, 10));
+        for (int i = 0; i < c.waters; ++i)
+            Instantiate(Template{"templates/enemies/bosses/SildraCorruptedWater"},
+                        Vector3{14.f + 5 * i, 0.1f, 0});
+        a.game.Step(2);
+        ASSERT_EQ(int(b->waterList.size()), c.waters);
+        b->takenDamage = b->takenDamagePerCorruption;
+        ASSERT_TRUE(a.game.RunUntil([&] { return b->_speechActive; }, 300));
+        ASSERT_TRUE(a.game.RunUntil([&] { return !b->_speechActive; }, 300));
+        EXPECT_EQ(a.game.FindAll<SildraCorruptionBuff>().size(), c.cursed ? 1u : 0u)
+            << Device::PlatformName() << " " << c.waters;
+    }
+    Device::SetPlatform(Platform::Desktop);
 }
