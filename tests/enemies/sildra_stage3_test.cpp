@@ -43,6 +43,9 @@ struct SildraArena {
     explicit SildraArena(bool hard = false) {
         game.Step(3);
         if (hard) CharHandler::charHandler->currentDif = CharChoice::Difficult::HARD;
+        Enter();
+    }
+    void Enter() {
         Vector3 t = game.Object("Arena Trigger")->transform()->position();
         hero()->transform()->SetPosition({t.x, 0.02f, 0});
         game.Step(3);
@@ -413,4 +416,28 @@ TEST(SildraStageTwo, OnPhonesMoreThanFourWatersStopTheCurse) {
             << Device::PlatformName() << " " << c.waters;
     }
     Device::SetPlatform(Platform::Desktop);
+}
+
+TEST(SildraArenaReset, AHeroWhoDiesInStageThreeRestartsAndTheArenaStartsAnew) {
+    SildraArena a;
+    ASSERT_TRUE(a.boss());
+    a.Shielded();
+    Instantiate(kDestroyer, Vector3{18, 3, 0});
+    a.hero()->CutHealth(a.hero()->health(), false);
+    ASSERT_TRUE(a.hero()->isDead);
+    ASSERT_TRUE(a.game.RunUntil([&] { return !a.hero()->isDead; }, 60 * 20)) << "the restart";
+    a.game.Step(2);
+    EXPECT_FALSE(BossRoom::IsInited());
+    EXPECT_TRUE(a.game.FindAll<BossSildra>().empty());
+    EXPECT_FALSE(BossSildra::sildra) << "gone with her object";
+    EXPECT_TRUE(a.game.FindAll<SildraSigmentedShield>().empty());
+    EXPECT_TRUE(a.game.FindAll<SildraShieldDestroyer>().empty()) << "a destroyer without her removes itself";
+    a.Enter();
+    BossSildra* b = a.boss();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->CurHealth(), b->MaxHealth());
+    EXPECT_FALSE(b->enterStageTwo);
+    EXPECT_FALSE(b->enterStageThree);
+    EXPECT_TRUE(b->waterList.empty());
+    EXPECT_FLOAT_EQ(b->_circledSwordDelay, 4);
 }
