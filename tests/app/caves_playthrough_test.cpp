@@ -5,8 +5,10 @@
 #include "hero/Korvel.h"
 #include "platform/animation/Animator.h"
 #include "platform/services/Device.h"
+#include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDeathMessege.h"
+#include "ui/UILevelInfo.h"
 #include "world/KillNonRevive.h"
 
 namespace {
@@ -50,21 +52,6 @@ TEST_F(Caves, TalvekAndSildraCrossThemToo) {
         ASSERT_TRUE(play.hero());
         Walk(game, play);
         EXPECT_TRUE(UILevelEnd::isActive());
-    }
-}
-
-// The statistics promise exactly what the caves hold, on either difficulty.
-TEST_F(Caves, StatisticsCountWhatIsPlaced) {
-    for (auto difficulty : {CharChoice::Difficult::EASY, CharChoice::Difficult::HARD}) {
-        TestGame game;
-        LevelCensus::Load(game, "caves", difficulty);
-        auto placed = LevelCensus::Placed(game), promised = LevelCensus::Promised(game);
-        SCOPED_TRACE(difficulty == CharChoice::Difficult::HARD ? "hard" : "easy");
-        EXPECT_EQ(placed.coins, promised.coins);
-        EXPECT_EQ(placed.enemies, promised.enemies);
-        EXPECT_EQ(placed.items, promised.items);
-        EXPECT_EQ(placed.secrets, promised.secrets);
-        EXPECT_GT(placed.enemies, 0);
     }
 }
 

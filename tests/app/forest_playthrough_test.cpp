@@ -6,8 +6,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
+#include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDialogs.h"
+#include "ui/UILevelInfo.h"
 #include "world/DieInWater.h"
 #include "world/InvisiblePlatforms.h"
 
@@ -66,21 +68,6 @@ TEST_F(Forest, TalvekAndKorvelWalkItToo) {
         ASSERT_TRUE(play.hero());
         Walk(game, play);
         EXPECT_TRUE(UILevelEnd::isActive());
-    }
-}
-
-// The statistics promise exactly what the forest holds, on either difficulty.
-TEST_F(Forest, StatisticsCountWhatIsPlaced) {
-    for (auto difficulty : {CharChoice::Difficult::EASY, CharChoice::Difficult::HARD}) {
-        TestGame game;
-        LevelCensus::Load(game, "forest", difficulty);
-        auto placed = LevelCensus::Placed(game), promised = LevelCensus::Promised(game);
-        SCOPED_TRACE(difficulty == CharChoice::Difficult::HARD ? "hard" : "easy");
-        EXPECT_EQ(placed.coins, promised.coins);
-        EXPECT_EQ(placed.enemies, promised.enemies);
-        EXPECT_EQ(placed.items, promised.items);
-        EXPECT_EQ(placed.secrets, promised.secrets);
-        EXPECT_GT(placed.enemies, 0);
     }
 }
 

@@ -7,8 +7,6 @@
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "ui/UILevelEnd.h"
-#include "world/Destructable.h"
-#include "world/OneCoin.h"
 
 // The live enemy of that name nearest to the hero, or none.
 inline Enemy* NearestEnemy(TestGame& game, Playthrough& play, const std::string& name) {
@@ -69,19 +67,4 @@ inline bool FinishLevel(TestGame& game, Playthrough& play, const char* key = "D"
             return !Character::activeCharacter;
         },
         60 * 20);
-}
-
-// What a level's statistics promise, against what is placed in it: every coin (also those hidden until
-// a trigger shows them), every breakable secret, and the enemies of the set that difficulty keeps.
-struct PlacedCounts {
-    int coins = 0, secrets = 0, enemies = 0;
-};
-inline PlacedCounts CountPlaced(TestGame& game) {
-    PlacedCounts n;
-    n.coins = int(game.FindAll<OneCoin>().size());
-    for (Destructable* d : game.FindAll<Destructable>())
-        if (!d->secretPreffsID.empty()) ++n.secrets;
-    for (Enemy* e : game.FindAll<Enemy>())
-        if (e->gameObject()->activeInHierarchy()) ++n.enemies;
-    return n;
 }

@@ -44,7 +44,7 @@ bool DropsACoin(const RandomLoot* loot) {
 // The end screen's totals must be what the player can find: the placed coins, the coins in crates and in
 // the enemies' loot, the enemies of the chosen difficulty, the items and the secret props.
 TEST(LevelStatistics, TotalsMatchWhatIsPlacedOnEitherDifficulty) {
-    for (const char* scene : {"tutorial", "meadow", "hills"})
+    for (const char* scene : {"tutorial", "meadow", "hills", "forest", "caves", "snowfield", "ruins"})
         for (const char* difficulty : {"EASY", "HARD"}) {
             TestGame game;
             game.LoadSceneText(LevelOn(scene, difficulty), scene);
@@ -77,7 +77,7 @@ TEST(LevelStatistics, TotalsMatchWhatIsPlacedOnEitherDifficulty) {
 // A flag brings the hero back 0.5 right of and 1.4 below itself: that spot must be standing ground, not
 // air or the inside of a block, and each level has at least one flag.
 TEST(LevelCheckpoints, EveryFlagRespawnsTheHeroOnTheGround) {
-    for (const char* scene : {"tutorial", "meadow", "hills"}) {
+    for (const char* scene : {"tutorial", "meadow", "hills", "forest", "caves", "snowfield", "ruins"}) {
         TestGame game{scene};
         game.Step(2);
         auto flags = game.FindAll<Checkpoint>();

@@ -9,22 +9,6 @@
 #include "ui/UILevelInfo.h"
 #include "ui/UIPortretDialogs.h"
 
-TEST(RuinsLevel, StatisticsCountWhatIsPlacedOnBothDifficulties) {
-    for (const char* difficulty : {"EASY", "HARD"}) {
-        TestGame game;
-        game.LoadSceneText(std::string(R"({"name": "choice", "objects": [{"id": 1, "name": "Choice",
-            "components": [{"type": "CharChoice", "character": "TALVEK", "difficult": ")") +
-                           difficulty + R"("}]}]})");
-        game.Step();
-        game.LoadScene("ruins").Step(2);
-        ASSERT_TRUE(UILevelInfo::levelInfo) << difficulty;
-        PlacedCounts placed = CountPlaced(game);
-        EXPECT_EQ(placed.coins, UILevelInfo::GetData(0, true)) << difficulty;
-        EXPECT_EQ(placed.secrets, UILevelInfo::GetData(3, true)) << difficulty;
-        EXPECT_EQ(placed.enemies, UILevelInfo::GetData(1, true)) << difficulty;
-    }
-}
-
 // Talvek on easy, from the spawn to the exit: hears the keeper out with the submit key and takes his gift,
 // fights each Gondra kind, steps on the plate that drops the gate and lays the bridge, and leaves through
 // the statistics screen.

@@ -17,7 +17,8 @@ float Cold() {
 }
 }  // namespace
 
-TEST(SnowfieldLevel, StatisticsCountWhatIsPlacedOnBothDifficulties) {
+// The difficulty picks the gifts and the weather; the totals are checked with every level's.
+TEST(SnowfieldLevel, EasyGivesAHeartHardABlizzard) {
     for (const char* difficulty : {"EASY", "HARD"}) {
         TestGame game;
         game.LoadSceneText(std::string(R"({"name": "choice", "objects": [{"id": 1, "name": "Choice",
@@ -25,11 +26,6 @@ TEST(SnowfieldLevel, StatisticsCountWhatIsPlacedOnBothDifficulties) {
                            difficulty + R"("}]}]})");
         game.Step();
         game.LoadScene("snowfield").Step(2);
-        ASSERT_TRUE(UILevelInfo::levelInfo) << difficulty;
-        PlacedCounts placed = CountPlaced(game);
-        EXPECT_EQ(placed.coins, UILevelInfo::GetData(0, true)) << difficulty;
-        EXPECT_EQ(placed.secrets, UILevelInfo::GetData(3, true)) << difficulty;
-        EXPECT_EQ(placed.enemies, UILevelInfo::GetData(1, true)) << difficulty;
         EXPECT_TRUE(FreezingHandler::freezingHandler) << "a cold level on either difficulty";
         bool hard = std::string(difficulty) == "HARD";
         EXPECT_EQ(game.Object("Easy Heart")->activeSelf(), !hard) << "a heart before the tank only on easy";

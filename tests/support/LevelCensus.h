@@ -6,40 +6,12 @@
 #include <string>
 
 #include "TestGame.h"
-#include "enemies/Enemy.h"
 #include "hero/CharChoice.h"
-#include "platform/storage/Prefs.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
-#include "world/ItemCatch.h"
-#include "world/OneCoin.h"
-#include "world/SecretCatch.h"
 
-// What a level holds against what its statistics promise, and the road out through the statistics screen.
+// A level started as the map starts it, with another hero if need be, and the road out through the
+// statistics screen.
 namespace LevelCensus {
-struct Count {
-    int coins = 0, enemies = 0, items = 0, secrets = 0;
-};
-
-// Counts the live level objects once the level set-up has thrown away the other difficulty's set.
-inline Count Placed(TestGame& game) {
-    Count c;
-    for (auto* coin : game.FindAll<OneCoin>())
-        if (coin->gameObject()->activeInHierarchy()) ++c.coins;
-    for (auto* e : game.FindAll<Enemy>())
-        if (!e->isDead && e->gameObject()->activeInHierarchy()) ++c.enemies;
-    c.items = int(game.FindAll<ItemCatch>().size());
-    c.secrets = int(game.FindAll<SecretCatch>().size());
-    return c;
-}
-
-inline Count Promised(TestGame& game) {
-    auto* info = game.Find<UILevelInfo>();
-    if (!info) return {};
-    return {info->coinsCount + info->coinsCountOfMonsters, info->enemiesCount, info->itemsCount,
-            info->secretsCount};
-}
-
 // A level on the chosen difficulty, as the map starts it: the hero-and-difficulty carrier first.
 inline void Load(TestGame& game, const std::string& level, CharChoice::Difficult difficulty) {
     game.LoadSceneText(R"({"name": "choice", "objects": [{"name": "Choice", "components": [
