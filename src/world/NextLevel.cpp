@@ -20,6 +20,8 @@
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
+    // The statistics screen's Next goes on through this exit (a hook an earlier scene left is replaced).
+    UILevelEnd::nextLevelStart = [] { NextLevel::StartNextLevel(); };
 }
 
 void NextLevel::TriggerNextLevel() {
