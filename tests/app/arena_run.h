@@ -31,8 +31,9 @@ struct ArenaRun {
         return play.WaitFor([] { return BossRoom::IsInited(); }, 1);
     }
 
-    // After the fight: through the opened door into the exit, the statistics screen's Skip and Next (the
-    // selected button each time, as the keyboard presses it), back on the map.
+    // After the fight: through the opened door into the exit (`nextEntry` the map entry it opens, 0 for
+    // none), the statistics screen's Skip and Next (the selected button each time, as the keyboard presses
+    // it), back on the map.
     void LeaveThroughTheExit(int nextEntry) {
         ASSERT_TRUE(play.WaitFor([this] { return DoorOpen(); }, 3)) << "the exit opens after her defeat";
         // The floor to the exit is flat; the screen holds the hero the moment he touches it.
@@ -47,6 +48,8 @@ struct ArenaRun {
         game.Run(0.7).Tap("Return").Step(2);  // next
         ASSERT_TRUE(game.ArriveIn("level_map"));
         EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins) << "the level's coins are banked";
-        EXPECT_EQ(Prefs::GetInt("LevelVisible_" + std::to_string(nextEntry), 0), 1) << "the next entry opens";
+        if (nextEntry > 0)
+            EXPECT_EQ(Prefs::GetInt("LevelVisible_" + std::to_string(nextEntry), 0), 1)
+                << "the next entry opens";
     }
 };
