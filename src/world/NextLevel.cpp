@@ -20,8 +20,8 @@
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
-    // The statistics screen's Next goes on through this exit (a hook an earlier scene left is replaced).
-    UILevelEnd::nextLevelStart = [] { NextLevel::StartNextLevel(); };
+    // The statistics screen's Next comes back to the exit of whatever level is running.
+    UILevelEnd::nextLevelStart = [] { StartNextLevel(); };
 }
 
 void NextLevel::TriggerNextLevel() {
