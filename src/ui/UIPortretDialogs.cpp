@@ -2,6 +2,8 @@
 
 #include "hero/Character.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "services/language/DrommSystem.h"
 #include "services/settings/SettingManager.h"
 
@@ -111,6 +113,11 @@ void UIPortretDialogs::ShowCurrent() {
     if (name) name->text = part.Name(russian);
     if (replica) replica->text = part.Replica(russian);
     if (question) question->text = part.Replica(russian);
+    // Keyboard and gamepad players step through with the submit key, as on every other screen: the
+    // first answer of a question, else the next button, is selected for them.
+    GameObject* from = isQuestion ? area.get() : dialogPanel.get();
+    if (Button* button = from ? from->GetComponentInChildren<Button>() : nullptr)
+        EventSystem::SetSelectedGameObject(button->gameObject());
 }
 
 void UIPortretDialogs::SkipNext() {

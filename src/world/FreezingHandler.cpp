@@ -9,9 +9,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "ui/UIFreezingLevel.h"
 
 void FreezingHandler::currentFreezingLevel(float value) {
     _currentFreezingLevel = std::clamp(value, 0.f, freezingLevelToDamage);
+    UIFreezingLevel::UpdateBar(int(_currentFreezingLevel));
 }
 
 void FreezingHandler::Awake() {
@@ -24,6 +26,8 @@ void FreezingHandler::FixedUpdate() {
     Character* hero = GetComponent<Character>();
     if (!hero) hero = Character::activeCharacter.get();
     if (!hero || hero->isDead || hero->lockPlayer) return;
+    // Without the bar the player would only learn of the cold from its damage.
+    UIFreezingLevel::Show();
     const float step = Time::fixedDeltaTime();
     Vector3 p = transform()->position();
     bool near = std::any_of(firepitList.begin(), firepitList.end(), [&](const Ref<FirepitHandler>& pit) {

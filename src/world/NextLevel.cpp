@@ -20,7 +20,7 @@
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
-    // The statistics screen's Next comes back to the exit of whatever level is running.
+    // The statistics screen's Next leaves through the exit; without this hook it banks and stays put.
     UILevelEnd::nextLevelStart = [] { StartNextLevel(); };
 }
 

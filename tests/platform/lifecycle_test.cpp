@@ -133,3 +133,34 @@ TEST(Lifecycle, ObjectsMarkedToSurviveKeepLivingAcrossSceneLoads) {
     EXPECT_EQ(game.Object("A"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "test");
 }
+
+namespace {
+// Each keeps one of the per-frame calls and leaves the others to the base.
+struct OnlyFixed : Behaviour {
+    int calls = 0;
+    void FixedUpdate() override { ++calls; }
+};
+struct OnlyLate : Behaviour {
+    int calls = 0;
+    void LateUpdate() override { ++calls; }
+};
+// The override comes from a base class of the type, not the type itself.
+struct LateViaBase : OnlyLate {};
+}  // namespace
+
+TEST(Lifecycle, PerFrameCallsReachEveryTypeThatKeepsThemWhileEmptyOnesAreLeftOut) {
+    TestGame game;
+    GameObject* go = GameObject::Create("Mixed");
+    auto* fixed = go->AddComponent<OnlyFixed>();
+    auto* late = go->AddComponent<OnlyLate>();
+    auto* inherited = go->AddComponent<LateViaBase>();
+    game.Step(30);  // half a second: 25 fixed steps
+    EXPECT_EQ(fixed->calls, 25);
+    EXPECT_EQ(late->calls, 30);
+    EXPECT_EQ(inherited->calls, 30);
+    late->SetEnabled(false);
+    game.Step(3);
+    late->SetEnabled(true);
+    game.Step(3);
+    EXPECT_EQ(late->calls, 33) << "disabled for three frames, then called again";
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -39,9 +40,13 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type that keeps these empty says so on its first call, and the engine stops calling it: most
+    // behaviours of a level (sprites, sounds, colliders) have no per-frame work, and visiting them all three
+    // times a frame costs a crowded level more in memory traffic than its enemies' own work. So an override
+    // never calls these base versions: that would silence it.
+    virtual void FixedUpdate() { idle_ |= kIdleFixedUpdate; }
+    virtual void Update() { idle_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idle_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -68,4 +73,6 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and no OnDisable since
     bool queuedForStart_ = false;
     bool destroyed_ = false;
+    enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+    std::uint8_t idle_ = 0;  // which of the per-frame calls this type leaves empty
 };

@@ -89,7 +89,9 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->FixedUpdate();
+            if (!(b->idle_ & Behaviour::kIdleFixedUpdate) && b->started_ && !b->destroyed_ &&
+                b->isActiveAndEnabled())
+                b->FixedUpdate();
         }
         for (size_t i = 0; i < systemOrder_.size(); ++i)
             systemOrder_[i]->OnPhysicsStep(float(Time::fixedDelta_));
@@ -104,7 +106,9 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->Update();
+            if (!(b->idle_ & Behaviour::kIdleUpdate) && b->started_ && !b->destroyed_ &&
+                b->isActiveAndEnabled())
+                b->Update();
         }
     }
 
@@ -122,7 +126,9 @@ void Engine::Step(double unscaledDelta, double realDelta) {
         size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->LateUpdate();
+            if (!(b->idle_ & Behaviour::kIdleLateUpdate) && b->started_ && !b->destroyed_ &&
+                b->isActiveAndEnabled())
+                b->LateUpdate();
         }
     }
 

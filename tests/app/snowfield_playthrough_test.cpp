@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "Playthrough.h"
+#include "hero/CharChoice.h"
+#include "hero/CharHandler.h"
+#include "hero/Korvel.h"
+#include "level_run.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/UILevelInfo.h"
+#include "world/FreezingHandler.h"
+
+namespace {
+float Cold() {
+    FreezingHandler* cold = FreezingHandler::freezingHandler.get();
+    return cold ? cold->currentFreezingLevel() : -1.f;
+}
+}  // namespace
+
+TEST(SnowfieldLevel, StatisticsCountWhatIsPlacedOnBothDifficulties) {
+    for (const char* difficulty : {"EASY", "HARD"}) {
+        TestGame game;
+        game.LoadSceneText(std::string(R"({"name": "choice", "objects": [{"id": 1, "name": "Choice",
+            "components": [{"type": "CharChoice", "character": "KORVEL", "difficult": ")") +
+                           difficulty + R"("}]}]})");
+        game.Step();
+        game.LoadScene("snowfield").Step(2);
+        ASSERT_TRUE(UILevelInfo::levelInfo) << difficulty;
+        PlacedCounts placed = CountPlaced(game);
+        EXPECT_EQ(placed.coins, UILevelInfo::GetData(0, true)) << difficulty;
+        EXPECT_EQ(placed.secrets, UILevelInfo::GetData(3, true)) << difficulty;
+        EXPECT_EQ(placed.enemies, UILevelInfo::GetData(1, true)) << difficulty;
+        EXPECT_TRUE(FreezingHandler::freezingHandler) << "a cold level on either difficulty";
+        bool hard = std::string(difficulty) == "HARD";
+        EXPECT_EQ(game.Object("Easy Heart")->activeSelf(), !hard) << "a heart before the tank only on easy";
+        EXPECT_EQ(game.Object("Blizzard") != nullptr, hard);
+    }
+}
+
+// Korvel on easy, from the spawn to the exit: fights each Gondra kind, warms up at the fires, crosses the
+// crumbling bridge, digs out the buried coins, and leaves through the statistics screen.
+TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
+    TestGame game{"snowfield"};
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_TRUE(play.hero() && play.hero()->gameObject()->GetComponent<Korvel>());
+    ASSERT_EQ(CharHandler::charHandler->currentDif, CharChoice::Difficult::EASY);
+    EXPECT_EQ(CharHandler::charHandler->levelCharacter, CharChoice::Char::KORVEL)
+        << "the hero the level stores";
+    EXPECT_TRUE(game.Object("Cold Warning")) << "shown on a first crossing";
+
+    struct Leg {
+        float x;
+        const char* enemy;  // fought there
+        bool warm;          // waits by the fire until the cold is gone
+    } legs[] = {{9.5f, "Gondra", false},    {33, nullptr, true},
+                {36, "Gondra Tank", false}, {57, "Gondra Shield Dasher", false},
+                {64, nullptr, true},        {74, "Gondra Fighter", false},
+                {81, nullptr, true}};
+    for (const Leg& leg : legs) {
+        ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
+        if (leg.enemy) {
+            ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, leg.enemy), 30)) << leg.enemy;
+        }
+        if (leg.warm) {
+            EXPECT_GT(Cold(), 20.f) << "the cold rose on the way to " << leg.x;
+            ASSERT_TRUE(play.WaitFor([] { return Cold() <= 0; }, 10)) << "the fire at " << leg.x;
+        }
+        if (leg.x == 33) {
+            EXPECT_FALSE(game.Object("Crumbling Bridge")) << "it gave way behind the hero";
+        }
+        if (leg.x == 64) {
+            EXPECT_TRUE(game.Object("Buried Coins")->activeSelf()) << "the trigger dug them out";
+            EXPECT_EQ(play.hero()->coins(), 13) << "and the hero picked them up";
+        }
+    }
+    EXPECT_FALSE(game.Object("Snow Drift")) << "the drift fell apart at a touch";
+    EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
+    EXPECT_GT(play.hero()->health(), 30);
+
+    int coins = play.hero()->coins();
+    EXPECT_EQ(coins, 17) << "all but the two on the secret ledge";
+    ASSERT_TRUE(FinishLevel(game, play));
+    EXPECT_EQ(Prefs::GetInt("coinsCollected"), coins) << "the level's coins went into the bank";
+    EXPECT_EQ(Prefs::GetInt("LevelVisible_9"), 1) << "the ruins open on the map";
+    EXPECT_EQ(Prefs::GetInt("snowfield_crossed"), 1);
+    EXPECT_TRUE(game.ArriveIn("level_map"));
+}
+
+// The cold meter is on the display from the first step, and its fill follows the meter.
+TEST(SnowfieldLevel, TheColdBarShowsTheMeter) {
+    TestGame game{"snowfield"};
+    GameObject* bar = game.Object("Interface/Display/Cold");
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->activeSelf());
+    game.Run(0.5);
+    EXPECT_TRUE(bar->activeSelf());
+    game.Run(5);  // away from the fire by the spawn: 4 a second
+    auto* fill = game.Object("Interface/Display/Cold/Fill")->GetComponent<RectTransform>();
+    auto* full = game.Object("Interface/Display/Cold/Back")->GetComponent<RectTransform>();
+    int shown = int(Cold());
+    EXPECT_GT(shown, 15);
+    EXPECT_EQ(fill->sizeDelta.x, float(int(full->rect().width / 100 * float(shown))));
+}
+
+// The warning sign is for a first crossing: once the far end was reached, it is gone when the level loads.
+TEST(SnowfieldLevel, ColdWarningStaysAwayAfterTheFirstCrossing) {
+    TestGame game;
+    Prefs::SetInt("snowfield_crossed", 1);
+    game.LoadScene("snowfield").Step(2);
+    EXPECT_FALSE(game.Object("Cold Warning"));
+}
+
+// The ledge above the tank's stretch: a block to climb, a jump up, and the ice wall thaws as the hero comes
+// near; behind it a secret vase.
+TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
+    TestGame game{"snowfield"};
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_TRUE(play.RunTo(36));
+    ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, "Gondra Tank"), 30));
+    ASSERT_TRUE(play.RunTo(42.3f));
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded; }, 2));
+    EXPECT_NEAR(play.HeroAt().y, 3, 0.1) << "up on the block";
+    game.Press("Space").Step(6).Press("D").Step(18).Release("Space");
+    ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().x > 44; }, 3));
+    game.Release("D");
+    EXPECT_NEAR(play.HeroAt().y, 5, 0.1) << "on the ledge";
+    ASSERT_TRUE(play.RunTo(46.5f, 5));
+    EXPECT_FALSE(game.Object("Ice Wall")->activeSelf()) << "it thawed";
+    EXPECT_TRUE(game.Object("Thaw Glow")->activeSelf());
+    ASSERT_TRUE(play.RunTo(48.3f, 5));
+    play.FightUntil([] { return Prefs::GetInt("Secret_snowfield_vase") == 1; }, 3);
+    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+}
