@@ -48,8 +48,9 @@ struct ArenaRun {
         game.Run(0.7).Tap("Return").Step(2);  // next
         ASSERT_TRUE(game.ArriveIn("level_map"));
         EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins) << "the level's coins are banked";
-        if (nextEntry > 0)
+        if (nextEntry > 0) {
             EXPECT_EQ(Prefs::GetInt("LevelVisible_" + std::to_string(nextEntry), 0), 1)
                 << "the next entry opens";
+        }
     }
 };
