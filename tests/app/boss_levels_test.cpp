@@ -6,6 +6,7 @@
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/DeathTrecker.h"
+#include "platform/core/SceneLoader.h"
 #include "world/OneCoin.h"
 
 // What the statistics screen counts is what each boss level places: its coins, and the enemies of the
@@ -67,4 +68,25 @@ TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
     ASSERT_TRUE(run.boss());
     EXPECT_EQ(run.boss()->CurHealth(), run.boss()->MaxHealth()) << "a fresh Lomisa";
     EXPECT_TRUE(run.play.HeroAlive());
+}
+
+// Each hero can play each boss level: its approach walked from the spawn into the arena, whoever the
+// level stores.
+TEST(BossLevels, EveryHeroWalksEachApproachIntoTheArena) {
+    for (const char* scene : {"boss_lomisa", "boss_ubrek"}) {
+        for (const char* hero : {"Talvek", "Sildra", "Korvel"}) {
+            json doc =
+                SceneLoader::ParseFile(TestGame::RepoPath(std::string("data/scenes/") + scene + ".json"));
+            for (json& o : doc["objects"])
+                if (o.value("name", "") == "Hero") o["template"] = std::string("templates/heroes/") + hero;
+            TestGame game;
+            game.LoadSceneText(doc.dump(), scene).Step(2);
+            Playthrough play{game};
+            ASSERT_TRUE(play.hero()) << scene << " " << hero;
+            float trigger = game.Object("Arena Trigger")->transform()->position().x;
+            EXPECT_TRUE(play.RunTo(trigger + 1.5f, 60))
+                << scene << " " << hero << " stopped at x = " << play.HeroAt().x;
+            EXPECT_TRUE(BossRoom::IsInited()) << scene << " " << hero;
+        }
+    }
 }
