@@ -25,6 +25,13 @@ struct ArenaRun {
     EnemyBoss* boss() const { return BossRoom::bossRoom ? BossRoom::bossRoom->currentBoss.get() : nullptr; }
     bool DoorOpen() const { return game.Find<DoorSystem>() && game.Find<DoorSystem>()->isOpen; }
 
+    // The vase behind the spawn hides the level's secret: back to it and strike until it breaks.
+    bool BreakTheSecretBehindTheSpawn() {
+        play.RunTo(play.HeroAt().x - 1.0f, 5);
+        return play.FightUntil([] { return UILevelInfo::GetData(3, false) == UILevelInfo::GetData(3, true); },
+                               3);
+    }
+
     // Runs from wherever the hero stands through the arena's entry; true once the fight runs.
     bool WalkIntoTheArena() {
         if (!play.RunTo(X("Arena Trigger") + 1.5f, 60)) return false;

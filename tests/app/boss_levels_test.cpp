@@ -7,10 +7,11 @@
 #include "hero/CharHandler.h"
 #include "hero/DeathTrecker.h"
 #include "platform/core/SceneLoader.h"
+#include "world/Destructable.h"
 #include "world/OneCoin.h"
 
-// What the statistics screen counts is what each boss level places: its coins, and the enemies of the
-// running difficulty's set and the boss; the other set is gone.
+// What the statistics screen counts is what each boss level places: its coins, its secret, and the
+// enemies of the running difficulty's set and the boss; the other set is gone.
 TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
     struct Case {
         const char* scene;
@@ -27,6 +28,10 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
                   c.hard ? CharChoice::Difficult::HARD : CharChoice::Difficult::EASY)
             << c.scene;
         EXPECT_EQ(int(game.FindAll<OneCoin>().size()), UILevelInfo::GetData(0, true)) << c.scene << c.hard;
+        int secrets = 0;
+        for (Destructable* d : game.FindAll<Destructable>()) secrets += !d->secretPreffsID.empty();
+        EXPECT_EQ(secrets, UILevelInfo::GetData(3, true)) << c.scene << c.hard;
+        EXPECT_EQ(secrets, 1) << c.scene << c.hard;
         int enemies = 0;
         for (Enemy* e : game.FindAll<Enemy>()) {
             EXPECT_TRUE(e->gameObject()->activeInHierarchy()) << e->gameObject()->name;

@@ -10,6 +10,7 @@ TEST(LomisaPlaythrough, FromTheSpawnThroughHerTwoStagesToTheMap) {
     ASSERT_TRUE(run.play.hero());
     EXPECT_EQ(CharHandler::charHandler->currentDif, CharChoice::Difficult::EASY);
     EXPECT_FALSE(BossRoom::IsInited());
+    EXPECT_TRUE(run.BreakTheSecretBehindTheSpawn());
     ASSERT_TRUE(run.WalkIntoTheArena()) << "stopped at x = " << run.play.HeroAt().x;
     auto* lomisa = dynamic_cast<BossLomisa*>(run.boss());
     ASSERT_TRUE(lomisa);

@@ -17,6 +17,7 @@ float StunLeft(BossUbrek* ubrek) {
 TEST(UbrekPlaythrough, FromTheSpawnThroughHisTwoStagesToTheMap) {
     ArenaRun run{"boss_ubrek"};
     ASSERT_TRUE(run.play.hero());
+    EXPECT_TRUE(run.BreakTheSecretBehindTheSpawn());
     ASSERT_TRUE(run.WalkIntoTheArena()) << "stopped at x = " << run.play.HeroAt().x;
     auto* ubrek = dynamic_cast<BossUbrek*>(run.boss());
     ASSERT_TRUE(ubrek);
