@@ -38,7 +38,7 @@ TEST(RamDash, LandingSearchTable) {
         {"a wall 6 ahead", 0, nlohmann::json::array({Block(900, 6.5f, 1.5f, 1, 3)}), 2.5f},
     };
     for (const auto& c : cases) {
-        std::ifstream in("tests/data/scenes/flat_ground.json");
+        std::ifstream in(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
         std::stringstream text;
         text << in.rdbuf();
         nlohmann::json doc = nlohmann::json::parse(text.str());

@@ -30,7 +30,7 @@ struct RulesLevel {
     Character* hero = nullptr;
 
     explicit RulesLevel(const std::string& scene = "spells_test", const nlohmann::json& overrides = {}) {
-        std::ifstream in("data/scenes/" + scene + ".json");
+        std::ifstream in(TestGame::RepoPath("data/scenes/" + scene + ".json"));
         std::stringstream text;
         text << in.rdbuf();
         nlohmann::json doc = nlohmann::json::parse(text.str());
@@ -355,7 +355,7 @@ TEST(Guards, AShotCarryingIgnoreShieldGetsNoBlock) {
                                {"template", "templates/projectiles/EnemyShot"},
                                {"position", {6, 1.0}},
                                {"rotation", {0, 0, 90}}};
-        std::ifstream in("data/scenes/spells_test.json");
+        std::ifstream in(TestGame::RepoPath("data/scenes/spells_test.json"));
         std::stringstream text;
         text << in.rdbuf();
         nlohmann::json doc = nlohmann::json::parse(text.str());

@@ -274,6 +274,7 @@ std::vector<std::string> CodesWired(GameObject* panel) {
 }  // namespace
 
 TEST(LanguageScene, ClickingTheFlagOpensAMenuOfEveryLanguageAndAChoiceClosesIt) {
+    Device::Reset();  // the click below is placed for the default 1280x720 screen
     TestGame game;
     Device::SetSystemLanguage("English");
     game.LoadScene("settings_test");

@@ -166,3 +166,17 @@ TEST(PackedState, RoundTripWhenSwitchedOnAndLinksAreStable) {
     EXPECT_EQ(Prefs::GetString("SaveString"), "") << "switched off, nothing is written";
 }
 }  // namespace
+
+TEST_F(Loader, ALoaderRemovedMidWaitDoesNotRefuseLaterLoads) {
+    LoadingSceneManager::LoadScene(TestGame::SceneNumber("hero_test"), 1.0f);
+    game.Step(2);
+    EXPECT_TRUE(LoadingSceneManager::loadingInProgress);
+    auto loaders = game.FindAll<LoadingSceneManager>();
+    ASSERT_EQ(loaders.size(), 1u);
+    Destroy(loaders[0]->gameObject());
+    game.Step(2);
+    EXPECT_FALSE(LoadingSceneManager::loadingInProgress);
+    LoadingSceneManager::LoadScene(TestGame::SceneNumber("hero_test"), 0.1f);
+    game.Step(2);
+    EXPECT_EQ(game.FindAll<LoadingSceneManager>().size(), 1u) << "the next timed load starts";
+}

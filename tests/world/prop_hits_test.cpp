@@ -77,7 +77,7 @@ TEST(PropHits, AFastPropHurtsAnEnemyAboveFourAndAHalf) {
         bool hits;
     } cases[] = {{4.5f, false}, {4.6f, true}, {8, true}};
     for (const auto& c : cases) {
-        std::ifstream in("tests/data/scenes/flat_ground.json");
+        std::ifstream in(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
         std::stringstream text;
         text << in.rdbuf();
         nlohmann::json doc = nlohmann::json::parse(text.str());

@@ -22,7 +22,7 @@ struct WorldLevel {
     Character* hero = nullptr;
 
     explicit WorldLevel(const nlohmann::json& extra) {
-        std::ifstream in("tests/data/scenes/flat_ground.json");
+        std::ifstream in(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
         std::stringstream text;
         text << in.rdbuf();
         nlohmann::json doc = nlohmann::json::parse(text.str());

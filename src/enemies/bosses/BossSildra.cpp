@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "enemies/TargetedBullet.h"
+#include "enemies/bosses/CorruptionPoint.h"
+#include "enemies/bosses/LightStrike.h"
+#include "enemies/bosses/SildraCorruptedWater.h"
 #include "enemies/bosses/SildraEscapePoint.h"
+#include "enemies/bosses/SildraLightSword.h"
 #include "enemies/bosses/SildraRoom.h"
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
@@ -20,6 +24,7 @@
 #include "services/common/SmartMath.h"
 #include "ui/UIDialogs.h"
 #include "world/DopplerEffect.h"
+#include "world/ObjectDPT.h"
 
 namespace {
 Character* Hero() { return Character::activeCharacter.get(); }
@@ -69,7 +74,10 @@ void BossSildra::UpdateSpell() {
 
 void BossSildra::Stage_One(float dt) {
     Character* hero = Hero();
-    if (!isStarted) isStarted = true;
+    if (!isStarted) {
+        isStarted = true;
+        LightStrike::counter = 0;
+    }
     _shadowStepDelay -= dt;
     _lightSwordDelay -= dt;
     if (IsAnimation("Spell2")) return;
@@ -197,13 +205,26 @@ void BossSildra::Stage_Two(float dt) {
         Invoke("CleanAllStrikes", 1);
         Invoke("CleanAllStrikes", 10);
     }
-    // Waters need the corruption markers of the arena; until they exist a finished curse places none.
-    corruptionReady = false;
+    if (corruptionReady) {
+        Vector2 at = GetBestCorruptionPoint();
+        bool strengthened = false;
+        for (const Ref<SildraCorruptedWater>& water : waterList) {
+            SildraCorruptedWater* w = water.get();
+            if (!w) continue;
+            Vector3 wp = w->transform()->position();
+            if (Vector2::Distance({wp.x, wp.y}, at) >= 2) continue;
+            if (ObjectDPT* pool = w->GetComponent<ObjectDPT>()) pool->multiply += 1;
+            strengthened = true;
+            break;
+        }
+        if (!strengthened && corruptedWaterPreff) Instantiate(corruptedWaterPreff, Vector3{at.x, at.y, 0});
+        corruptionReady = false;
+    }
     if (_speechActive) {
         if (_speechTime > 0) {
             if (!IsAnimation("Spell1")) SetAnimation("Spell1");
             SetBody(RigidbodyType2D::Dynamic);
-            AchievementManager::SetData("Yklonenee", "TVE_001", 1);
+            AchievementManager::SetData("TVE_001", "Yklonenee", 1);
             return;
         }
         _speechActive = false;
@@ -211,7 +232,8 @@ void BossSildra::Stage_Two(float dt) {
         _animTime = 0;
         State(EnemyAnimaStates::Idle);
         SetAnimation("Idle");
-        if (corruptedWaterBuff) {
+        bool phoneFull = Device::IsAndroid() && waterList.size() > 4;
+        if (corruptedWaterBuff && !phoneFull) {
             GameObject* buff = Instantiate(corruptedWaterBuff, hero->transform()->position());
             if (buff) buff->transform()->SetParent(hero->transform());
         }
@@ -300,7 +322,8 @@ void BossSildra::ThrowPike() {
 }
 
 void BossSildra::CleanAllStrikes() {
-    // Light swords and strikes come with the arena objects; nothing of them exists yet.
+    SildraLightSword::CleanStrikes();
+    LightStrike::RemoveAll();
 }
 
 void BossSildra::Stage_Three(float dt) {
@@ -324,6 +347,28 @@ void BossSildra::Stage_Three(float dt) {
 }
 
 void BossSildra::PushCorruption(Vector3) { corruptionReady = true; }
+
+void BossSildra::AddCorruptedWater(SildraCorruptedWater* water) {
+    if (water) waterList.emplace_back(water);
+}
+
+Vector2 BossSildra::GetBestCorruptionPoint() {
+    corruptionPoints.clear();
+    for (CorruptionPoint* point : FindObjectsOfType<CorruptionPoint>()) corruptionPoints.emplace_back(point);
+    Character* hero = Hero();
+    Vector2 ground = hero ? hero->lastCharacterGround : Vector2{};
+    std::optional<Vector2> best;
+    float bestDistance = 0;
+    for (const Ref<CorruptionPoint>& marker : corruptionPoints) {
+        Vector3 m = marker->transform()->position();
+        float d = Vector2::Distance({m.x, m.y}, ground);
+        if (!best || d < bestDistance) {
+            best = Vector2{m.x, m.y};
+            bestDistance = d;
+        }
+    }
+    return best.value_or(Vector2{});
+}
 
 void BossSildra::Hurt(int count, bool punch) {
     if (isImmortal) return;
@@ -410,6 +455,8 @@ void BossSildra::Reflect(Fields<BossSildra>& f) {
     f("_escapeDelay", &BossSildra::_escapeDelay);
     f("sildraSpeechList", &BossSildra::sildraSpeechList);
     f("corruptionReady", &BossSildra::corruptionReady);
+    f.State("waterList", &BossSildra::waterList);
+    f.State("corruptionPoints", &BossSildra::corruptionPoints);
     f("enterStageThree", &BossSildra::enterStageThree);
     f("healthUp", &BossSildra::healthUp);
     f("healDelay", &BossSildra::healDelay);

@@ -7,7 +7,9 @@
 #include "platform/core/Resources.h"
 #include "ui/DialogFrame.h"
 
+class CorruptionPoint;
 class DopplerEffect;
+class SildraCorruptedWater;
 
 // The sword boss Sildra, a duel in three stages picked by her health: above 75 % she walks at the hero,
 // raises light swords under him and shadow-steps beside him to strike; from 75 % she keeps away, throws
@@ -54,6 +56,9 @@ public:
     float _escapeDelay = 0;
     std::vector<DialogFrame> sildraSpeechList;
     bool corruptionReady = false;
+    // The waters placed in this fight, in order; entries whose water is gone are skipped.
+    std::vector<Ref<SildraCorruptedWater>> waterList;
+    std::vector<Ref<CorruptionPoint>> corruptionPoints;
 
     bool enterStageThree = false;
     int healthUp = 0;
@@ -70,6 +75,9 @@ public:
     void UpdateSpell() override;
 
     void PushCorruption(Vector3 position);
+    void AddCorruptedWater(SildraCorruptedWater* water);
+    // Where the next water goes: the marker nearest to where the hero last stood; (0, 0) without markers.
+    Vector2 GetBestCorruptionPoint();
 
     // The stage (1 to 3) for a health percentage p and the stages already begun. A hit from the first
     // stage straight below 35 % starts the third; the third stays once begun, even if heals lift her.

@@ -74,7 +74,7 @@ void LoadingSceneManager::StartLoading(int id) {
 void LoadingSceneManager::StartLoading(int id, float time) {
     Log::Info("*** START LOADING ***");
     levelID = id;
-    loadingInProgress = true;
+    loadingInProgress = holdsLoad_ = true;
     DontDestroyOnLoad(gameObject());
     // Real time, so a time scale of 0 left behind by a menu cannot hold the load for ever.
     StartCoroutine(DelayedLoad(time));
@@ -85,10 +85,16 @@ Routine LoadingSceneManager::DelayedLoad(float time) {
     Load();
 }
 
+// A loader removed before its load ended (the game shutting down, a clean-up of every object) must not
+// leave every later timed load refused.
+void LoadingSceneManager::OnDestroy() {
+    if (holdsLoad_) loadingInProgress = holdsLoad_ = false;
+}
+
 void LoadingSceneManager::Fail(const std::string& why) {
     Log::Error("[LOADING] " + why);
     GAInstance::Error("[FATAL ERROR] LEVEL LOADING - BUILD LEVEL ID #" + std::to_string(levelID), true);
-    loadingInProgress = false;
+    loadingInProgress = holdsLoad_ = false;
     Device::Quit();
 }
 
@@ -146,7 +152,7 @@ Routine LoadingSceneManager::LoadAsync() {
     while (!operation->isDone) co_await NextFrame();
 
     Device::SetTargetFrameRate(Device::SystemMemoryMB() < kLowMemoryMB ? 30 : 60);
-    loadingInProgress = false;
+    loadingInProgress = holdsLoad_ = false;
     Log::Info("[LOADING] Start Ready Destroy");
     co_await WaitForEndOfFrame();
 

@@ -34,9 +34,12 @@ public:
     static constexpr float kLastWait = 3.0f;
     static constexpr int kLowMemoryMB = 2700;  // below it the phone runs at 30 frames a second
 
+    void OnDestroy() override;
+
     static void Reflect(Fields<LoadingSceneManager>& f);
 
 private:
+    bool holdsLoad_ = false;  // this loader set loadingInProgress and must clear it, however it ends
     static LoadingSceneManager* Create(int id);
     Routine LoadAsync();
     Routine DelayedLoad(float time);
