@@ -1,6 +1,8 @@
 #include "ui/CinematicDialog.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "services/settings/SettingsPackage.h"
 #include "ui/UICinematic.h"
 
@@ -22,7 +24,12 @@ void CinematicDialog::CreateDialog(const std::vector<PortretDialogPart>& dialog)
     if (!dialogs || dialog.empty()) return;
     CinematicDialog& d = *dialogs;
     d.dialogParts.insert(d.dialogParts.end(), dialog.begin(), dialog.end());
-    if (d.dialogPanel) d.dialogPanel->SetActive(true);
+    if (d.dialogPanel) {
+        d.dialogPanel->SetActive(true);
+        // The talk waits for its Next button, so the keyboard and the gamepad must be able to press it.
+        if (auto* next = d.dialogPanel->GetComponentInChildren<Button>())
+            EventSystem::SetSelectedGameObject(next->gameObject());
+    }
     d.ShowFirst();
 }
 

@@ -1,53 +1,35 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "LevelRoutes.h"
 #include "TestGame.h"
-#include "hero/Character.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UICinematic.h"
 #include "ui/UILevelEnd.h"
+#include "ui/UILevelInfo.h"
 #include "ui/UIMapDraw.h"
 #include "ui/UIModalWindow.h"
 #include "ui/UITotalMenuManager.h"
+#include "world/OpenLevelMap.h"
 
 namespace {
 
 // One player's road with one kind of device: the menu's Play, the map's first entry, the easy
-// difficulty, the confirmation, a cut-scene skipped, the level run to its exit, the statistics screen's
-// Skip and Next.
+// difficulty, the confirmation, the prologue skipped, the level walked to its exit (with the keys, as
+// its playthrough does), the statistics screen's Skip and Next.
 struct Road {
     const char* submit;
-    const char* jump;  // also what holds a cut-scene's skip
     bool gamepad;
-    std::function<void(TestGame&, bool)> run;  // hold or release running right
+    const char* skip;  // held, it skips a whole cut-scene
 };
 
-// Runs right until the level's exit shows the statistics, hopping over what stops the hero.
-bool RunToTheExit(TestGame& game, const Road& road, int frames) {
-    road.run(game, true);
-    float lastX = 0;
-    int stuck = 0, jumpHeld = 0;
-    for (int i = 0; i < frames && !UILevelEnd::isActive(); ++i) {
-        Character* hero = Character::activeCharacter.get();
-        float x = hero ? hero->transform()->position().x : 0;
-        stuck = std::fabs(x - lastX) < 0.01f ? stuck + 1 : 0;
-        lastX = x;
-        if (jumpHeld == 0 && stuck > 12 && hero && hero->isGrounded) {
-            game.Press(road.jump);
-            jumpHeld = 16;
-            stuck = 0;
-        }
-        game.Step();
-        if (jumpHeld > 0 && --jumpHeld == 0) game.Release(road.jump);
-    }
-    if (jumpHeld > 0) game.Release(road.jump);
-    road.run(game, false);
-    return UILevelEnd::isActive();
-}
+// What the level left to check on the map: its coins and the entry its exit opens.
+struct Result {
+    int coins = -1;
+    int opened = -1;
+};
 
-void PlayFirstEntry(TestGame& game, const Road& road) {
+void PlayFirstEntry(TestGame& game, const Road& road, Result& result) {
     game.Step(3).Tap(road.submit).Step(3);
     ASSERT_TRUE(game.ArriveIn("level_map"));
     game.Step(3).Tap(road.submit).Step(2);  // the newest open entry is selected: the first
@@ -55,16 +37,25 @@ void PlayFirstEntry(TestGame& game, const Road& road) {
     ASSERT_TRUE(UIModalWindow::IsOpen());
     game.Tap(road.submit).Step(3);  // start
     ASSERT_TRUE(game.ArriveIn("prologue")) << "the first entry opens the game with its prologue";
+    ASSERT_TRUE(game.Find<UICinematic>()) << "a cut-scene";
+    game.Press(road.skip).Run(2.5).Release(road.skip);
+    ASSERT_TRUE(game.ArriveIn("tutorial")) << "skipped, the prologue ends in the tutorial";
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            std::string at = SceneManager::GetActiveScene()->name();
+            return UILevelInfo::levelInfo && at != "level_map" && at != "LoadingScene";
+        },
+        1200));
+    std::string level = SceneManager::GetActiveScene()->name();
     EXPECT_EQ(CharChoice::GetDifficult(), CharChoice::Difficult::EASY);
-    if (game.Find<UICinematic>()) {
-        game.Press(road.jump).Run(2.5).Release(road.jump);  // held: the whole cut-scene is skipped
-        ASSERT_TRUE(game.ArriveIn("tutorial")) << "the prologue ends in the tutorial";
-    }
     game.Run(0.5);
-    ASSERT_TRUE(RunToTheExit(game, road, 60 * 90)) << "the exit is reached";
-    game.Step(2).Tap(road.submit).Step(2);   // skip the count-up
-    game.Run(0.7).Tap(road.submit).Step(2);  // next
-    EXPECT_TRUE(game.ArriveIn("level_map"));
+    Playthrough play{game};
+    ASSERT_TRUE(routes::Walk(level, game, play)) << "no road through " << level;
+    if (::testing::Test::HasFatalFailure()) return;
+    result.coins = UILevelInfo::GetData(0, false);
+    ASSERT_TRUE(OpenLevelMap::handler);
+    result.opened = OpenLevelMap::handler->openLevelID;
+    routes::BankAndLeave(game, road.submit);
 }
 }  // namespace
 
@@ -79,24 +70,23 @@ TEST(MainMenu, OpensOnTheMainPageWithPlaySelected) {
 }
 
 // The done-road of the game, once with the keyboard and once with the gamepad: back on the map with
-// the second entry open and the level's coins in the bank.
+// the next entry open and the level's coins in the bank.
 TEST(MainMenu, KeyboardAndGamepadPlayTheFirstEntryAndComeBackToTheMap) {
-    Road roads[] = {
-        {"Return", "Space", false, [](TestGame& g, bool on) { on ? g.Press("D") : g.Release("D"); }},
-        {"JoystickButton0", "JoystickButton0", true,
-         [](TestGame& g, bool on) { g.Axis("GP X", on ? 1.f : 0.f); }},
-    };
+    Road roads[] = {{"Return", false, "Space"}, {"JoystickButton0", true, "JoystickButton0"}};
     for (const auto& road : roads) {
         TestGame game("0");
         Input::SetJoystickNames(road.gamepad ? std::vector<std::string>{"Test Pad"}
                                              : std::vector<std::string>{});
-        PlayFirstEntry(game, road);
-        EXPECT_EQ(Prefs::GetInt("LevelVisible_2", 0), 1) << road.submit;
-        EXPECT_GT(Prefs::GetInt("coinsCollected", 0), 0) << road.submit << ": the level's coins";
+        Result result;
+        PlayFirstEntry(game, road, result);
+        if (HasFatalFailure()) return;
+        std::string entry = std::to_string(result.opened);
+        EXPECT_EQ(Prefs::GetInt("LevelVisible_" + entry, 0), 1) << road.submit;
+        EXPECT_GT(result.coins, 0);
+        EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), result.coins) << road.submit << ": the level's coins";
         ASSERT_TRUE(game.Find<UIMapDraw>());
-        EXPECT_EQ(game.Find<UIMapDraw>()->nextLevel, 1) << "the second entry is the newest";
-        EXPECT_TRUE(game.Object("Canvas/Level Map/Map/Entry 2")->activeSelf());
-        game.Run(0.5);  // the loader lets go of "LoadingScene" before the next road
+        EXPECT_EQ(game.Find<UIMapDraw>()->nextLevel, result.opened - 1) << "the opened entry is the newest";
+        EXPECT_TRUE(game.Object("Canvas/Level Map/Map/Entry " + entry)->activeSelf());
     }
     Input::SetJoystickNames({});
 }

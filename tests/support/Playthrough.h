@@ -64,15 +64,29 @@ public:
         return game_.RunUntil(done, int(seconds * 60));
     }
 
-    // Strikes toward the nearest live enemy until `done`.
-    bool FightUntil(const std::function<bool()>& done, double seconds) {
+    // Strikes until `done`, turning to the nearest live enemy in reach when it stands behind (unless the
+    // strikes are meant for what the hero faces).
+    bool FightUntil(const std::function<bool()>& done, double seconds, bool turnToEnemies = true) {
         for (int i = 0; i < int(seconds * 60); ++i) {
             if (done()) return Stop(true);
             if (!HeroAlive()) return Stop(false);
-            if (i % 6 == 0) game_.Tap(strikeKey);
+            if (i % 6 == 0) {
+                float side = turnToEnemies ? NearestEnemySide() : 0;
+                if (side != 0 && (side > 0) != hero()->facedRight())
+                    game_.Tap(side > 0 ? "D" : "A");
+                else
+                    game_.Tap(strikeKey);
+            }
             Tick();
         }
         return Stop(done());
+    }
+
+    // Turns to `side` (+1 right, -1 left) and strikes `times`, as a player breaks a crate or a vase.
+    void StrikeToward(float side, int times) {
+        if ((side > 0) != hero()->facedRight()) game_.Tap(side > 0 ? "D" : "A").Step(2);
+        for (int i = 0; i < times; ++i) game_.Tap(strikeKey).Step(6);
+        game_.Step(30);
     }
 
     // Live enemies within `range` of the hero.
@@ -100,6 +114,23 @@ private:
             if (ahead > -0.3f && ahead < 1.8f && std::fabs(p.y - at.y) < 1.5f) return true;
         }
         return false;
+    }
+
+    // +1 when the nearest live enemy within a few strides stands to the right, -1 to the left, 0 without
+    // one (then the strike goes where the hero faces: at a crate or a vase).
+    float NearestEnemySide() const {
+        Vector2 at = HeroAt();
+        float best = 3, side = 0;
+        for (Enemy* e : game_.FindAll<Enemy>()) {
+            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+            Vector3 p = e->transform()->position();
+            float d = std::hypot(p.x - at.x, p.y - at.y);
+            if (d < best) {
+                best = d;
+                side = p.x >= at.x ? 1.f : -1.f;
+            }
+        }
+        return side;
     }
 
     bool GroundAhead(Vector2 at, float side) const {

@@ -62,6 +62,19 @@ TEST(CutScene, TapDialogHoldAndNextLevel) {
     EXPECT_TRUE(game.RunUntil([] { return ActiveScene() == "dialogs_test"; }, kLoaderFrames));
 }
 
+// The talk's Next is selected when the talk opens, so the keyboard and the gamepad click it through.
+TEST(CutScene, TheTalkIsClickedThroughWithoutAMouse) {
+    TestGame game("cutscene_test");
+    game.Step(2);
+    auto* show = game.Find<UICinematic>();
+    game.Tap("Space").Step(2).Tap("Space").Step(2);
+    ASSERT_EQ(show->curSlider, 2);
+    game.Tap("Return").Step(2);
+    EXPECT_TRUE(game.Find<CinematicDialog>()->rightSide->activeSelf()) << "Return pressed Next";
+    game.Tap("JoystickButton0").Step(2);
+    EXPECT_EQ(show->curSlider, 3) << "and the gamepad's button ended the talk";
+}
+
 TEST(CutScene, RunsOutOnItsOwn) {
     TestGame game("cutscene_test");
     game.Run(4 + 3 + 0.2);

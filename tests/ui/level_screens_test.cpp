@@ -17,7 +17,7 @@
 #include "ui/UIPauseManager.h"
 #include "ui/UIPleaseRate.h"
 
-// The meadow: a small level with the whole in-level interface (display, title, pause, bag, statistics).
+// The meadow: a level with the whole in-level interface (display, title, pause, bag, statistics).
 namespace {
 struct Meadow {
     TestGame game{"meadow"};
@@ -30,6 +30,12 @@ struct Meadow {
         return game.Object("Interface/" + path)->GetComponent<Text>();
     }
     UILevelEnd& end() const { return *UILevelEnd::levelEnd; }
+    // The level's own enemies, loot and secrets set aside, so the counts follow from the coins alone.
+    void OnlyCoins(int total) const {
+        UILevelInfo& info = *UILevelInfo::levelInfo;
+        info.coinsCount = total;
+        info.coinsCountOfMonsters = info.enemiesCount = info.itemsCount = info.secretsCount = 0;
+    }
 };
 }  // namespace
 
@@ -54,7 +60,7 @@ TEST(HeroBars, WidthIsTheWholePartOfTheFullLengthShareAndTheTitleGoesAfterFourSe
 
 TEST(LevelEnd, CountsUpTintsAndRatesThenNextBanksOnceOpensTheEntryAndLoadsAfterHalfASecond) {
     Meadow level;
-    UILevelInfo::levelInfo->coinsCount = 20;
+    level.OnlyCoins(20);
     UILevelInfo::AddData(0, 7);
     Prefs::SetInt("coinsCollected", 100);
     UILevelEnd::ShowStatistics();
@@ -83,7 +89,7 @@ TEST(LevelEnd, CountsUpTintsAndRatesThenNextBanksOnceOpensTheEntryAndLoadsAfterH
     level.end().StartNextLevel();
     level.end().StartNextLevel();
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 107);
-    EXPECT_EQ(Prefs::GetInt("LevelVisible_2"), 1);
+    EXPECT_EQ(Prefs::GetInt("LevelVisible_3"), 1) << "the meadow opens the map's third entry";
     level.game.Run(0.4);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "meadow");
     level.end().StartNextLevel();
@@ -93,7 +99,7 @@ TEST(LevelEnd, CountsUpTintsAndRatesThenNextBanksOnceOpensTheEntryAndLoadsAfterH
 
 TEST(LevelEnd, SkipJumpsToTheFinalValuesAndTheRatingBands) {
     Meadow level;
-    UILevelInfo::levelInfo->coinsCount = 4;
+    level.OnlyCoins(4);
     UILevelInfo::AddData(0, 4);
     UILevelEnd::ShowStatistics();
     level.game.Run(0.65);

@@ -1,16 +1,23 @@
 #include "enemies/bosses/BossSildra.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "enemies/AISummon.h"
 #include "enemies/TargetedBullet.h"
+#include "enemies/bosses/BossSildraTrecker.h"
 #include "enemies/bosses/CorruptionPoint.h"
 #include "enemies/bosses/LightStrike.h"
 #include "enemies/bosses/SildraCorruptedWater.h"
 #include "enemies/bosses/SildraEscapePoint.h"
 #include "enemies/bosses/SildraLightSword.h"
 #include "enemies/bosses/SildraRoom.h"
+#include "enemies/bosses/SildraSigmentedShield.h"
+#include "enemies/bosses/SildraSwordBullet.h"
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
+#include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -331,20 +338,150 @@ void BossSildra::Stage_Three(float dt) {
         enterStageThree = true;
         PlayShot("Slova", true);
     }
+    timeInOut -= dt;
+    _circledSwordDelay -= dt;
+    _healDelay -= dt;
+    _spawnDelay -= dt;
     if (escapeWalk) {
         EscapeWalk();
         return;
     }
-    _healDelay -= dt;
-    if (HardRun() && healDelay > 0 && _healDelay <= 0) {
-        _healDelay = healDelay;
-        TakeHeal(healthUp);
+    if (timeInOut > 0) {
+        if (sp) sp->color = {1, 235.f / 255.f, 4.f / 255.f, 1};
+        isImmortal = false;
+    } else {
+        isImmortal = true;
     }
-    if (_animTime <= 0 && isGrounded) {
+    Vector3 p = transform()->position();
+    float d = pointOfBlahBlah ? Distance2(p, pointOfBlahBlah->position()) : 0;
+    if (d > 1.5f && timeInOut <= 0) {
+        isImmortal = true;
+        _anim = EnemyAnimaStates::Spell4;
+        StartWalk();
+        if (!IsAnimation("Spell4")) SetAnimation("Spell4");
+        escapeWalk = true;
+        Trail(true);
+        bestPoint = pointOfBlahBlah->position();
+        FaceToDirection({bestPoint.x, bestPoint.y});
+    }
+    if (d <= 1.5f && timeInOut <= 0 && !sigmentedShield) RaiseShield();
+    if (sigmentedShield) {
         State(EnemyAnimaStates::Idle);
         if (!IsAnimation("Idle")) SetAnimation("Idle");
+        if (HardRun() && _healDelay <= 0) {
+            _healDelay = healDelay;
+            TakeHeal(healthUp);
+        }
+        if (_circledSwordDelay < 2.2f && !swordsPushing) {
+            PlayShot("SwordsPush", false);
+            swordsPushing = true;
+        }
+        if (_circledSwordDelay <= 0) FireRing();
+        return;
+    }
+    if (timeInOut > 0) {
+        _anim = EnemyAnimaStates::Damage;
+        _animTime = 999;
+        if (!IsAnimation("Damage")) SetAnimation("Damage");
+        SetBody(RigidbodyType2D::Dynamic);
+        if (_spawnDelay <= 0 && waterList.size() >= 2) Summon();
     }
 }
+
+void BossSildra::RaiseShield() {
+    if (!sigmentedShieldPreff) return;
+    GameObject* shield = Instantiate(sigmentedShieldPreff, transform()->position());
+    if (!shield) return;
+    shield->transform()->SetParent(transform(), true);
+    shield->transform()->SetLocalPosition({0, 0, 0});
+    sigmentedShield = shield->GetComponent<SildraSigmentedShield>();
+    if (!sigmentedShield) Destroy(shield);
+}
+
+void BossSildra::FireRing() {
+    swordsPushing = false;
+    _circledSwordDelay = circledSwordDelay;
+    if (!circledSwordPref) return;
+    Vector3 b = transform()->position();
+    std::vector<Vector3> ring = sigmentedShield->GetSigmentedVectors();
+    for (size_t i = 0; i < ring.size(); ++i) {
+        GameObject* sword = Instantiate(circledSwordPref, ring[i]);
+        if (!sword) continue;
+        if (i % 2 == 0)
+            if (SildraSwordBullet* bullet = sword->GetComponent<SildraSwordBullet>())
+                bullet->initByHitGround = true;
+        float a = std::atan2(ring[i].y - b.y, ring[i].x - b.x);
+        sword->transform()->SetLocalEulerAngles({0, 0, -90 + a * 57.29578f});
+        sword->transform()->SetPosition(ring[i]);
+    }
+}
+
+void BossSildra::Summon() {
+    _spawnDelay = spawnDelay;
+    std::vector<Vector3> places;
+    for (const Ref<SildraCorruptedWater>& w : waterList)
+        if (w) places.push_back(w->transform()->position());
+    GetSpawnPoints(places, std::min(3, int(waterList.size())));
+    for (size_t idx = 0; idx < places.size() && int(idx) <= enemiesLimiter; ++idx) {
+        Template kind = GetSpawnUnitUnderLine(places[idx].y);
+        if (!kind) continue;
+        GameObject* enemy = Instantiate(kind, places[idx]);
+        if (!enemy) continue;
+        enemy->AddComponent<BossSildraTrecker>();
+        AISummon* summon = enemy->AddComponent<AISummon>();
+        summon->effect = spawnEffect;
+        summon->lifeTime = 10;
+        if (spawnEffect) Instantiate(spawnEffect, places[idx]);
+    }
+}
+
+void BossSildra::GetSpawnPoints(std::vector<Vector3>& list, int maxPoints) {
+    // Waters removed since they were counted leave fewer points than the number to keep: nothing to thin.
+    while (int(list.size()) > std::max(maxPoints, 1)) {
+        int index = Random::Range(0, int(list.size()) - 1);
+        list.erase(list.begin() + index);
+    }
+}
+
+Template BossSildra::GetSpawnUnitUnderLine(float height) const {
+    std::vector<const Template*> kinds;
+    for (const SildraEnemyToSpawn& e : enemyToSpawnList)
+        if (e.height > height) kinds.push_back(&e.enemy);
+    if (kinds.empty()) {
+        Log::Info("No enemy height existed: " + Mathf::FormatFloat(height));
+        return {};
+    }
+    if (kinds.size() == 1) return *kinds[0];
+    // The last kind is never drawn, as her summons always were.
+    return *kinds[size_t(Random::Range(0, int(kinds.size()) - 1))];
+}
+
+void BossSildra::DropGround() {
+    Log::Info("Drop ground! 1");
+    if (!sigmentedShield) return;
+    timeInOut = StunWindow();
+    Destroy(sigmentedShield->gameObject());
+    sigmentedShield = nullptr;
+    Log::Info("Drop ground! 2");
+    isImmortal = false;
+    TakeDamage(25);
+    isImmortal = true;
+    // The knock-down was her last blow: she falls where she stood.
+    if (isDead) return;
+    _shadowStepDelay = 999;
+    _anim = EnemyAnimaStates::Damage;
+    _escapeDelay = escapeDelay;
+    _animTime = 999;
+    if (!IsAnimation("Damage")) SetAnimation("Damage");
+    SetBody(RigidbodyType2D::Static);
+    escapeWalk = true;
+    lastDistance = 999;
+    Trail(true);
+    bestPoint = {dropPoint.x, dropPoint.y, 0};
+    FaceToDirection(dropPoint);
+}
+
+float BossSildra::StunWindow() const { return HardRun() ? afterShieldStunTimeHard : afterShieldStunTimeEasy; }
 
 void BossSildra::PushCorruption(Vector3) { corruptionReady = true; }
 
@@ -395,9 +532,12 @@ void BossSildra::TakeInstaStun(float time) {
     if (!isImmortal) Enemy::TakeInstaStun(time);
 }
 
-void BossSildra::TakeStun(float, Vector2) {}
+// In stage three a stun opens or renews her window; she is never pushed, and her delayed steps stay.
+void BossSildra::TakeStun(float, Vector2) {
+    if (!isImmortal && enterStageThree) timeInOut = StunWindow();
+}
 
-void BossSildra::TakeStun(float, Vector2, float) {}
+void BossSildra::TakeStun(float time, Vector2 pos, float) { TakeStun(time, pos); }
 
 void BossSildra::ShotLayer() { gameObject()->SetLayer(0); }
 
@@ -461,8 +601,28 @@ void BossSildra::Reflect(Fields<BossSildra>& f) {
     f("healthUp", &BossSildra::healthUp);
     f("healDelay", &BossSildra::healDelay);
     f("_healDelay", &BossSildra::_healDelay);
+    f("sigmentedShieldPreff", &BossSildra::sigmentedShieldPreff);
+    f("sigmentedShield", &BossSildra::sigmentedShield);
+    f("circledSwordDelay", &BossSildra::circledSwordDelay);
+    f("_circledSwordDelay", &BossSildra::_circledSwordDelay);
+    f("circledSwordPref", &BossSildra::circledSwordPref);
+    f("dropPoint", &BossSildra::dropPoint);
+    f("spawnDelay", &BossSildra::spawnDelay);
+    f("_spawnDelay", &BossSildra::_spawnDelay);
+    f("enemyToSpawnList", &BossSildra::enemyToSpawnList);
+    f("spawnEffect", &BossSildra::spawnEffect);
+    f("timeInOut", &BossSildra::timeInOut);
+    f("swordsPushing", &BossSildra::swordsPushing);
+    f("enemiesLimiter", &BossSildra::enemiesLimiter);
+    f("afterShieldStunTimeEasy", &BossSildra::afterShieldStunTimeEasy);
+    f("afterShieldStunTimeHard", &BossSildra::afterShieldStunTimeHard);
     f.Method("Damage", &BossSildra::Damage);
     f.Method("ThrowPike", &BossSildra::ThrowPike);
     f.Method("CleanAllStrikes", &BossSildra::CleanAllStrikes);
 }
 REGISTER_COMPONENT(BossSildra);
+
+void SildraEnemyToSpawn::Reflect(Fields<SildraEnemyToSpawn>& f) {
+    f("enemy", &SildraEnemyToSpawn::enemy);
+    f("height", &SildraEnemyToSpawn::height);
+}

@@ -10,6 +10,15 @@
 class CorruptionPoint;
 class DopplerEffect;
 class SildraCorruptedWater;
+class SildraSigmentedShield;
+
+// A summon kind of Sildra's third stage: it may rise from a water lying below `height`.
+struct SildraEnemyToSpawn {
+    Template enemy;
+    float height = 0;
+
+    static void Reflect(Fields<SildraEnemyToSpawn>& f);
+};
 
 // The sword boss Sildra, a duel in three stages picked by her health: above 75 % she walks at the hero,
 // raises light swords under him and shadow-steps beside him to strike; from 75 % she keeps away, throws
@@ -64,6 +73,21 @@ public:
     int healthUp = 0;
     float healDelay = 0;
     float _healDelay = 0;
+    Template sigmentedShieldPreff;
+    Ref<SildraSigmentedShield> sigmentedShield;
+    float circledSwordDelay = 0;
+    float _circledSwordDelay = 4;
+    Template circledSwordPref;
+    Vector2 dropPoint{84.5f, -33};
+    float spawnDelay = 0;
+    float _spawnDelay = 0;
+    std::vector<SildraEnemyToSpawn> enemyToSpawnList;
+    Template spawnEffect;
+    float timeInOut = 0;
+    bool swordsPushing = false;
+    int enemiesLimiter = 999;
+    float afterShieldStunTimeEasy = 20;
+    float afterShieldStunTimeHard = 10;
 
     void Die() override;
     void TakeStun(float time, Vector2 pos) override;
@@ -78,6 +102,15 @@ public:
     void AddCorruptedWater(SildraCorruptedWater* water);
     // Where the next water goes: the marker nearest to where the hero last stood; (0, 0) without markers.
     Vector2 GetBestCorruptionPoint();
+
+    // The knock-down by a shield destroyer: the shield breaks, she loses 25 and is carried to the drop point.
+    void DropGround();
+    bool canSpawn() const { return timeInOut > 0; }
+    // Thins the summon points at random down to maxPoints, never dropping the last; a list already shorter
+    // is left as it is.
+    static void GetSpawnPoints(std::vector<Vector3>& list, int maxPoints);
+    // A summon kind allowed at a water of this height; none (logged) when no kind reaches above it.
+    Template GetSpawnUnitUnderLine(float height) const;
 
     // The stage (1 to 3) for a health percentage p and the stages already begun. A hit from the first
     // stage straight below 35 % starts the third; the third stays once begun, even if heals lift her.
@@ -103,6 +136,10 @@ private:
     void Stage_One(float dt);
     void Stage_Two(float dt);
     void Stage_Three(float dt);
+    void RaiseShield();
+    void FireRing();
+    void Summon();
+    float StunWindow() const;
     void BlinkWalk();
     void EscapeWalk();
     void Damage();

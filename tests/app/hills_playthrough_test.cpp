@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "LevelRoutes.h"
+#include "platform/storage/Prefs.h"
+#include "ui/UILevelInfo.h"
+
+// The hills on easy with Sildra from the spawn to the exit; the statistics screen then banks the coins
+// and opens the map's next entry.
+TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
+    TestGame game{"hills"};
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_NE(play.hero(), nullptr);
+    EXPECT_EQ(play.hero()->characterInfo, CharChoice::Char::SILDRA);
+
+    routes::Hills(game, play);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_GE(coins, 15);
+
+    routes::BankAndLeave(game);
+    EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins);
+    EXPECT_EQ(Prefs::GetInt("LevelVisible_4", 0), 1);
+}

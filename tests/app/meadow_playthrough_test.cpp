@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "LevelRoutes.h"
+#include "platform/storage/Prefs.h"
+#include "ui/UILevelInfo.h"
+
+// The meadow on easy with Talvek from the spawn to the exit; the statistics screen then banks the coins,
+// the fighter's loot among them, and opens the hills on the map.
+TEST(MeadowPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheHills) {
+    TestGame game{"meadow"};
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_NE(play.hero(), nullptr);
+    EXPECT_EQ(play.hero()->characterInfo, CharChoice::Char::TALVEK);
+
+    routes::Meadow(game, play);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(UILevelInfo::GetData(1, false), 3) << "the three enemies of the easy set";
+    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_GE(coins, 20);
+
+    routes::BankAndLeave(game);
+    EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins);
+    EXPECT_EQ(Prefs::GetInt("LevelVisible_3", 0), 1);
+}

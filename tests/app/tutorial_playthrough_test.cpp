@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "LevelRoutes.h"
+#include "platform/storage/Prefs.h"
+#include "ui/UILevelInfo.h"
+
+// The tutorial on easy from the spawn to the exit; the statistics screen then adds the level's coins to
+// the bank and opens the map's next entry, the meadow.
+TEST(TutorialPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheMeadow) {
+    TestGame game{"tutorial"};
+    game.Run(0.5);
+    Playthrough play{game};
+    ASSERT_NE(play.hero(), nullptr);
+    EXPECT_EQ(game.Object("Hard Enemies"), nullptr) << "the hard set is gone on easy, the default";
+    ASSERT_TRUE(game.Object("Easy Enemies")->activeSelf());
+
+    routes::Tutorial(game, play);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(play.HeroAlive());
+    EXPECT_EQ(UILevelInfo::GetData(1, false), 2) << "both enemies of the easy set beaten on the way";
+    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_GE(coins, 10);
+
+    Prefs::SetInt("coinsCollected", 40);
+    routes::BankAndLeave(game);
+    EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), 40 + coins);
+    EXPECT_EQ(Prefs::GetInt("LevelVisible_2", 0), 1);
+}
