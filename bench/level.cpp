@@ -1,10 +1,15 @@
-// A level frame (physics step and every behaviour, no rendering) with N awake melee fighters and the hero.
+// A level frame (physics step and every behaviour, no rendering) with N awake melee fighters and the hero;
+// then every authored level of the scene list: its load, a frame with the hero standing, resident memory.
 #include <box2d/box2d.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,15 +110,158 @@ double MedianBareStepMs(int enemies) {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
 }
+
+// The authored levels: the scenes listed after the level map, up to the last one its entries lead to.
+std::vector<std::string> AuthoredLevels() {
+    auto read = [](const std::string& relative) {
+        std::ifstream in(TestGame::RepoPath(relative));
+        std::stringstream text;
+        text << in.rdbuf();
+        return json::parse(text.str());
+    };
+    json index = read("data/scenes/index.json")["scenes"];
+    int map = 0;
+    while (map < int(index.size()) && index[map].value("name", "") != "level_map") ++map;
+    int last = map;
+    const json mapScene = read("data/scenes/level_map.json");
+    for (const json& o : mapScene["objects"]) {
+        std::vector<const json*> todo{&o};
+        while (!todo.empty()) {
+            const json& n = *todo.back();
+            todo.pop_back();
+            for (const json& c : n.value("components", json::array()))
+                if (c.value("type", "") == "UIMapDraw")
+                    for (const json& entry : c.value("levels", json::array()))
+                        last = std::max(last, entry.value("levelID", 0));
+            if (n.contains("children"))
+                for (const json& child : n["children"]) todo.push_back(&child);
+        }
+    }
+    std::vector<std::string> levels;
+    for (int n = map + 1; n <= last && n < int(index.size()); ++n) levels.push_back(index[n]["name"]);
+    return levels;
+}
+
+struct LevelCost {
+    double loadMs = 0, frameMs = 0, rssMB = 0;
+};
+
+double ResidentMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// One level in a process of its own, so its resident memory is its own: the scene loaded straight (no
+// loader and its fixed waits) and readied by its first frame, five times; then 300 frames with the
+// hero standing.
+LevelCost MeasureLevel(const std::string& scene) {
+    LevelCost cost;
+    std::vector<double> loads;
+    TestGame game;
+    for (int i = 0; i < 5; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        game.LoadScene(scene).Step(1);
+        auto t1 = std::chrono::steady_clock::now();
+        loads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    cost.loadMs = Median(loads);
+    if (Character* hero = Character::activeCharacter.get()) hero->SetImmortality(1e9f);
+    game.Run(1.0);
+    std::vector<double> frames;
+    for (int i = 0; i < 300; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        game.Step(1);
+        auto t1 = std::chrono::steady_clock::now();
+        frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    cost.frameMs = Median(frames);
+    cost.rssMB = ResidentMB();
+    return cost;
+}
+
+bool MeasureApart(const std::string& scene, LevelCost& cost) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(fds[0]);
+        LevelCost c = MeasureLevel(scene);
+        ssize_t written = write(fds[1], &c, sizeof c);
+        _exit(written == ssize_t(sizeof c) ? 0 : 1);
+    }
+    close(fds[1]);
+    ssize_t got = read(fds[0], &cost, sizeof cost);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return got == ssize_t(sizeof cost) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr double kLoadMs = 50, kFrameMs = 2, kRssMB = 150;
+
+// How close a level comes to its limits: the largest share of one of them.
+double Share(const LevelCost& c) {
+    return std::max({c.loadMs / kLoadMs, c.frameMs / kFrameMs, c.rssMB / kRssMB});
+}
+
+struct LevelResult {
+    std::string scene;
+    bool measured = false;
+    LevelCost cost;
+};
+
+// Measured before anything else runs, so each level's process starts from a small one.
+std::vector<LevelResult> MeasureAuthoredLevels() {
+    std::vector<LevelResult> results;
+    for (const std::string& scene : AuthoredLevels()) {
+        LevelResult r;
+        r.scene = scene;
+        r.measured = MeasureApart(scene, r.cost);
+        results.push_back(r);
+    }
+    return results;
+}
+
+// Every authored level against the limits; the last line is the heaviest one's.
+int ReportAuthoredLevels(const std::vector<LevelResult>& results) {
+    bool within = true;
+    const LevelResult* heaviest = nullptr;
+    for (const LevelResult& r : results) {
+        if (!r.measured) {
+            std::printf("level %s: could not be measured\n", r.scene.c_str());
+            within = false;
+            continue;
+        }
+        const LevelCost& c = r.cost;
+        bool ok = c.loadMs <= kLoadMs && c.frameMs <= kFrameMs && c.rssMB <= kRssMB;
+        within = within && ok;
+        std::printf("level %s: load ms %.1f, frame ms %.2f, rss MB %.0f%s\n", r.scene.c_str(), c.loadMs,
+                    c.frameMs, c.rssMB, ok ? "" : "  (over the limit)");
+        if (!heaviest || Share(c) > Share(heaviest->cost)) heaviest = &r;
+    }
+    LevelCost h = heaviest ? heaviest->cost : LevelCost{};
+    std::printf("heaviest level: load ms %.1f, frame ms %.2f, rss MB %.0f\n", h.loadMs, h.frameMs, h.rssMB);
+    return within ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    // One count only, for profiling: bench_level 400
+    // One count only, for profiling: bench_level 400; the authored levels alone: bench_level levels
+    if (argc > 1 && std::string(argv[1]) == "levels") return ReportAuthoredLevels(MeasureAuthoredLevels());
     if (argc > 1) {
         int n = std::atoi(argv[1]);
         std::printf("level frame ms (%d enemies): %.2f\n", n, MedianFrameMs(n));
         return 0;
     }
+    std::vector<LevelResult> levels = MeasureAuthoredLevels();
     double at50 = MedianFrameMs(50);
     double at400 = MedianFrameMs(400);
     double bare50 = MedianBareStepMs(50);
@@ -126,5 +274,5 @@ int main(int argc, char** argv) {
     std::printf("bare Box2D step ms (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n", bare50, bare400,
                 bare400 / std::max(bare50, 1e-6));
     std::printf("level frame ms (200 enemies): %.2f\n", at200);
-    return 0;
+    return ReportAuthoredLevels(levels);
 }

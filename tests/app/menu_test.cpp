@@ -4,6 +4,7 @@
 #include "TestGame.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
+#include "ui/UICinematic.h"
 #include "ui/UILevelEnd.h"
 #include "ui/UILevelInfo.h"
 #include "ui/UIMapDraw.h"
@@ -14,11 +15,12 @@
 namespace {
 
 // One player's road with one kind of device: the menu's Play, the map's first entry, the easy
-// difficulty, the confirmation, the level walked to its exit (with the keys, as its playthrough does),
-// the statistics screen's Skip and Next.
+// difficulty, the confirmation, the prologue skipped, the level walked to its exit (with the keys, as
+// its playthrough does), the statistics screen's Skip and Next.
 struct Road {
     const char* submit;
     bool gamepad;
+    const char* skip;  // held, it skips a whole cut-scene
 };
 
 // What the level left to check on the map: its coins and the entry its exit opens.
@@ -27,13 +29,17 @@ struct Result {
     int opened = -1;
 };
 
-void PlayFirstLevel(TestGame& game, const Road& road, Result& result) {
+void PlayFirstEntry(TestGame& game, const Road& road, Result& result) {
     game.Step(3).Tap(road.submit).Step(3);
     ASSERT_TRUE(game.ArriveIn("level_map"));
     game.Step(3).Tap(road.submit).Step(2);  // the newest open entry is selected: the first
     game.Tap(road.submit).Step(2);          // easy
     ASSERT_TRUE(UIModalWindow::IsOpen());
     game.Tap(road.submit).Step(3);  // start
+    ASSERT_TRUE(game.ArriveIn("prologue")) << "the first entry opens the game with its prologue";
+    ASSERT_TRUE(game.Find<UICinematic>()) << "a cut-scene";
+    game.Press(road.skip).Run(2.5).Release(road.skip);
+    ASSERT_TRUE(game.ArriveIn("tutorial")) << "skipped, the prologue ends in the tutorial";
     ASSERT_TRUE(game.RunUntil(
         [] {
             std::string at = SceneManager::GetActiveScene()->name();
@@ -65,14 +71,14 @@ TEST(MainMenu, OpensOnTheMainPageWithPlaySelected) {
 
 // The done-road of the game, once with the keyboard and once with the gamepad: back on the map with
 // the next entry open and the level's coins in the bank.
-TEST(MainMenu, KeyboardAndGamepadPlayTheFirstLevelAndComeBackToTheMap) {
-    Road roads[] = {{"Return", false}, {"JoystickButton0", true}};
+TEST(MainMenu, KeyboardAndGamepadPlayTheFirstEntryAndComeBackToTheMap) {
+    Road roads[] = {{"Return", false, "Space"}, {"JoystickButton0", true, "JoystickButton0"}};
     for (const auto& road : roads) {
         TestGame game("0");
         Input::SetJoystickNames(road.gamepad ? std::vector<std::string>{"Test Pad"}
                                              : std::vector<std::string>{});
         Result result;
-        PlayFirstLevel(game, road, result);
+        PlayFirstEntry(game, road, result);
         if (HasFatalFailure()) return;
         std::string entry = std::to_string(result.opened);
         EXPECT_EQ(Prefs::GetInt("LevelVisible_" + entry, 0), 1) << road.submit;

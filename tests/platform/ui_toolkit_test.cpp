@@ -131,6 +131,26 @@ TEST(UISelection, GamepadDpadStickAndButtonA) {
     EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked middle"}));
 }
 
+// A screen that picks its button while the stick is still held for the game keeps it for the repeat
+// delay, so the player lets go of the stick and presses the button the screen chose.
+TEST(UISelection, AScreensChoiceOutlastsAStickAlreadyHeld) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(kMenu).Step();
+    SdlEvents::Dispatch(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 1));  // down, and held
+    game.Step(60);
+    EXPECT_EQ(Selected(), "Bottom") << "the held stick repeated down the list";
+    for (int frame = 0; frame < 6; ++frame) {  // whichever frame of the repeat period the screen opens in
+        EventSystem::SetSelectedGameObject(game.Object("Canvas/Top"));
+        game.Step(24);
+        EXPECT_EQ(Selected(), "Top") << frame;
+        game.Step(frame + 1);
+    }
+    game.Step(12);
+    EXPECT_NE(Selected(), "Top") << "held on past the delay, it repeats again";
+    SdlEvents::Dispatch(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+}
+
 TEST(UISelection, ExplicitNavigationAndDisabledButtons) {
     ScreenSize screen(800, 600);
     ClickLog::calls.clear();

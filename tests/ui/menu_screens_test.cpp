@@ -85,22 +85,23 @@ TEST(LevelMap, OpenEntriesDifficultyRoadAndAnEntryOutsideTheMap) {
     EXPECT_TRUE(game.Logged("[Map] no map entry 99"));
     EXPECT_FALSE(game.Object("Canvas/Level Map/Level Settings")->activeSelf());
 
-    map.ChooseLevel(2);
+    map.ChooseLevel(4);
     EXPECT_TRUE(game.Object("Canvas/Level Map/Level Settings/Difficulty")->activeInHierarchy());
-    EXPECT_EQ(CharChoice::charChoice->character, CharChoice::Char::SILDRA);
+    EXPECT_EQ(CharChoice::charChoice->character, CharChoice::Char::SILDRA) << "Lomisa's arena is Sildra's";
     map.ChooseDiff(1);
     EXPECT_EQ(CharChoice::GetDifficult(), CharChoice::Difficult::HARD);
     EXPECT_FALSE(game.Object("Canvas/Level Map/Level Settings")->activeSelf());
     EXPECT_EQ(game.Object("Canvas/Modal Window/Modal Panel/Frame/Content")->GetComponent<Text>()->text,
-              "Начать уровень 2?");
+              "Начать уровень 4?");
     UIModalWindow::modalWindow->ButtonCallback(false);
     game.Step(2);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "level_map") << "declined: the map stays";
     EXPECT_FALSE(game.Object("Canvas/Level Map/Level Settings")->activeSelf());
-    map.ChooseLevel(2);
+    map.ChooseLevel(7);
+    EXPECT_EQ(CharChoice::charChoice->character, CharChoice::Char::TALVEK) << "Ubrek's arena is Talvek's";
     map.ChooseDiff(0);
     UIModalWindow::modalWindow->ButtonCallback(true);
-    EXPECT_TRUE(game.ArriveIn("hills"));
+    EXPECT_TRUE(game.ArriveIn("boss_ubrek"));
     EXPECT_EQ(CharChoice::GetDifficult(), CharChoice::Difficult::EASY) << "the carrier came along";
 }
 

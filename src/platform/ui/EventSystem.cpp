@@ -59,7 +59,7 @@ GameObject* EventSystem::currentSelectedGameObject() {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
-    if (auto* e = Engine::Current()) e->System<UISystem>().Select(go);
+    if (auto* e = Engine::Current()) e->System<UISystem>().SelectFresh(go);
 }
 
 void EventSystem::Awake() {
@@ -95,6 +95,11 @@ void UISystem::Select(GameObject* go) {
     if (old == go) return;
     selected_ = go;
     if (old) ForEachComponent<Selectable>(*old, [](Selectable& s) { s.OnDeselect(); });
+}
+
+void UISystem::SelectFresh(GameObject* go) {
+    Select(go);
+    repeatAt_ = Time::unscaledTime() + kRepeatDelay;
 }
 
 void UISystem::Register(Canvas* canvas) { canvasRefs_.emplace_back(canvas); }

@@ -50,6 +50,9 @@ public:
 
     GameObject* selected() const { return selected_.get(); }
     void Select(GameObject* go);
+    // A selection a screen makes is not carried off by a stick already held for the game: the hold
+    // repeats only a repeat delay after it.
+    void SelectFresh(GameObject* go);
     bool navigationEnabled = true;
 
     // The element the pointer would reach at `screen` (pixels, origin bottom left), topmost first.

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "arena_run.h"
+#include "enemies/Enemy.h"
+#include "enemies/bosses/BossLomisa.h"
+#include "hero/CharChoice.h"
+#include "hero/CharHandler.h"
+#include "hero/DeathTrecker.h"
+#include "platform/core/SceneLoader.h"
+#include "world/Destructable.h"
+#include "world/OneCoin.h"
+
+// What the statistics screen counts is what each boss level places: its coins, its secret, and the
+// enemies of the running difficulty's set and the boss; the other set is gone.
+TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
+    struct Case {
+        const char* scene;
+        bool hard;
+    } cases[] = {{"boss_lomisa", false}, {"boss_lomisa", true}, {"boss_ubrek", false}, {"boss_ubrek", true}};
+    for (const Case& c : cases) {
+        TestGame game;
+        // The carrier comes from the map; the level's own copy gives way to it.
+        game.LoadSceneText(std::string(R"({"name": "map", "objects": [{"id": 1, "name": "Choice",
+            "components": [{"type": "CharChoice", "difficult": ")") +
+                           (c.hard ? "HARD" : "EASY") + R"("}]}]})");
+        game.Step(1).LoadScene(c.scene).Step(2);
+        ASSERT_EQ(CharHandler::charHandler->currentDif,
+                  c.hard ? CharChoice::Difficult::HARD : CharChoice::Difficult::EASY)
+            << c.scene;
+        EXPECT_EQ(int(game.FindAll<OneCoin>().size()), UILevelInfo::GetData(0, true)) << c.scene << c.hard;
+        int secrets = 0;
+        for (Destructable* d : game.FindAll<Destructable>()) secrets += !d->secretPreffsID.empty();
+        EXPECT_EQ(secrets, UILevelInfo::GetData(3, true)) << c.scene << c.hard;
+        EXPECT_EQ(secrets, 1) << c.scene << c.hard;
+        int enemies = 0;
+        for (Enemy* e : game.FindAll<Enemy>()) {
+            EXPECT_TRUE(e->gameObject()->activeInHierarchy()) << e->gameObject()->name;
+            EXPECT_EQ(e->gameObject()->name.rfind(c.hard ? "Hard " : "Easy ", 0), 0u)
+                << e->gameObject()->name;
+            ++enemies;
+        }
+        EXPECT_EQ(enemies, 2) << c.scene << c.hard;
+        EXPECT_EQ(enemies + 1, UILevelInfo::GetData(1, true)) << c.scene << c.hard << ": and the boss";
+        game.Run(0.5);  // the next case's carrier is its own
+    }
+}
+
+// A death in Lomisa's arena: the countdown, then the hero back at the checkpoint before the arena with
+// full health and the coins he had there, the arena idle again, and a fresh Lomisa when he walks back in.
+TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
+    ArenaRun run{"boss_lomisa"};
+    ASSERT_TRUE(run.WalkIntoTheArena()) << "stopped at x = " << run.play.HeroAt().x;
+    Vector2 checkpoint{run.X("Checkpoint") + 0.5f,
+                       run.game.Object("Checkpoint")->transform()->position().y - 1.4f};
+    EXPECT_NEAR(DeathTrecker::deathTrecker->checkPoint.x, checkpoint.x, 0.01f) << "taken on the way in";
+    int coins = UILevelInfo::GetData(0, false);
+    ASSERT_TRUE(run.boss());
+    run.boss()->TakeDamage(40);
+    run.play.hero()->CutHealth(run.play.hero()->health(), false);
+    ASSERT_TRUE(run.play.hero()->isDead);
+    run.game.Run(3);
+    EXPECT_TRUE(run.play.hero()->isDead) << "the countdown runs";
+    ASSERT_TRUE(run.play.WaitFor([&] { return !run.play.hero()->isDead; }, 6));
+    run.game.Step(2);
+    EXPECT_NEAR(run.play.HeroAt().x, checkpoint.x, 0.1f);
+    EXPECT_NEAR(run.play.HeroAt().y, checkpoint.y, 0.2f);
+    EXPECT_EQ(run.play.hero()->health(), 100);
+    EXPECT_FALSE(BossRoom::IsInited());
+    EXPECT_FALSE(run.game.Object("Arena Gate")->activeSelf()) << "the way into the arena is open";
+    EXPECT_EQ(UILevelInfo::GetData(0, false), coins);
+    run.game.Run(3.5);  // the restart's immunity
+    ASSERT_TRUE(run.WalkIntoTheArena());
+    ASSERT_TRUE(run.boss());
+    EXPECT_EQ(run.boss()->CurHealth(), run.boss()->MaxHealth()) << "a fresh Lomisa";
+    EXPECT_TRUE(run.play.HeroAlive());
+}
+
+// Each hero can play each boss level: its approach walked from the spawn into the arena, whoever the
+// level stores.
+TEST(BossLevels, EveryHeroWalksEachApproachIntoTheArena) {
+    for (const char* scene : {"boss_lomisa", "boss_ubrek"}) {
+        for (const char* hero : {"Talvek", "Sildra", "Korvel"}) {
+            json doc =
+                SceneLoader::ParseFile(TestGame::RepoPath(std::string("data/scenes/") + scene + ".json"));
+            for (json& o : doc["objects"])
+                if (o.value("name", "") == "Hero") o["template"] = std::string("templates/heroes/") + hero;
+            TestGame game;
+            game.LoadSceneText(doc.dump(), scene).Step(2);
+            Playthrough play{game};
+            ASSERT_TRUE(play.hero()) << scene << " " << hero;
+            float trigger = game.Object("Arena Trigger")->transform()->position().x;
+            EXPECT_TRUE(play.RunTo(trigger + 1.5f, 60))
+                << scene << " " << hero << " stopped at x = " << play.HeroAt().x;
+            EXPECT_TRUE(BossRoom::IsInited()) << scene << " " << hero;
+        }
+    }
+}
