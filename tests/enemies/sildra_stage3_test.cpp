@@ -119,7 +119,8 @@ TEST(SildraShield, ASegmentStopsTwoDestroyersFadingThenTheThirdKnocksHerDown) {
     ShieldBench b;
     InfoLines log;
     ASSERT_EQ(b.shield->sigments.size(), 6u);
-    SildraShieldSigment* east = b.east();
+    // The knock-down takes the shield away with its segments, so the segment is held by a reference.
+    Ref<SildraShieldSigment> east(b.east());
     EXPECT_EQ(east->parentShield.get(), b.shield) << "three levels up";
     b.FireFromEast();
     EXPECT_EQ(east->health, 1);
@@ -130,7 +131,7 @@ TEST(SildraShield, ASegmentStopsTwoDestroyersFadingThenTheThirdKnocksHerDown) {
     EXPECT_FLOAT_EQ(east->spRenderer->color.a, 0);
     EXPECT_TRUE(b.shield) << "an invisible segment stays in its place";
     b.FireFromEast();
-    EXPECT_EQ(east->health, 0) << "passed through";
+    EXPECT_TRUE(!east || east->health == 0) << "passed through";
     EXPECT_EQ(b.boss->CurHealth(), 75) << "the knock-down costs her 25";
     EXPECT_FLOAT_EQ(b.boss->timeInOut, 20) << "the EASY window";
     EXPECT_TRUE(log.Has("Drop ground! 2"));
