@@ -17,6 +17,9 @@ path, mode = sys.argv[1:3]
 d = json.load(open(path))
 d["objects"].append({"id": 9000, "name": "Sildra Bench", "components": [{"type": "SildraBench"}]})
 for o in d["objects"]:
+    # The runs start by the checkpoint, a short walk from the arena, not at the far end of the approach.
+    if o.get("name") in ("Hero", "Spawn"):
+        o["position"] = [0, 0.02]
     for c in o.get("components", []):
         if c["type"] == "CharChoice":
             c["difficult"] = mode.upper()

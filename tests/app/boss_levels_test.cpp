@@ -3,10 +3,12 @@
 #include "arena_run.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/BossLomisa.h"
+#include "enemies/bosses/BossSildra.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/DeathTrecker.h"
 #include "platform/core/SceneLoader.h"
+#include "ui/UIDeathMessege.h"
 #include "world/Destructable.h"
 #include "world/OneCoin.h"
 
@@ -16,7 +18,8 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
     struct Case {
         const char* scene;
         bool hard;
-    } cases[] = {{"boss_lomisa", false}, {"boss_lomisa", true}, {"boss_ubrek", false}, {"boss_ubrek", true}};
+    } cases[] = {{"boss_lomisa", false}, {"boss_lomisa", true},  {"boss_ubrek", false},
+                 {"boss_ubrek", true},   {"boss_sildra", false}, {"boss_sildra", true}};
     for (const Case& c : cases) {
         TestGame game;
         // The carrier comes from the map; the level's own copy gives way to it.
@@ -45,40 +48,48 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
     }
 }
 
-// A death in Lomisa's arena: the countdown, then the hero back at the checkpoint before the arena with
-// full health and the coins he had there, the arena idle again, and a fresh Lomisa when he walks back in.
+// A death in a boss's arena: the death screen and its countdown, then the hero back at the checkpoint
+// before the arena with full health and the coins he had there, the arena idle again, and a fresh boss
+// when he walks back in.
 TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
-    ArenaRun run{"boss_lomisa"};
-    ASSERT_TRUE(run.WalkIntoTheArena()) << "stopped at x = " << run.play.HeroAt().x;
-    Vector2 checkpoint{run.X("Checkpoint") + 0.5f,
-                       run.game.Object("Checkpoint")->transform()->position().y - 1.4f};
-    EXPECT_NEAR(DeathTrecker::deathTrecker->checkPoint.x, checkpoint.x, 0.01f) << "taken on the way in";
-    int coins = UILevelInfo::GetData(0, false);
-    ASSERT_TRUE(run.boss());
-    run.boss()->TakeDamage(40);
-    run.play.hero()->CutHealth(run.play.hero()->health(), false);
-    ASSERT_TRUE(run.play.hero()->isDead);
-    run.game.Run(3);
-    EXPECT_TRUE(run.play.hero()->isDead) << "the countdown runs";
-    ASSERT_TRUE(run.play.WaitFor([&] { return !run.play.hero()->isDead; }, 6));
-    run.game.Step(2);
-    EXPECT_NEAR(run.play.HeroAt().x, checkpoint.x, 0.1f);
-    EXPECT_NEAR(run.play.HeroAt().y, checkpoint.y, 0.2f);
-    EXPECT_EQ(run.play.hero()->health(), 100);
-    EXPECT_FALSE(BossRoom::IsInited());
-    EXPECT_FALSE(run.game.Object("Arena Gate")->activeSelf()) << "the way into the arena is open";
-    EXPECT_EQ(UILevelInfo::GetData(0, false), coins);
-    run.game.Run(3.5);  // the restart's immunity
-    ASSERT_TRUE(run.WalkIntoTheArena());
-    ASSERT_TRUE(run.boss());
-    EXPECT_EQ(run.boss()->CurHealth(), run.boss()->MaxHealth()) << "a fresh Lomisa";
-    EXPECT_TRUE(run.play.HeroAlive());
+    for (const char* scene : {"boss_lomisa", "boss_sildra"}) {
+        SCOPED_TRACE(scene);
+        ArenaRun run{scene};
+        ASSERT_TRUE(run.WalkIntoTheArena()) << "stopped at x = " << run.play.HeroAt().x;
+        Vector2 checkpoint{run.X("Checkpoint") + 0.5f,
+                           run.game.Object("Checkpoint")->transform()->position().y - 1.4f};
+        EXPECT_NEAR(DeathTrecker::deathTrecker->checkPoint.x, checkpoint.x, 0.01f) << "taken on the way in";
+        int coins = UILevelInfo::GetData(0, false);
+        ASSERT_TRUE(run.boss());
+        if (auto* sildra = dynamic_cast<BossSildra*>(run.boss())) sildra->isImmortal = false;
+        run.boss()->TakeDamage(40);
+        EXPECT_LT(run.boss()->CurHealth(), run.boss()->MaxHealth());
+        run.play.hero()->CutHealth(run.play.hero()->health(), false);
+        ASSERT_TRUE(run.play.hero()->isDead);
+        ASSERT_TRUE(UIDeathMessege::deathMessege);
+        run.game.Run(3);
+        EXPECT_TRUE(UIDeathMessege::deathMessege->mainPanel->activeInHierarchy()) << "the death screen shows";
+        EXPECT_TRUE(run.play.hero()->isDead) << "the countdown runs";
+        ASSERT_TRUE(run.play.WaitFor([&] { return !run.play.hero()->isDead; }, 6));
+        run.game.Step(2);
+        EXPECT_NEAR(run.play.HeroAt().x, checkpoint.x, 0.1f);
+        EXPECT_NEAR(run.play.HeroAt().y, checkpoint.y, 0.2f);
+        EXPECT_EQ(run.play.hero()->health(), 100);
+        EXPECT_FALSE(BossRoom::IsInited());
+        EXPECT_FALSE(run.game.Object("Arena Gate")->activeSelf()) << "the way into the arena is open";
+        EXPECT_EQ(UILevelInfo::GetData(0, false), coins);
+        run.game.Run(3.5);  // the restart's immunity
+        ASSERT_TRUE(run.WalkIntoTheArena());
+        ASSERT_TRUE(run.boss());
+        EXPECT_EQ(run.boss()->CurHealth(), run.boss()->MaxHealth()) << "a fresh boss";
+        EXPECT_TRUE(run.play.HeroAlive());
+    }
 }
 
 // Each hero can play each boss level: its approach walked from the spawn into the arena, whoever the
 // level stores.
 TEST(BossLevels, EveryHeroWalksEachApproachIntoTheArena) {
-    for (const char* scene : {"boss_lomisa", "boss_ubrek"}) {
+    for (const char* scene : {"boss_lomisa", "boss_ubrek", "boss_sildra"}) {
         for (const char* hero : {"Talvek", "Sildra", "Korvel"}) {
             json doc =
                 SceneLoader::ParseFile(TestGame::RepoPath(std::string("data/scenes/") + scene + ".json"));

@@ -2,13 +2,16 @@
 
 #include "arena_run.h"
 #include "enemies/bosses/BossSildra.h"
+#include "platform/storage/Prefs.h"
 #include "world/NextLevel.h"
 
-// Sildra's arena on easy: walked into from the spawn, her health driven down through the damage
-// operations stage by stage while her stages run, the arena ends with her body and the exit opens.
-TEST(SildraPlaythrough, FromTheSpawnThroughHerStagesToTheOpenExit) {
+// Sildra's lake on easy, as Sildra: the secret behind the spawn, the approach, her health driven down
+// through the damage operations stage by stage while her stages run, the arena ends with her body, and
+// the exit behind the opened door leads through the statistics to the map with the coins banked.
+TEST(SildraPlaythrough, FromTheSpawnThroughHerStagesToTheMap) {
     ArenaRun run{"boss_sildra"};
     ASSERT_TRUE(run.play.hero());
+    EXPECT_TRUE(run.BreakTheSecretBehindTheSpawn());
     ASSERT_TRUE(run.WalkIntoTheArena()) << "stopped at x = " << run.play.HeroAt().x;
     auto* sildra = dynamic_cast<BossSildra*>(run.boss());
     ASSERT_TRUE(sildra);
@@ -28,10 +31,9 @@ TEST(SildraPlaythrough, FromTheSpawnThroughHerStagesToTheOpenExit) {
     sildra->TakeInstantDamage(sildra->CurHealth() + 10);  // a hit's share rounds down: more than she has
     EXPECT_TRUE(sildra->isDead);
     ASSERT_TRUE(run.play.WaitFor([] { return !BossRoom::IsInited(); }, 3)) << "the arena ends with her body";
-    if (run.game.FindAll<NextLevel>().empty()) {
-        // Her arena has no level exit yet: the door that leads out is what opens.
-        EXPECT_TRUE(run.play.WaitFor([&] { return run.DoorOpen(); }, 3));
-        return;
-    }
+    ASSERT_TRUE(run.play.HeroAlive());
+    EXPECT_EQ(UILevelInfo::GetData(3, false), 1) << "the secret is counted";
     run.LeaveThroughTheExit(0);
+    // The last entry of the map opens nothing after it.
+    EXPECT_FALSE(Prefs::HasKey("LevelVisible_11"));
 }
