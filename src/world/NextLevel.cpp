@@ -15,6 +15,7 @@
 #include "services/persistence/CoinsCollection.h"
 #include "ui/UILevelEnd.h"
 #include "ui/UILevelInfo.h"
+#include "ui/UIPleaseRate.h"
 #include "world/OpenLevelMap.h"
 
 void NextLevel::Awake() {
@@ -49,9 +50,17 @@ void NextLevel::StartNextLevel() {
         if (found.empty()) return;
         level = found.front();
     }
-    // The rating prompt is not part of this game yet; waiting for it would keep the player in the
-    // level for good, so the exit always goes on at once.
-    level->_StartNextLevel();
+    NextLevel* exit = level.get();
+    if (!exit->showRateMessage) return exit->_StartNextLevel();
+    // The prompt's close leaves the level; a level without a prompt (or already rated) leaves at once.
+    Ref<NextLevel> self(exit);
+    auto leave = [self] {
+        if (self) self->_StartNextLevel();
+    };
+    if (exit->showRateMessageWithText)
+        UIPleaseRate::ShowWithText(leave);
+    else
+        UIPleaseRate::Show(leave);
 }
 
 void NextLevel::_StartNextLevel() {

@@ -13,6 +13,7 @@
 #include "platform/storage/Prefs.h"
 #include "ui/UILevelEnd.h"
 #include "ui/UILevelInfo.h"
+#include "ui/UIPleaseRate.h"
 #include "world/DoorSystem.h"
 
 struct ArenaRun {
@@ -40,8 +41,8 @@ struct ArenaRun {
 
     // After the fight: through the opened door into the exit (`nextEntry` the map entry it opens, 0 for
     // none), the statistics screen's Skip and Next (the selected button each time, as the keyboard presses
-    // it), back on the map.
-    void LeaveThroughTheExit(int nextEntry) {
+    // it), the rating prompt where the exit asks for one, back on the map.
+    void LeaveThroughTheExit(int nextEntry, bool asksForARating = false) {
         ASSERT_TRUE(play.WaitFor([this] { return DoorOpen(); }, 3)) << "the exit opens after her defeat";
         // The floor to the exit is flat; the screen holds the hero the moment he touches it.
         game.Press("D");
@@ -53,6 +54,13 @@ struct ArenaRun {
         EXPECT_GE(UILevelInfo::GetData(1, false), 1) << "the boss counts among the enemies killed";
         game.Step(2).Tap("Return").Step(2);   // skip the count-up
         game.Run(0.7).Tap("Return").Step(2);  // next
+        if (asksForARating) {
+            ASSERT_TRUE(UIPleaseRate::pleaseRate && UIPleaseRate::pleaseRate->background->activeSelf())
+                << "this exit asks for a rating before it leaves";
+            EXPECT_NE(Character::activeCharacter.get(), nullptr) << "and the level waits for the answer";
+            game.Tap("Return").Step(2);  // the selected answer: rate
+            EXPECT_EQ(Prefs::GetInt("IsRated", 0), 1);
+        }
         ASSERT_TRUE(game.ArriveIn("level_map"));
         EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins) << "the level's coins are banked";
         if (nextEntry > 0) {

@@ -31,5 +31,5 @@ TEST(LomisaPlaythrough, FromTheSpawnThroughHerTwoStagesToTheMap) {
     hit(lomisa->CurHealth());
     EXPECT_TRUE(lomisa->isDead);
     ASSERT_TRUE(run.play.WaitFor([] { return !BossRoom::IsInited(); }, 3)) << "the arena ends with her body";
-    run.LeaveThroughTheExit(5);
+    run.LeaveThroughTheExit(5, true);
 }
