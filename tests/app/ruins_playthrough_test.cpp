@@ -46,6 +46,8 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
     EXPECT_FALSE(game.Object("Keeper Song")) << "his song ended with the talk";
     EXPECT_FALSE(game.Object("Talk Hint")->activeSelf());
     EXPECT_TRUE(game.Object("Way Sign")->activeSelf()) << "a sign points on into the ruins";
+    EXPECT_NEAR(game.Object("Way Sign/Board")->transform()->localPosition().y, 0, 0.05)
+        << "risen from the floor";
     EXPECT_EQ(Prefs::GetInt("ruins_keeper_heard"), 1);
 
     struct Leg {

@@ -6,6 +6,7 @@
 #include "hero/Korvel.h"
 #include "level_run.h"
 #include "platform/render/Light2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UILevelInfo.h"
@@ -146,7 +147,7 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
 }
 
 // The frost cloud keeps to the side the hero faces; the flurry by the exit
-// sleeps while he is far from it; the lamp by the weak bridge flickers.
+// sleeps while he is far from it; the lamp by the weak bridge flickers and the haze above drifts.
 TEST(SnowfieldLevel, FrostBreathFollowsTheHerosFaceAndTheLampFlickers) {
     TestGame game{"snowfield"};
     game.Run(0.5);
@@ -166,4 +167,9 @@ TEST(SnowfieldLevel, FrostBreathFollowsTheHerosFaceAndTheLampFlickers) {
         highest = std::max(highest, flame->intensity);
     }
     EXPECT_GT(highest - lowest, 0.1f) << "the lamp by the weak bridge flickers";
+    auto* haze = game.Object("Snow Haze")->GetComponent<SpriteRenderer>();
+    auto* echo = game.Object("Haze Echo")->GetComponent<SpriteRenderer>();
+    EXPECT_GT(haze->material.mainTextureOffset.x, 0.05f) << "the haze drifts";
+    EXPECT_EQ(echo->material.mainTextureOffset.x, haze->material.mainTextureOffset.x)
+        << "its echo drifts with it";
 }
