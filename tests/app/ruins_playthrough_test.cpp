@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Playthrough.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
@@ -22,6 +24,9 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
         << "the hero the level stores";
     EXPECT_TRUE(game.Object("Entrance Dust"));
 
+    EXPECT_FALSE(game.Object("Keeper Lamp")->activeSelf()) << "his lamp is out until he has spoken";
+    EXPECT_FALSE(game.Object("Gift Glow")->activeSelf());
+    EXPECT_TRUE(game.Object("Talk Hint")->activeSelf()) << "a first visit shows who to talk to";
     ASSERT_TRUE(play.RunTo(3));
     game.Press("D");
     ASSERT_TRUE(play.WaitFor([] { return UIPortretDialogs::isEnabled; }, 3)) << "the keeper speaks";
@@ -36,6 +41,14 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
     EXPECT_FALSE(game.Object("Keeper")->activeSelf()) << "he is gone";
     EXPECT_TRUE(game.Object("Keeper Gift")->activeSelf()) << "and left his coins";
     EXPECT_FALSE(game.Object("Entrance Dust")) << "the dust at the door settled by itself";
+    EXPECT_TRUE(game.Object("Keeper Lamp")->activeSelf()) << "he left his lamp burning";
+    EXPECT_TRUE(game.Object("Gift Glow")->activeSelf()) << "over his gift";
+    EXPECT_FALSE(game.Object("Keeper Song")) << "his song ended with the talk";
+    EXPECT_FALSE(game.Object("Talk Hint")->activeSelf());
+    EXPECT_TRUE(game.Object("Way Sign")->activeSelf()) << "a sign points on into the ruins";
+    EXPECT_NEAR(game.Object("Way Sign/Board")->transform()->localPosition().y, 0, 0.05)
+        << "risen from the floor";
+    EXPECT_EQ(Prefs::GetInt("ruins_keeper_heard"), 1);
 
     struct Leg {
         float x;
@@ -49,6 +62,11 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
         }
         if (leg.x == 30) {
             EXPECT_TRUE(game.Object("Hall Torches/Torch 4")->activeSelf()) << "lit one by one as he came in";
+            EXPECT_FALSE(game.Object("Hall Gloom")->activeSelf()) << "the gloom left the hall";
+            EXPECT_TRUE(game.Object("Hall Glow")->activeSelf());
+            EXPECT_GT(
+                game.Object("Hall Torches/Hall Spirit Anchor/Hall Spirit")->transform()->localPosition().y, 1)
+                << "a spirit rises from the lit hall";
         }
         if (leg.x == 67) {
             EXPECT_FALSE(game.Object("Gate")) << "the plate dropped the gate";
@@ -79,4 +97,35 @@ TEST(RuinsLevel, TheCrackedSealGivesWayToAShot) {
     EXPECT_EQ(Prefs::GetInt("Secret_ruins_vase"), 1);
     EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
     EXPECT_EQ(play.hero()->coins(), 2);
+}
+
+// The hall is dark before the torches: the gloom hangs over it and its glow is out.
+TEST(RuinsLevel, TheHallWaitsInTheDark) {
+    TestGame game{"ruins"};
+    game.Run(0.5);
+    EXPECT_TRUE(game.Object("Hall Gloom")->activeSelf());
+    EXPECT_FALSE(game.Object("Hall Glow")->activeSelf());
+}
+
+// The hint over the keeper is for a first visit: once he was heard, it is gone when the level loads.
+TEST(RuinsLevel, TheTalkHintStaysAwayOnceTheKeeperWasHeard) {
+    TestGame game;
+    Prefs::SetInt("ruins_keeper_heard", 1);
+    game.LoadScene("ruins").Step(2);
+    EXPECT_FALSE(game.Object("Talk Hint"));
+    EXPECT_TRUE(game.Object("Keeper Talk")) << "he still speaks";
+}
+
+// Loose stones by the door lie at a new tilt each visit, pinned to the floor; their moss stays upright.
+TEST(RuinsLevel, FallenStonesTiltButKeepTheirMossUpright) {
+    TestGame game{"ruins"};
+    game.Step(2);
+    auto tilt = [](float z) { return std::fabs(std::fmod(z + 540.f, 360.f) - 180.f); };
+    Transform* stone = game.Object("Fallen Stones/Stone 1")->transform();
+    EXPECT_LE(tilt(stone->rotationZ()), 30.f);
+    EXPECT_NEAR(stone->position().y, 0.2f, 1e-4);
+    EXPECT_NEAR(tilt(game.Object("Fallen Stones/Stone 1/Moss")->transform()->rotationZ()), 0, 1e-3);
+    float x = game.Object("Fallen Stones/Stone 2")->transform()->position().x;
+    EXPECT_GE(x, 10.2f);
+    EXPECT_LE(x, 10.8f);
 }

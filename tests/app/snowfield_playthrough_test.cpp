@@ -5,10 +5,13 @@
 #include "hero/CharHandler.h"
 #include "hero/Korvel.h"
 #include "level_run.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UILevelInfo.h"
 #include "world/FreezingHandler.h"
+#include "world/LightBlinks.h"
 
 namespace {
 float Cold() {
@@ -64,6 +67,8 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
         }
         if (leg.x == 33) {
             EXPECT_FALSE(game.Object("Crumbling Bridge")) << "it gave way behind the hero";
+            EXPECT_FALSE(game.Object("Bridge Lamp")->GetComponent<LightBlink>())
+                << "its lamp burns steady now";
         }
         if (leg.x == 64) {
             EXPECT_TRUE(game.Object("Buried Coins")->activeSelf()) << "the trigger dug them out";
@@ -73,6 +78,17 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
     EXPECT_FALSE(game.Object("Snow Drift")) << "the drift fell apart at a touch";
     EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
     EXPECT_GT(play.hero()->health(), 30);
+
+    // The last stretch before the exit is ice: the hero slides on where he would stop on snow.
+    float snowStop = play.HeroAt().x;
+    game.Run(0.5);
+    float snowSlide = play.HeroAt().x - snowStop;
+    EXPECT_TRUE(game.Object("Flurry")->activeSelf()) << "the flurry by the exit wakes as the hero nears";
+    ASSERT_TRUE(play.RunTo(84.5f));
+    EXPECT_TRUE(play.hero()->sliceEnabled) << "on the ice";
+    float iceStop = play.HeroAt().x;
+    game.Run(0.5);
+    EXPECT_GT(play.HeroAt().x - iceStop, snowSlide + 0.15f) << "slid on after letting go";
 
     int coins = play.hero()->coins();
     EXPECT_EQ(coins, 17) << "all but the two on the secret ledge";
@@ -128,4 +144,32 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
     ASSERT_TRUE(play.RunTo(48.3f, 5));
     play.FightUntil([] { return Prefs::GetInt("Secret_snowfield_vase") == 1; }, 3);
     EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+}
+
+// The frost cloud keeps to the side the hero faces; the flurry by the exit
+// sleeps while he is far from it; the lamp by the weak bridge flickers and the haze above drifts.
+TEST(SnowfieldLevel, FrostBreathFollowsTheHerosFaceAndTheLampFlickers) {
+    TestGame game{"snowfield"};
+    game.Run(0.5);
+    Playthrough play{game};
+    EXPECT_FALSE(game.Object("Flurry")->activeSelf());
+    auto breath = [&] { return game.Object("Frost Breath")->transform()->position().x - play.HeroAt().x; };
+    ASSERT_TRUE(play.RunTo(3));
+    EXPECT_NEAR(breath(), 0.45f, 0.05f);
+    ASSERT_TRUE(play.RunTo(1));
+    EXPECT_NEAR(breath(), -0.45f, 0.05f);
+    auto* flame = game.Object("Bridge Lamp/Lamp Flame")->GetComponent<Light2D>();
+    ASSERT_TRUE(flame);
+    float seen = flame->intensity, lowest = seen, highest = seen;
+    for (int i = 0; i < 120; ++i) {
+        game.Step();
+        lowest = std::min(lowest, flame->intensity);
+        highest = std::max(highest, flame->intensity);
+    }
+    EXPECT_GT(highest - lowest, 0.1f) << "the lamp by the weak bridge flickers";
+    auto* haze = game.Object("Snow Haze")->GetComponent<SpriteRenderer>();
+    auto* echo = game.Object("Haze Echo")->GetComponent<SpriteRenderer>();
+    EXPECT_GT(haze->material.mainTextureOffset.x, 0.05f) << "the haze drifts";
+    EXPECT_EQ(echo->material.mainTextureOffset.x, haze->material.mainTextureOffset.x)
+        << "its echo drifts with it";
 }
