@@ -37,6 +37,8 @@ void Walk(TestGame& game, Playthrough& play) {
 
     ASSERT_TRUE(play.RunTo(52, 30)) << "over the acid and the ledge, stopped at x = " << play.HeroAt().x;
     EXPECT_TRUE(game.Object("Checkpoint Lantern Glow")->activeSelf()) << "the checkpoint lantern lights";
+    EXPECT_TRUE(game.Object("Echo Gong Ring")->activeSelf())
+        << "the turret's shots rang the gong by its ledge";
     ASSERT_TRUE(play.RunTo(56, 10)) << "stopped at x = " << play.HeroAt().x;
     EXPECT_TRUE(game.Object("Stash Open")->activeSelf() && !game.Object("Stash Closed")->activeSelf())
         << "the stash springs open";
@@ -127,4 +129,26 @@ TEST_F(Caves, TheChasmKillsAndTheCheckpointBringsHimBack) {
     EXPECT_FALSE(KillNonRevive::CheckZones()) << "he died inside the no-revive zone";
     ASSERT_TRUE(play.WaitFor([&] { return !play.hero()->isDead; }, 20)) << "the countdown restarts him";
     EXPECT_NEAR(play.HeroAt().x, 51, 1.5) << "at the checkpoint";
+}
+
+// The shrine past the tunnel burns only once both urns before it are broken: with one standing, stepping
+// up to it does nothing.
+TEST_F(Caves, TheUrnShrineBurnsOnlyOnceBothUrnsAreBroken) {
+    TestGame game;
+    LevelCensus::Load(game, "caves", CharChoice::Difficult::EASY);
+    Playthrough play{game};
+    game.Object("Easy Enemies")->SetActive(false);
+    play.hero()->transform()->SetPosition({93.4f, 0.02f, 0});
+    game.Step(20);
+    play.StrikeToward(1, 3);
+    ASSERT_FALSE(game.Object("Cracked Urn 1")) << "the near urn breaks";
+    ASSERT_TRUE(game.Object("Cracked Urn 2")) << "the far one is out of reach";
+    ASSERT_TRUE(play.RunTo(96.8f, 5));
+    EXPECT_FALSE(game.Object("Urn Shrine Light")->activeSelf()) << "one urn still stands";
+
+    ASSERT_TRUE(play.RunTo(94.2f, 5));
+    play.StrikeToward(1, 3);
+    ASSERT_FALSE(game.Object("Cracked Urn 2"));
+    ASSERT_TRUE(play.RunTo(96.8f, 5));
+    EXPECT_TRUE(game.Object("Urn Shrine Light")->activeSelf()) << "both are broken: the shrine burns";
 }
