@@ -27,6 +27,8 @@ void Walk(TestGame& game, Playthrough& play) {
         << "and lets the hero go when he is done";
 
     ASSERT_TRUE(play.RunTo(20.5f, 15)) << "stopped at x = " << play.HeroAt().x;
+    EXPECT_TRUE(game.Object("Hermit Lamp Lit")->activeSelf()) << "the hermit's lamp lit as the hero passed";
+    EXPECT_FALSE(game.Object("Hermit Lamp Dark")->activeSelf());
     ASSERT_TRUE(play.RunTo(28.5f, 10)) << "stopped at x = " << play.HeroAt().x;
     EXPECT_GT(play.HeroAt().y, -0.2f) << "the hidden stones held the hero over the ravine";
     int shown = 0;
@@ -34,13 +36,21 @@ void Walk(TestGame& game, Playthrough& play) {
         if (!stone->anim->IsName("HiddenIdle")) ++shown;
     EXPECT_GT(shown, 0) << "the stones near the hero show";
     EXPECT_FALSE(game.Object("Stone Hints")->activeSelf()) << "the hints go once the ravine is behind";
+    EXPECT_TRUE(game.Object("Glow Mushroom")->GetComponent<Animator>()->enabled()) << "the mushroom glows";
+    EXPECT_FALSE(game.Object("Dead Mushroom")->GetComponent<Animator>()) << "its dead neighbour never will";
 
     ASSERT_TRUE(play.RunTo(43, 15)) << "through the stream, stopped at x = " << play.HeroAt().x;
     EXPECT_GT(game.Find<DieInWater>()->splashes, 0) << "the stream splashed under the hero";
     ASSERT_TRUE(play.RunTo(47, 20)) << "into the clearing, stopped at x = " << play.HeroAt().x;
+    EXPECT_FALSE(game.Object("Clearing Mist")->activeSelf()) << "the mist of the clearing lifts";
     EXPECT_TRUE(play.FightUntil([&] { return play.EnemiesNear(4) == 0; }, 20))
         << "the hero beats the clearing's fighters";
     ASSERT_TRUE(play.RunTo(62, 40)) << "through the clearing, stopped at x = " << play.HeroAt().x;
+    EXPECT_TRUE(game.Object("Rotten Bough")->transform()->children().empty())
+        << "the rotten bough dropped its pieces behind the hero";
+    EXPECT_FALSE(game.Object("Canopy Gloom")->activeSelf()) << "the gloom under the great tree gives way";
+    for (const char* fly : {"Firefly 1", "Firefly 2", "Firefly 3"})
+        EXPECT_TRUE(game.Object(fly)->activeSelf()) << fly;
     ASSERT_TRUE(play.RunTo(88.8f, 60)) << "up the fallen trunk, stopped at x = " << play.HeroAt().x;
     ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().y > 1.9f; }, 3))
         << "on the trunk";
