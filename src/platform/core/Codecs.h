@@ -153,6 +153,7 @@ struct Codec<Ref<T>> {
         ctx.Resolve(id, [target, &ctx, id](GameObject* go) {
             if (!go) return target->Reset();
             if constexpr (std::is_same_v<T, GameObject>) {
+                (void)ctx, (void)id;  // used by the component branch only
                 *target = Ref<T>(go);
             } else {
                 T* c = go->GetComponent<T>();
