@@ -12,6 +12,11 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
     Playthrough play{game};
     ASSERT_NE(play.hero(), nullptr);
     EXPECT_EQ(play.hero()->characterInfo, CharChoice::Char::SILDRA);
+    GameObject* sails = game.Object("Windmill/Sails");
+    ASSERT_NE(sails, nullptr);
+    float turned = sails->transform()->localEulerAngles().z;
+    game.Run(0.5);
+    EXPECT_NE(sails->transform()->localEulerAngles().z, turned) << "the windmill's sails turn in the wind";
 
     routes::Hills(game, play);
     if (HasFatalFailure()) return;
