@@ -21,6 +21,7 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
     routes::Hills(game, play);
     if (HasFatalFailure()) return;
     EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    EXPECT_EQ(game.Object("Burst Stone"), nullptr) << "the stone before the ranger burst";
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(coins, 15);
 
