@@ -46,3 +46,25 @@ TEST(LevelHazards, TheArchBehindTheTutorialsStartLeadsToTheMenu) {
     game.Press("A");
     EXPECT_TRUE(game.ArriveIn("Glavnoemenu"));
 }
+
+// The stone before the meadow's first pit lays a bridge over it; past the pit the bridge goes again.
+TEST(LevelHazards, TheMeadowsBridgeRisesForTheHeroAndSinksBehindHim) {
+    TestGame game{"meadow"};
+    game.Run(0.5);
+    Playthrough play{game};
+    game.Object("Easy Enemies")->SetActive(false);  // the buffer would stand in the way
+    GameObject* bridge = game.Object("Bridge");
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_FALSE(bridge->activeSelf());
+    ASSERT_TRUE(play.RunTo(23.3f, 10)) << "x = " << play.HeroAt().x;
+    EXPECT_TRUE(bridge->activeSelf());
+    EXPECT_TRUE(game.Object("Bridge Posts")->activeSelf());
+    game.Press("D");
+    bool across = play.WaitFor([&] { return play.HeroAt().x > 26.6f; }, 3);
+    game.Release("D");
+    ASSERT_TRUE(across);
+    EXPECT_NEAR(play.HeroAt().y, 0, 0.1f) << "walked over the bridge, no jump needed";
+    ASSERT_TRUE(play.RunTo(28.3f, 5)) << "x = " << play.HeroAt().x;
+    EXPECT_FALSE(bridge->activeSelf());
+    EXPECT_FALSE(game.Object("Bridge Posts")->activeSelf());
+}
