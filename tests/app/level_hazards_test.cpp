@@ -18,7 +18,8 @@ TEST(LevelHazards, WhatTheHeroFeelsWalkingIntoThem) {
         {"meadow", "Nettles", 4.5f, 100, 50, 95, 50, true},        // nettles sting at every walk-in
         {"meadow", "Root", 7, 100, 50, 90, 50, false},             // the nettles, then the root bursts
         {"hills", "Withering Moss", 5.5f, 100, 50, 100, 40, true},
-        {"hills", "Bramble", 9.5f, 100, 50, 92, 40, true},  // the moss on the way drains first
+        {"hills", "Bramble", 9.5f, 100, 50, 92, 40, true},       // the moss on the way drains first
+        {"hills", "Loose Rock", 12.8f, 100, 50, 82, 40, false},  // moss, bramble, then the rock
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ": " + c.hazard);
