@@ -22,6 +22,8 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
     EXPECT_EQ(game.Object("Burst Stone"), nullptr) << "the stone before the ranger burst";
+    EXPECT_TRUE(game.Object("Spring Sound")->activeSelf())
+        << "the spring by the valley is heard once the hero comes by";
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(coins, 15);
 
