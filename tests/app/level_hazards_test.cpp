@@ -38,14 +38,16 @@ TEST(LevelHazards, WhatTheHeroFeelsWalkingIntoThem) {
     }
 }
 
-// The arch behind the tutorial's start is the way back to the main menu.
-TEST(LevelHazards, TheArchBehindTheTutorialsStartLeadsToTheMenu) {
-    LoadingSceneManager::loadingInProgress = false;
-    TestGame game{"tutorial"};
-    game.Run(0.5);
-    Playthrough play{game};
-    game.Press("A");
-    EXPECT_TRUE(game.ArriveIn("Glavnoemenu"));
+// The arch behind the start of the tutorial and of the hills is the way back to the main menu.
+TEST(LevelHazards, TheArchBehindTheStartLeadsToTheMenu) {
+    for (const char* scene : {"tutorial", "hills"}) {
+        SCOPED_TRACE(scene);
+        LoadingSceneManager::loadingInProgress = false;
+        TestGame game{scene};
+        game.Run(0.5);
+        game.Press("A");
+        EXPECT_TRUE(game.ArriveIn("Glavnoemenu"));
+    }
 }
 
 // The stone before the meadow's first pit lays a bridge over it; past the pit the bridge goes again.
