@@ -7,7 +7,8 @@
 
 void damageroot::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = HeroOf(other);
-    if (!hero) return;
+    if (!hero || fired_) return;
+    fired_ = true;
     if (debrisEffect) Instantiate(debrisEffect, transform()->position());
     hero->CutHealth(damage, true);
     Destroy(gameObject());

@@ -7,7 +7,8 @@
 
 void onedamage::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = HeroOf(other);
-    if (!hero) return;
+    if (!hero || fired_) return;
+    fired_ = true;
     int health = hero->health();
     hero->CutHealth(health < 10 ? health - 1 : 10, true);
     Destroy(gameObject());

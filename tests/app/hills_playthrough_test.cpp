@@ -12,10 +12,18 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
     Playthrough play{game};
     ASSERT_NE(play.hero(), nullptr);
     EXPECT_EQ(play.hero()->characterInfo, CharChoice::Char::SILDRA);
+    GameObject* sails = game.Object("Windmill/Sails");
+    ASSERT_NE(sails, nullptr);
+    float turned = sails->transform()->localEulerAngles().z;
+    game.Run(0.5);
+    EXPECT_NE(sails->transform()->localEulerAngles().z, turned) << "the windmill's sails turn in the wind";
 
     routes::Hills(game, play);
     if (HasFatalFailure()) return;
     EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    EXPECT_EQ(game.Object("Burst Stone"), nullptr) << "the stone before the ranger burst";
+    EXPECT_TRUE(game.Object("Spring Sound")->activeSelf())
+        << "the spring by the valley is heard once the hero comes by";
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(coins, 15);
 

@@ -17,6 +17,9 @@ TEST(MeadowPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheHills) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(UILevelInfo::GetData(1, false), 3) << "the three enemies of the easy set";
     EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    EXPECT_EQ(game.Object("Sparkle"), nullptr);
+    EXPECT_EQ(game.Object("Root"), nullptr) << "the root burst under the hero's feet";
+    EXPECT_EQ(UILevelInfo::GetData(2, false), 1) << "the sparkle on the field counts as a caught item";
     int coins = UILevelInfo::GetData(0, false);
     EXPECT_GE(coins, 20);
 

@@ -17,6 +17,8 @@ TEST(TutorialPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheMeadow) {
     routes::Tutorial(game, play);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(play.HeroAlive());
+    EXPECT_EQ(game.Object("Finish Ribbon"), nullptr) << "the hero broke the finish tape before the exit";
+    EXPECT_EQ(game.Object("Thorn Bush"), nullptr) << "the thorns stung once and withered";
     EXPECT_EQ(UILevelInfo::GetData(1, false), 2) << "both enemies of the easy set beaten on the way";
     EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
     int coins = UILevelInfo::GetData(0, false);
