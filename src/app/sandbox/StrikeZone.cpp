@@ -1,4 +1,4 @@
-#include "world/scripts/StrikeZone.h"
+#include "app/sandbox/StrikeZone.h"
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
