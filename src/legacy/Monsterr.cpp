@@ -12,8 +12,11 @@ namespace legacy {
 void Monsterr::Awake() { liveBarr = FindObjectOfType<LiveBarr>(true); }
 
 void Monsterr::Update() {
-    if (lives < 0)
-        if (auto* bar = FindObjectOfType<LiveBarr>(true)) bar->oflivebarr();
+    if (lives < 0) {
+        // Searched for only while no bar is known, not every frame after the defeat.
+        if (!liveBarr) liveBarr = FindObjectOfType<LiveBarr>(true);
+        if (liveBarr) liveBarr->oflivebarr();
+    }
 }
 
 void Monsterr::ReceiveDamage() {

@@ -16,12 +16,11 @@
 
 namespace routes {
 
-inline Enemy* NearestEnemy(TestGame& game, Playthrough& play, float range) {
+inline Enemy* NearestEnemy(TestGame&, Playthrough& play, float range) {
     Vector2 at = play.HeroAt();
     Enemy* nearest = nullptr;
     float best = range;
-    for (Enemy* e : game.FindAll<Enemy>()) {
-        if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+    for (Enemy* e : play.LiveEnemies()) {
         Vector3 p = e->transform()->position();
         float d = std::hypot(p.x - at.x, p.y - at.y);
         if (d <= best) best = d, nearest = e;

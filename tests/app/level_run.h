@@ -9,11 +9,11 @@
 #include "ui/UILevelEnd.h"
 
 // The live enemy of that name nearest to the hero, or none.
-inline Enemy* NearestEnemy(TestGame& game, Playthrough& play, const std::string& name) {
+inline Enemy* NearestEnemy(TestGame&, Playthrough& play, const std::string& name) {
     Enemy* best = nullptr;
     float bestDistance = 1e9f;
-    for (Enemy* e : game.FindAll<Enemy>()) {
-        if (e->isDead || e->gameObject()->name != name || !e->gameObject()->activeInHierarchy()) continue;
+    for (Enemy* e : play.LiveEnemies()) {
+        if (e->gameObject()->name != name) continue;
         float d = std::fabs(e->transform()->position().x - play.HeroAt().x);
         if (d < bestDistance) best = e, bestDistance = d;
     }

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "TestGame.h"
 #include "enemies/Enemy.h"
 #include "hero/CharHandler.h"
 #include "platform/core/Layers.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/physics/Physics2D.h"
 #include "ui/UILevelInfo.h"
 #include "world/Checkpoint.h"
@@ -19,10 +17,7 @@
 namespace {
 // The level file with its difficulty fixed, as the map's choice would set it.
 std::string LevelOn(const std::string& scene, const char* difficulty) {
-    std::ifstream in(TestGame::RepoPath("data/scenes/" + scene + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str());
+    json doc = SceneLoader::ParseFile(TestGame::RepoPath("data/scenes/" + scene + ".json"));
     for (auto& o : doc["objects"]) {
         if (!o.contains("components")) continue;
         for (auto& c : o["components"])

@@ -1,13 +1,12 @@
 // Korvel's ram dash (L) on the flat_ground fixture: where the landing search puts him.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "TestGame.h"
 #include "hero/Character.h"
 #include "hero/spells/KorvelFlight.h"
+#include "platform/core/SceneLoader.h"
 
 namespace {
 nlohmann::json Block(int id, float x, float y, float w, float h) {
@@ -38,10 +37,7 @@ TEST(RamDash, LandingSearchTable) {
         {"a wall 6 ahead", 0, nlohmann::json::array({Block(900, 6.5f, 1.5f, 1, 3)}), 2.5f},
     };
     for (const auto& c : cases) {
-        std::ifstream in(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str());
+        nlohmann::json doc = SceneLoader::ParseFile(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
         for (auto& o : doc["objects"])
             if (o.value("name", "") == "Hero") {
                 o["template"] = "templates/heroes/Korvel";

@@ -2,9 +2,7 @@
 // key does, what a running spell forbids; and the guards' release, countdown and air rules.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "TestGame.h"
 #include "enemies/Enemy.h"
@@ -18,6 +16,7 @@
 #include "hero/spells/SildraPunch.h"
 #include "hero/spells/SildraShield.h"
 #include "hero/spells/TalvekShield.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -30,10 +29,7 @@ struct RulesLevel {
     Character* hero = nullptr;
 
     explicit RulesLevel(const std::string& scene = "spells_test", const nlohmann::json& overrides = {}) {
-        std::ifstream in(TestGame::RepoPath("data/scenes/" + scene + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str());
+        nlohmann::json doc = SceneLoader::ParseFile(TestGame::RepoPath("data/scenes/" + scene + ".json"));
         for (auto& o : doc["objects"])
             if (o.value("name", "") == "Hero" && overrides.is_array())
                 for (const auto& add : overrides) o["overrides"].push_back(add);
@@ -355,10 +351,7 @@ TEST(Guards, AShotCarryingIgnoreShieldGetsNoBlock) {
                                {"template", "templates/projectiles/EnemyShot"},
                                {"position", {6, 1.0}},
                                {"rotation", {0, 0, 90}}};
-        std::ifstream in(TestGame::RepoPath("data/scenes/spells_test.json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str());
+        nlohmann::json doc = SceneLoader::ParseFile(TestGame::RepoPath("data/scenes/spells_test.json"));
         doc["objects"].push_back(shot);
         TestGame game;
         game.LoadSceneText(doc.dump(), "spells_test");

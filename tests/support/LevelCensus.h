@@ -1,12 +1,11 @@
 #pragma once
 // Header only, like Playthrough.h: it reads the game's level objects.
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "TestGame.h"
 #include "hero/CharChoice.h"
+#include "platform/core/SceneLoader.h"
 #include "ui/UILevelEnd.h"
 
 // A level started as the map starts it, with another hero if need be, and the road out through the
@@ -25,10 +24,7 @@ inline void Load(TestGame& game, const std::string& level, CharChoice::Difficult
 
 // The level's file with another hero in the hero's place, as if the level stored that one.
 inline std::string WithHero(const std::string& level, const std::string& hero) {
-    std::ifstream in(TestGame::RepoPath("data/scenes/" + level + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str());
+    json doc = SceneLoader::ParseFile(TestGame::RepoPath("data/scenes/" + level + ".json"));
     std::string kind = hero;
     for (auto& ch : kind) ch = char(std::toupper(static_cast<unsigned char>(ch)));
     for (auto& o : doc["objects"]) {

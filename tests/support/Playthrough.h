@@ -2,6 +2,7 @@
 // Header only: the support library links the engine alone, and this drives the game's hero.
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "TestGame.h"
 #include "enemies/Enemy.h"
@@ -89,12 +90,19 @@ public:
         game_.Step(30);
     }
 
+    // The enemies still in the fight: alive and in the level's running set.
+    std::vector<Enemy*> LiveEnemies() const {
+        std::vector<Enemy*> live;
+        for (Enemy* e : game_.FindAll<Enemy>())
+            if (!e->isDead && e->gameObject()->activeInHierarchy()) live.push_back(e);
+        return live;
+    }
+
     // Live enemies within `range` of the hero.
     int EnemiesNear(float range) const {
         int n = 0;
         Vector2 at = HeroAt();
-        for (Enemy* e : game_.FindAll<Enemy>()) {
-            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+        for (Enemy* e : LiveEnemies()) {
             Vector3 p = e->transform()->position();
             if (std::hypot(p.x - at.x, p.y - at.y) <= range) ++n;
         }
@@ -107,8 +115,7 @@ public:
 private:
     bool EnemyInReach(float side) const {
         Vector2 at = HeroAt();
-        for (Enemy* e : game_.FindAll<Enemy>()) {
-            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+        for (Enemy* e : LiveEnemies()) {
             Vector3 p = e->transform()->position();
             float ahead = (p.x - at.x) * side;
             if (ahead > -0.3f && ahead < 1.8f && std::fabs(p.y - at.y) < 1.5f) return true;
@@ -121,8 +128,7 @@ private:
     float NearestEnemySide() const {
         Vector2 at = HeroAt();
         float best = 3, side = 0;
-        for (Enemy* e : game_.FindAll<Enemy>()) {
-            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+        for (Enemy* e : LiveEnemies()) {
             Vector3 p = e->transform()->position();
             float d = std::hypot(p.x - at.x, p.y - at.y);
             if (d < best) {

@@ -1,14 +1,13 @@
 // Breakable props as the hero's strikes and shots, enemy shots and fast props meet them.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "TestGame.h"
 #include "app/sandbox/SandboxTurret.h"
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/Destructable.h"
 
@@ -77,10 +76,7 @@ TEST(PropHits, AFastPropHurtsAnEnemyAboveFourAndAHalf) {
         bool hits;
     } cases[] = {{4.5f, false}, {4.6f, true}, {8, true}};
     for (const auto& c : cases) {
-        std::ifstream in(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str());
+        nlohmann::json doc = SceneLoader::ParseFile(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
         doc["objects"].push_back({{"id", 900},
                                   {"name", "Target"},
                                   {"template", "templates/enemies/Fighter"},

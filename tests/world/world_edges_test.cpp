@@ -1,12 +1,11 @@
 // World objects at their edges, each in the small flat_ground fixture with only the objects it needs.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "platform/core/SceneLoader.h"
 #include "world/CharKeyBag.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
@@ -22,10 +21,7 @@ struct WorldLevel {
     Character* hero = nullptr;
 
     explicit WorldLevel(const nlohmann::json& extra) {
-        std::ifstream in(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str());
+        nlohmann::json doc = SceneLoader::ParseFile(TestGame::RepoPath("tests/data/scenes/flat_ground.json"));
         for (const auto& o : extra) doc["objects"].push_back(o);
         game.LoadSceneText(doc.dump(), "flat_ground");
         game.Run(0.3);
