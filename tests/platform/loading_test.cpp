@@ -44,6 +44,12 @@ TEST(SceneLoading, BadFilesFailWithFileObjectAndField) {
          {"object 'Good'", "unknown key \"positon\""}},
         {R"({"objects": [{"name": "Good", "layer": "Nowhere"}]})", {"field 'layer'", "unknown layer"}},
         {R"({"objects": [{"name": "Good"}, )", {"bad_scene.json", "malformed JSON", "line 1"}},
+        {R"({"objects": [{"name": "Good"}, {"name": "Box", "ids": {"Lid": 3}}]})",
+         {"bad_scene.json", "\"ids\" belongs to template instances"}},
+        {R"({"objects": [{"name": "Good"}, {"name": "Box", "template": "templates/test/Crate", "ids": {"Lud": 3}}]})",
+         {"object 'Box'", "field 'ids'", "no child \"Lud\""}},
+        {R"({"objects": [{"name": "Good", "id": 3}, {"name": "Box", "template": "templates/test/Crate", "ids": {"Lid": 3}}]})",
+         {"object 'Box'", "id 3 is used twice"}},
     };
     for (const auto& c : cases) {
         std::string message = LoadError(c.text);
@@ -90,6 +96,24 @@ TEST(Templates, InstancesTakeOverridesAndKeepInnerReferences) {
         << "ids inside a template are its own";
     EXPECT_EQ(game.Field("Crate A/Lid", "Journal", "label"), "blue lid");
     EXPECT_EQ(crate->transform()->Find("Lid")->position(), (Vector3{3, 0.5f, 0}));
+}
+
+TEST(Templates, AnInstanceGivesIdsOfItsFileToObjectsInsideIt) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 5, "name": "Crate A", "template": "templates/test/Crate", "ids": {"Lid": 7}},
+      {"name": "Crate B", "template": "templates/test/Crate", "ids": {"Lid": 2}},
+      {"name": "Reader", "components": [{"type": "Journal", "other": 7, "others": [2, 5]}]}
+    ]})");
+    auto* reader = game.Object("Reader")->GetComponent<Journal>();
+    GameObject* lidA = game.Object("Crate A")->transform()->Find("Lid")->gameObject();
+    GameObject* lidB = game.Object("Crate B")->transform()->Find("Lid")->gameObject();
+    EXPECT_EQ(reader->other.get(), lidA);
+    ASSERT_EQ(reader->others.size(), 2u);
+    EXPECT_EQ(reader->others[0].get(), lidB) << "the scene's id 2 is not the template's own id 2";
+    EXPECT_EQ(reader->others[1].get(), game.Object("Crate A"));
+    EXPECT_EQ(game.Object("Crate B")->GetComponent<Journal>()->other.get(), lidB)
+        << "inside the template its own ids still hold";
 }
 
 TEST(Templates, InstantiateWakesTheCopyAndCopiesOfObjectsPointInsideThemselves) {

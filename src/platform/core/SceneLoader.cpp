@@ -16,8 +16,9 @@
 namespace {
 using IdScope = std::unordered_map<int, GameObject*>;
 
-const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
-                                   "rotation", "scale", "components", "children", "template", "overrides"};
+const char* const kObjectKeys[] = {"id",       "name",      "tag",   "layer",      "active",
+                                   "position", "rotation",  "scale", "components", "children",
+                                   "template", "overrides", "ids"};
 
 class Builder final : public LoadContext {
 public:
@@ -46,6 +47,7 @@ public:
             }
         if (doc.contains("template")) return BuildInstance(doc, name, scene, parent);
         if (doc.contains("overrides")) Fail("\"overrides\" belongs to template instances");
+        if (doc.contains("ids")) Fail("\"ids\" belongs to template instances");
         return BuildPlain(doc, name.empty() ? "GameObject" : name, scene, parent);
     }
 
@@ -278,6 +280,7 @@ private:
         if (!name.empty()) go->name = name;
         path_.push_back(go->name);
         RegisterId(doc, *go);
+        if (doc.contains("ids")) RegisterChildIds(doc["ids"], *go);
         ApplyCommon(*go, doc);
         if (doc.contains("overrides")) {
             if (!doc["overrides"].is_array()) Fail("\"overrides\" is a list");
@@ -287,6 +290,19 @@ private:
         BuildChildren(*go, doc, scene);
         path_.pop_back();
         return go;
+    }
+
+    // {"child/path": id}: objects inside an instance the instance's file refers to.
+    void RegisterChildIds(const json& ids, GameObject& go) {
+        field_ = "ids";
+        if (!ids.is_object()) Fail("expected {\"child\": id, ...}, got " + reflect_detail::Describe(ids));
+        for (auto it = ids.begin(); it != ids.end(); ++it) {
+            Transform* t = go.transform()->Find(it.key());
+            if (!t) Fail("no child \"" + it.key() + "\" in the template");
+            RegisterId(json{{"id", *it}}, *t->gameObject());
+            field_ = "ids";
+        }
+        field_.clear();
     }
 
     void ApplyOverride(GameObject& go, const json& o) {
