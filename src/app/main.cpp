@@ -14,6 +14,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/DataFormat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
@@ -40,6 +41,8 @@ const char* kUsage = R"(usage: platformer [options]
   --screenshot FILE     write the last frame as a PNG (needs a window; works under Xvfb)
   --platform desktop|android   run the desktop or the phone form
   --list-components     print every component type the data may name, grouped by source folder
+  --format-data PATH... rewrite the .json data files (folders searched through) in their one written form
+  --check-data PATH...  list the data files not in that form; exit status 1 if any
   --verbose             show every log line on stderr, not only warnings and errors (log.txt has them all)
   --help                this text
 exit status: 0 clean, 1 failed (also: a save could not be written), 2 bad option, 3 bad content file,
@@ -81,6 +84,10 @@ Options Parse(int argc, char** argv) {
         } else if (a == "--list-components") {
             ComponentList::Print(std::cout);
             std::exit(std::cout.flush() ? 0 : 1);
+        } else if (a == "--format-data" || a == "--check-data") {
+            if (i + 1 >= argc) BadOption(a + " needs at least one file or folder");
+            std::exit(
+                DataFormat::Run({argv + i + 1, argv + argc}, a == "--check-data", std::cout, std::cerr));
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--verbose") {

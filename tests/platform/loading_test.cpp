@@ -44,6 +44,18 @@ TEST(SceneLoading, BadFilesFailWithFileObjectAndField) {
          {"object 'Good'", "unknown key \"positon\""}},
         {R"({"objects": [{"name": "Good", "layer": "Nowhere"}]})", {"field 'layer'", "unknown layer"}},
         {R"({"objects": [{"name": "Good"}, )", {"bad_scene.json", "malformed JSON", "line 1"}},
+        {R"({"objects": [{"name": "Good"}, {"name": "Box", "ids": {"Lid": 3}}]})",
+         {"bad_scene.json", "\"ids\" belongs to template instances"}},
+        {R"({"objects": [{"name": "Good"}, {"name": "Box", "template": "templates/test/Crate", "ids": {"Lud": 3}}]})",
+         {"object 'Box'", "field 'ids'", "no child \"Lud\""}},
+        {R"({"objects": [{"name": "Good", "id": 3}, {"name": "Box", "template": "templates/test/Crate", "ids": {"Lid": 3}}]})",
+         {"object 'Box'", "id 3 is used twice"}},
+        {R"({"objects": [{"name": "Good"}, {"template": "templates/test/Rig", "position": [1, 2]}]})",
+         {"templates/test/Rig", "takes only \"ids\", not \"position\""}},
+        {R"({"objects": [{"name": "Good"}, {"template": "templates/test/Rig", "ids": {"Kept/Outer": 4}}]})",
+         {"templates/test/Rig", "field 'ids'", "no child \"Kept/Outer\""}},
+        {R"({"objects": [{"name": "Good"}, {"template": "templates/test/Rig"}, {"name": "R", "components": [{"type": "Journal", "other": 2}]}]})",
+         {"object 'R'", "dangling reference to id 2"}},
     };
     for (const auto& c : cases) {
         std::string message = LoadError(c.text);
@@ -90,6 +102,43 @@ TEST(Templates, InstancesTakeOverridesAndKeepInnerReferences) {
         << "ids inside a template are its own";
     EXPECT_EQ(game.Field("Crate A/Lid", "Journal", "label"), "blue lid");
     EXPECT_EQ(crate->transform()->Find("Lid")->position(), (Vector3{3, 0.5f, 0}));
+}
+
+TEST(Templates, AnInstanceGivesIdsOfItsFileToObjectsInsideIt) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 5, "name": "Crate A", "template": "templates/test/Crate", "ids": {"Lid": 7}},
+      {"name": "Crate B", "template": "templates/test/Crate", "ids": {"Lid": 2}},
+      {"name": "Reader", "components": [{"type": "Journal", "other": 7, "others": [2, 5]}]}
+    ]})");
+    auto* reader = game.Object("Reader")->GetComponent<Journal>();
+    GameObject* lidA = game.Object("Crate A")->transform()->Find("Lid")->gameObject();
+    GameObject* lidB = game.Object("Crate B")->transform()->Find("Lid")->gameObject();
+    EXPECT_EQ(reader->other.get(), lidA);
+    ASSERT_EQ(reader->others.size(), 2u);
+    EXPECT_EQ(reader->others[0].get(), lidB) << "the scene's id 2 is not the template's own id 2";
+    EXPECT_EQ(reader->others[1].get(), game.Object("Crate A"));
+    EXPECT_EQ(game.Object("Crate B")->GetComponent<Journal>()->other.get(), lidB)
+        << "inside the template its own ids still hold";
+}
+
+TEST(Templates, ATemplateOfSeveralObjectsSpreadsIntoTheSceneRootsInPlace) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"name": "First"},
+      {"template": "templates/test/Rig", "ids": {"Kept/Inner": 9, "Keeper": 1}},
+      {"id": 2, "name": "Last", "components": [{"type": "Journal", "other": 9, "others": [1, 2]}]}
+    ]})");
+    std::vector<std::string> roots;
+    for (GameObject* r : Engine::Current()->activeScene()->GetRootGameObjects()) roots.push_back(r->name);
+    EXPECT_EQ(roots, (std::vector<std::string>{"First", "Keeper", "Kept", "Last"}));
+    EXPECT_EQ(game.Object("Keeper")->GetComponent<Journal>()->other.get(), game.Object("Kept"))
+        << "the template's ids are its own";
+    auto* last = game.Object("Last")->GetComponent<Journal>();
+    EXPECT_EQ(last->other.get(), game.Object("Kept/Inner"));
+    ASSERT_EQ(last->others.size(), 2u);
+    EXPECT_EQ(last->others[0].get(), game.Object("Keeper"));
+    EXPECT_EQ(last->others[1].get(), game.Object("Last")) << "the scene's id 2 is not the template's";
 }
 
 TEST(Templates, InstantiateWakesTheCopyAndCopiesOfObjectsPointInsideThemselves) {

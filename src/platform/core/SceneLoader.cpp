@@ -16,8 +16,9 @@
 namespace {
 using IdScope = std::unordered_map<int, GameObject*>;
 
-const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
-                                   "rotation", "scale", "components", "children", "template", "overrides"};
+const char* const kObjectKeys[] = {"id",       "name",      "tag",   "layer",      "active",
+                                   "position", "rotation",  "scale", "components", "children",
+                                   "template", "overrides", "ids"};
 
 class Builder final : public LoadContext {
 public:
@@ -46,7 +47,45 @@ public:
             }
         if (doc.contains("template")) return BuildInstance(doc, name, scene, parent);
         if (doc.contains("overrides")) Fail("\"overrides\" belongs to template instances");
+        if (doc.contains("ids")) Fail("\"ids\" belongs to template instances");
         return BuildPlain(doc, name.empty() ? "GameObject" : name, scene, parent);
+    }
+
+    // A template of several roots, {"objects": [...]} (a level's rig), spreads into the scene's roots where
+    // an entry of "objects" names it; "ids" ({"Root/child": id}) gives ids of the scene to objects inside it.
+    void BuildRoots(const json& doc, Scene* scene, std::vector<GameObject*>& roots) {
+        std::shared_ptr<const json> group;
+        if (doc.is_object() && doc.contains("template") && doc["template"].is_string())
+            group = Resources::LoadTemplate(doc["template"].get<std::string>());
+        if (!group || !group->is_object() || !group->contains("objects")) {
+            roots.push_back(Build(doc, scene, nullptr));
+            return;
+        }
+        const std::string templatePath = doc["template"].get<std::string>();
+        path_.push_back(templatePath);
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "template" && it.key() != "ids")
+                Fail("a template of several objects takes only \"ids\", not \"" + it.key() + "\"");
+        if (!(*group)["objects"].is_array()) Fail("the template's \"objects\" is not a list");
+        path_.pop_back();
+        std::vector<GameObject*> built;
+        InTemplate(templatePath, [&] {
+            for (const auto& o : (*group)["objects"]) built.push_back(Build(o, scene, nullptr));
+        });
+        roots.insert(roots.end(), built.begin(), built.end());
+        if (!doc.contains("ids")) return;
+        path_.push_back(templatePath);
+        RegisterInnerIds(doc["ids"], [&](const std::string& path) -> GameObject* {
+            size_t slash = path.find('/');
+            for (GameObject* r : built) {
+                if (r->name != path.substr(0, slash)) continue;
+                if (slash == std::string::npos) return r;
+                Transform* t = r->transform()->Find(path.substr(slash + 1));
+                return t ? t->gameObject() : nullptr;
+            }
+            return nullptr;
+        });
+        path_.pop_back();
     }
 
     GameObject* BuildPiece(const SceneLayout::Piece& piece, Scene* scene) {
@@ -261,23 +300,17 @@ private:
             Fail("missing template \"" + templatePath + "\"");
         }
         path_.pop_back();
-        // The template's own ids and messages belong to its file.
-        auto innerScope = std::make_unique<IdScope>();
-        IdScope* outer = scope_;
-        std::string outerSource = source_;
-        auto outerPath = std::move(path_);
-        path_.clear();
-        scope_ = innerScope.get();
-        source_ = Paths::Content(templatePath + ".json").string();
-        GameObject* go = Build(*tdoc, scene, parent);
-        scopes_.push_back(std::move(innerScope));
-        scope_ = outer;
-        source_ = outerSource;
-        path_ = std::move(outerPath);
+        GameObject* go = nullptr;
+        InTemplate(templatePath, [&] { go = Build(*tdoc, scene, parent); });
 
         if (!name.empty()) go->name = name;
         path_.push_back(go->name);
         RegisterId(doc, *go);
+        if (doc.contains("ids"))
+            RegisterInnerIds(doc["ids"], [go](const std::string& path) {
+                Transform* t = go->transform()->Find(path);
+                return t ? t->gameObject() : nullptr;
+            });
         ApplyCommon(*go, doc);
         if (doc.contains("overrides")) {
             if (!doc["overrides"].is_array()) Fail("\"overrides\" is a list");
@@ -287,6 +320,36 @@ private:
         BuildChildren(*go, doc, scene);
         path_.pop_back();
         return go;
+    }
+
+    // The template's own ids and messages belong to its file.
+    template <class F>
+    void InTemplate(const std::string& templatePath, F&& build) {
+        auto innerScope = std::make_unique<IdScope>();
+        IdScope* outer = scope_;
+        std::string outerSource = source_;
+        auto outerPath = std::move(path_);
+        path_.clear();
+        scope_ = innerScope.get();
+        source_ = Paths::Content(templatePath + ".json").string();
+        build();
+        scopes_.push_back(std::move(innerScope));
+        scope_ = outer;
+        source_ = outerSource;
+        path_ = std::move(outerPath);
+    }
+
+    // {"child/path": id}: objects inside an instance the instance's file refers to.
+    void RegisterInnerIds(const json& ids, const std::function<GameObject*(const std::string&)>& find) {
+        field_ = "ids";
+        if (!ids.is_object()) Fail("expected {\"child\": id, ...}, got " + reflect_detail::Describe(ids));
+        for (auto it = ids.begin(); it != ids.end(); ++it) {
+            GameObject* target = find(it.key());
+            if (!target) Fail("no child \"" + it.key() + "\" in the template");
+            RegisterId(json{{"id", *it}}, *target);
+            field_ = "ids";
+        }
+        field_.clear();
     }
 
     void ApplyOverride(GameObject& go, const json& o) {
@@ -402,7 +465,7 @@ void SceneLoader::LoadScene(Scene& scene, const json& doc, const std::string& so
     Construct(engine, builder, [&] {
         for (const auto& piece : pieces) roots.push_back(builder.BuildPiece(piece, &scene));
         if (doc.contains("objects"))
-            for (const auto& o : doc["objects"]) roots.push_back(builder.Build(o, &scene, nullptr));
+            for (const auto& o : doc["objects"]) builder.BuildRoots(o, &scene, roots);
     });
     if (beforeWake) beforeWake();
     for (GameObject* r : roots)
