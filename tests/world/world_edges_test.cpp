@@ -1,7 +1,9 @@
 // World objects at their edges, each in the small flat_ground fixture with only the objects it needs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "TestGame.h"
 #include "hero/Character.h"
@@ -9,9 +11,11 @@
 #include "world/CharKeyBag.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
+#include "world/FreezingLevel.h"
 #include "world/Key.h"
 #include "world/ObjectDPT.h"
 #include "world/PortalManager.h"
+#include "world/SildraFlamesSpawner.h"
 #include "world/Wave.h"
 
 namespace {
@@ -33,9 +37,14 @@ struct WorldLevel {
     }
 };
 
-nlohmann::json ColdWithFireAt(float x) {
+// A frozen level: its set-up's default difficulty decides whether the cold is there at all.
+nlohmann::json ColdWithFireAt(float x, const char* diffDefault = "HARD") {
     return nlohmann::json::array(
-        {{{"id", 900}, {"name", "Cold"}, {"components", {{{"type", "FreezingLevel"}}}}},
+        {{{"id", 899},
+          {"name", "Level Setup"},
+          {"components",
+           {{{"type", "CharHandler"}, {"startPosition", {0, 0.02}}, {"diffDefault", diffDefault}}}}},
+         {{"id", 900}, {"name", "Cold"}, {"components", {{{"type", "FreezingLevel"}}}}},
          {{"id", 901},
           {"name", "Fire Pit"},
           {"position", {x, 0}},
@@ -64,6 +73,22 @@ TEST(WorldCold, FillsInTwentyFiveSecondsThenHurtsInGrowingSteps) {
         EXPECT_EQ(health - level.hero->health(), s.lost) << s.after;
         EXPECT_FLOAT_EQ(cold->currentFreezingLevel(), 100.f) << "never above full";
     }
+}
+
+// The level's own default decides, not the difficulty being played; without a set-up the cold waits.
+TEST(WorldCold, ALevelWhoseDefaultIsEasyHasNoCold) {
+    // Played on easy (no hero choice in the scene): a hard default still freezes.
+    for (const char* diffDefault : {"EASY", "HARD"}) {
+        WorldLevel level(ColdWithFireAt(12, diffDefault));
+        bool cold = std::string(diffDefault) == "HARD";
+        EXPECT_EQ(level.hero->GetComponent<FreezingHandler>() != nullptr, cold) << diffDefault;
+        EXPECT_EQ(level.game.Object("Cold") != nullptr, cold) << diffDefault;
+    }
+    nlohmann::json noSetUp = ColdWithFireAt(12);
+    noSetUp.erase(0);
+    WorldLevel level(noSetUp);
+    EXPECT_EQ(level.hero->GetComponent<FreezingHandler>(), nullptr) << "no set-up yet";
+    EXPECT_FALSE(level.game.Find<FreezingLevel>()->isInited) << "still waiting";
 }
 
 TEST(WorldCold, AFireWithinTwoThawsAndRestartsTheSteps) {
@@ -326,5 +351,41 @@ TEST(WorldWater, DentOnlyInsideTheEndsThenRipplesOut) {
         }
         level.game.Run(20);
         for (const auto& v : wave->vertex) EXPECT_NEAR(v.y, 0.f, 0.02f) << c.i;
+    }
+}
+
+// Each flame lands at least minOffset from the one before; a minOffset no point can meet still rains
+// flames, one draw after a bounded search, instead of holding the frame.
+TEST(WorldFlames, KeepMinOffsetFromTheLastFlameAndNeverHangOnAnImpossibleOne) {
+    struct Case {
+        float minOffset;
+        bool kept;
+    } cases[] = {{3, true}, {10, false}, {50, false}};
+    for (const auto& c : cases) {
+        WorldLevel level(nlohmann::json::array({{{"id", 900},
+                                                 {"name", "Flames"},
+                                                 {"position", {6, 4}},
+                                                 {"components",
+                                                  {{{"type", "SildraFlamesSpawner"},
+                                                    {"flameBullet", "templates/projectiles/FlameDrop"},
+                                                    {"lifeTime", 5},
+                                                    {"spawnTime", 0.1},
+                                                    {"xOffset", 5},
+                                                    {"minOffset", c.minOffset}}}}}}));
+        auto* spawner = level.game.Find<SildraFlamesSpawner>();
+        ASSERT_TRUE(spawner);
+        std::vector<float> xs{spawner->lastPoint.x};
+        for (int frame = 0; frame < 240 && level.game.Object("Flames"); ++frame) {
+            level.game.Step(1);
+            if (!level.game.Object("Flames")) break;
+            if (spawner->lastPoint.x != xs.back()) xs.push_back(spawner->lastPoint.x);
+        }
+        ASSERT_GT(xs.size(), 20u) << c.minOffset << ": flames keep coming";
+        for (size_t i = 2; i < xs.size(); ++i) {
+            EXPECT_LE(std::fabs(xs[i] - 6), 5.f) << "within xOffset";
+            if (c.kept) {
+                EXPECT_GE(std::fabs(xs[i] - xs[i - 1]), 3.f) << i;
+            }
+        }
     }
 }
