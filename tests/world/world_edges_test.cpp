@@ -291,6 +291,51 @@ TEST(WorldDoor, TouchedWithoutTheKeyThenWithItOpensAndStaysOpen) {
     EXPECT_TRUE(door->isOpen);
 }
 
+// A key, a door and a lever each fly the camera once to their target: the hero is held while the camera
+// travels, rests and comes back, then walks on; touching them again flies no second time.
+TEST(WorldFlyBy, KeysDoorsAndLeversShowTheirTargetHoldingTheHero) {
+    const nlohmann::json maker = {
+        {"id", 950},
+        {"name", "Fly-by"},
+        {"components", {{{"type", "HandlyCamera"}, {"handlyCameraPreff", "templates/cameras/FlyBy"}}}}};
+    const nlohmann::json target = {{"id", 951}, {"name", "Target"}, {"position", {12, 2}}};
+    nlohmann::json door = Door(901, 3);
+    door["components"][1].update({{"targetForCamera", 951}, {"speed", 15}, {"pause", 1}});
+    nlohmann::json key = KeyAt(910, 3, "gold");
+    key["overrides"][0].update({{"targetForCamera", 951}, {"speed", 15}, {"pause", 1}});
+    const nlohmann::json lever = {
+        {"id", 920},
+        {"name", "Lever"},
+        {"position", {3, 0}},
+        {"components",
+         {{{"type", "BoxCollider2D"}, {"size", {1, 2}}, {"offset", {0, 1}}, {"isTrigger", true}},
+          {{"type", "HandleTrigger"}, {"targetForCamera", 951}, {"speed", 15}, {"pause", 1}}}}};
+    for (const auto& thing : {door, key, lever}) {
+        WorldLevel level(nlohmann::json::array(
+            {{{"id", 900}, {"name", "Key Bag"}, {"components", {{{"type", "CharKeyBag"}}}}},
+             maker,
+             target,
+             thing}));
+        const std::string name = thing["name"];
+        level.game.Press("D");
+        ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->lockPlayer; }, 300)) << name;
+        GameObject* camera = level.game.Object("FlyByCamera");
+        ASSERT_TRUE(camera) << name;
+        float heroX = level.hero->transform()->position().x;
+        ASSERT_TRUE(level.game.RunUntil(
+            [&] { return std::fabs(camera->transform()->position().x - 12) < 0.3f; }, 120))
+            << name << ": the camera reaches the target";
+        EXPECT_NEAR(level.hero->transform()->position().x, heroX, 0.05f) << name << ": held on D";
+        ASSERT_TRUE(level.game.RunUntil([&] { return !level.hero->lockPlayer; }, 300)) << name;
+        EXPECT_EQ(level.game.Object("FlyByCamera"), nullptr) << name << ": back and gone";
+        level.game.Run(0.5);
+        EXPECT_GT(level.hero->transform()->position().x, heroX + 0.5f) << name << ": walks on";
+        level.game.Release("D").Press("A").Run(1.2).Release("A").Step(2);
+        EXPECT_FALSE(level.hero->lockPlayer) << name << ": no second fly-by";
+        EXPECT_EQ(level.game.Object("FlyByCamera"), nullptr) << name;
+    }
+}
+
 namespace {
 // A surface of 30 points (6 units) at y 0.6 starting at x0, with a trigger box under it as in the levels.
 nlohmann::json Water(float x0) {
