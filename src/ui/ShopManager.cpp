@@ -9,6 +9,7 @@
 #include "services/achievements/AchievementManager.h"
 #include "services/language/DrommSystem.h"
 #include "services/language/UILanguageHandler.h"
+#include "services/online/GooglePlayManager.h"
 #include "services/settings/SettingManager.h"
 #include "ui/UIShopItem.h"
 
@@ -119,6 +120,7 @@ void ShopManager::BuyItem() {
         audio->clip = buySound;
         audio->Play();
     }
+    GooglePlayManager::SaveGame();
 }
 
 void ShopManager::Reflect(Fields<ShopManager>& f) {
