@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "Levels.h"
 #include "Playthrough.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Talvek.h"
-#include "level_run.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 #include "ui/UIPortretDialogs.h"
 
 // Talvek on easy, from the spawn to the exit: hears the keeper out with the submit key and takes his gift,
@@ -58,7 +57,7 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
     for (const Leg& leg : legs) {
         ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
         if (leg.enemy) {
-            ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, leg.enemy), 30)) << leg.enemy;
+            ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy(leg.enemy))) << leg.enemy;
         }
         if (leg.x == 30) {
             EXPECT_TRUE(game.Object("Hall Torches/Torch 4")->activeSelf()) << "lit one by one as he came in";
@@ -74,11 +73,12 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
         }
     }
     EXPECT_GT(play.HeroAt().y, -0.1f) << "over the bridge, not through the pit";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
+    EXPECT_EQ(levels::Found().kills, 4) << "every enemy of the easy set";
     EXPECT_GT(play.hero()->health(), 20);
 
-    const int coins = UILevelInfo::GetData(0, true) - 2;  // all but the two behind the seal
-    ASSERT_TRUE(FinishLevel(game, play));
+    const int coins = levels::Placed().coins - 2;  // all but the two behind the seal
+    ASSERT_TRUE(play.WalkIntoTheExit());
+    play.LeaveByTheStatistics();
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), coins) << "the level's coins went into the bank";
     EXPECT_EQ(Prefs::GetInt("LevelVisible_10"), 1) << "the last arena opens on the map";
     EXPECT_TRUE(game.ArriveIn("level_map"));
@@ -93,9 +93,9 @@ TEST(RuinsLevel, TheCrackedSealGivesWayToAShot) {
     game.Run(0.3).Press("L").Run(0.8).Release("L");  // the throw wants the hero standing and the key held
     ASSERT_TRUE(play.WaitFor([&] { return !game.Object("Cracked Seal"); }, 3)) << "the shot broke it";
     ASSERT_TRUE(play.RunTo(-5.6f, 5));
-    play.FightUntil([] { return Prefs::GetInt("Secret_ruins_vase") == 1; }, 3);
+    play.Fight(fights::standing, 3, [] { return Prefs::GetInt("Secret_ruins_vase") == 1; });
     EXPECT_EQ(Prefs::GetInt("Secret_ruins_vase"), 1);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+    EXPECT_EQ(levels::Found().secrets, 1);
     EXPECT_EQ(play.hero()->coins(), 2);
 }
 

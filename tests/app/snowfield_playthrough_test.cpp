@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Levels.h"
 #include "Playthrough.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Korvel.h"
-#include "level_run.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UILevelInfo.h"
 #include "world/FreezingHandler.h"
 #include "world/LightBlinks.h"
 
@@ -59,7 +58,7 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
     for (const Leg& leg : legs) {
         ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
         if (leg.enemy) {
-            ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, leg.enemy), 30)) << leg.enemy;
+            ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy(leg.enemy))) << leg.enemy;
         }
         if (leg.warm) {
             EXPECT_GT(Cold(), 20.f) << "the cold rose on the way to " << leg.x;
@@ -76,7 +75,7 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
         }
     }
     EXPECT_FALSE(game.Object("Snow Drift")) << "the drift fell apart at a touch";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
+    EXPECT_EQ(levels::Found().kills, 4) << "every enemy of the easy set";
     EXPECT_GT(play.hero()->health(), 30);
 
     // The last stretch before the exit is ice: the hero slides on where he would stop on snow.
@@ -92,7 +91,8 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
 
     int coins = play.hero()->coins();
     EXPECT_EQ(coins, 17) << "all but the two on the secret ledge";
-    ASSERT_TRUE(FinishLevel(game, play));
+    ASSERT_TRUE(play.WalkIntoTheExit());
+    play.LeaveByTheStatistics();
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), coins) << "the level's coins went into the bank";
     EXPECT_EQ(Prefs::GetInt("LevelVisible_9"), 1) << "the ruins open on the map";
     EXPECT_EQ(Prefs::GetInt("snowfield_crossed"), 1);
@@ -130,7 +130,7 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
     game.Run(0.5);
     Playthrough play{game};
     ASSERT_TRUE(play.RunTo(36));
-    ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, "Gondra Tank"), 30));
+    ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy("Gondra Tank")));
     ASSERT_TRUE(play.RunTo(42.3f));
     ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded; }, 2));
     EXPECT_NEAR(play.HeroAt().y, 3, 0.1) << "up on the block";
@@ -142,8 +142,8 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
     EXPECT_FALSE(game.Object("Ice Wall")->activeSelf()) << "it thawed";
     EXPECT_TRUE(game.Object("Thaw Glow")->activeSelf());
     ASSERT_TRUE(play.RunTo(48.3f, 5));
-    play.FightUntil([] { return Prefs::GetInt("Secret_snowfield_vase") == 1; }, 3);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+    play.Fight(fights::standing, 3, [] { return Prefs::GetInt("Secret_snowfield_vase") == 1; });
+    EXPECT_EQ(levels::Found().secrets, 1);
 }
 
 // The frost cloud keeps to the side the hero faces; the flurry by the exit

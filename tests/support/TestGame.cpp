@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputScript.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/AppHooks.h"
 #include "platform/runtime/Dump.h"
 
@@ -153,4 +154,9 @@ bool TestGame::Logged(const std::string& fragment) const {
     for (const auto& line : *logs_)
         if (line.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+void TestGame::Place(const Component& c, float x, float y) {
+    c.transform()->SetPosition({x, y, 0});
+    if (auto* body = c.GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
 }
