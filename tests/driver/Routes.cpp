@@ -7,10 +7,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Prefs.h"
 #include "ui/UIDialogs.h"
+#include "ui/UIPortretDialogs.h"
 #include "world/CharKeyBag.h"
 #include "world/DieInWater.h"
+#include "world/FreezingHandler.h"
 #include "world/InvisiblePlatforms.h"
+#include "world/LightBlinks.h"
 
 namespace routes {
 namespace {
@@ -29,6 +33,11 @@ void Leave(Playthrough& play, float before) {
     ASSERT_TRUE(play.WalkIntoTheExit()) << "the exit was not reached: x = " << play.HeroAt().x;
 }
 }  // namespace
+
+float Cold() {
+    FreezingHandler* cold = FreezingHandler::freezingHandler.get();
+    return cold ? cold->currentFreezingLevel() : -1.f;
+}
 
 bool Duel(Playthrough& play, float range, double seconds) {
     play.WaitFor([&] { return !play.HeroAlive() || play.hero()->isGrounded; }, 2);
@@ -223,12 +232,113 @@ void Caves(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.WalkIntoTheExit()) << "the exit shows the statistics";
 }
 
+// The keeper's talk heard out with the submit key, each Gondra kind fought, the hall's torches, the plate
+// that drops the gate and lays the bridge.
+void Ruins(TestGame& game, Playthrough& play) {
+    EXPECT_FALSE(game.Object("Keeper Lamp")->activeSelf()) << "his lamp is out until he has spoken";
+    EXPECT_FALSE(game.Object("Gift Glow")->activeSelf());
+    EXPECT_TRUE(game.Object("Talk Hint")->activeSelf()) << "a first visit shows who to talk to";
+    ASSERT_TRUE(play.RunTo(3));
+    play.keys.Move(1);
+    ASSERT_TRUE(play.WaitFor([] { return UIPortretDialogs::isEnabled; }, 3)) << "the keeper speaks";
+    play.keys.Move(0);
+    EXPECT_TRUE(play.hero()->lockPlayer);
+    int parts = 0;
+    while (UIPortretDialogs::isEnabled && parts < 10) {
+        game.Tap("Return").Run(0.5);
+        ++parts;
+    }
+    EXPECT_EQ(parts, 3) << "one press for each of the three replicas";
+    EXPECT_FALSE(game.Object("Keeper")->activeSelf()) << "he is gone";
+    EXPECT_TRUE(game.Object("Keeper Gift")->activeSelf()) << "and left his coins";
+    EXPECT_FALSE(game.Object("Entrance Dust")) << "the dust at the door settled by itself";
+    EXPECT_TRUE(game.Object("Keeper Lamp")->activeSelf()) << "he left his lamp burning";
+    EXPECT_TRUE(game.Object("Gift Glow")->activeSelf()) << "over his gift";
+    EXPECT_FALSE(game.Object("Keeper Song")) << "his song ended with the talk";
+    EXPECT_FALSE(game.Object("Talk Hint")->activeSelf());
+    EXPECT_TRUE(game.Object("Way Sign")->activeSelf()) << "a sign points on into the ruins";
+    EXPECT_NEAR(game.Object("Way Sign/Board")->transform()->localPosition().y, 0, 0.05)
+        << "risen from the floor";
+    EXPECT_EQ(Prefs::GetInt("ruins_keeper_heard"), 1);
+
+    struct Leg {
+        float x;
+        const char* enemy;
+    } legs[] = {{9, "Gondra"}, {30, nullptr},         {36, "Gondra Tank"}, {56, "Gondra Shield Dasher"},
+                {67, nullptr}, {80, "Gondra Fighter"}};
+    for (const Leg& leg : legs) {
+        ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
+        if (leg.enemy) {
+            ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy(leg.enemy))) << leg.enemy;
+        }
+        if (leg.x == 30) {
+            EXPECT_TRUE(game.Object("Hall Torches/Torch 4")->activeSelf()) << "lit one by one as he came in";
+            EXPECT_FALSE(game.Object("Hall Gloom")->activeSelf()) << "the gloom left the hall";
+            EXPECT_TRUE(game.Object("Hall Glow")->activeSelf());
+            EXPECT_GT(
+                game.Object("Hall Torches/Hall Spirit Anchor/Hall Spirit")->transform()->localPosition().y, 1)
+                << "a spirit rises from the lit hall";
+        }
+        if (leg.x == 67) {
+            EXPECT_FALSE(game.Object("Gate")) << "the plate dropped the gate";
+            EXPECT_TRUE(game.Object("Bridge")->activeSelf()) << "and laid the bridge";
+        }
+    }
+    EXPECT_GT(play.HeroAt().y, -0.1f) << "over the bridge, not through the pit";
+    ASSERT_TRUE(play.WalkIntoTheExit()) << "the exit shows the statistics";
+}
+
+// Each Gondra kind fought, the fires waited at until the cold is gone, the crumbling bridge, the buried
+// coins, the ice before the exit.
+void Snowfield(TestGame& game, Playthrough& play) {
+    struct Leg {
+        float x;
+        const char* enemy;  // fought there
+        bool warm;          // waits by the fire until the cold is gone
+    } legs[] = {{9.5f, "Gondra", false},    {33, nullptr, true},
+                {36, "Gondra Tank", false}, {57, "Gondra Shield Dasher", false},
+                {64, nullptr, true},        {74, "Gondra Fighter", false},
+                {81, nullptr, true}};
+    for (const Leg& leg : legs) {
+        ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
+        if (leg.enemy) {
+            ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy(leg.enemy))) << leg.enemy;
+        }
+        if (leg.warm) {
+            EXPECT_GT(Cold(), 20.f) << "the cold rose on the way to " << leg.x;
+            ASSERT_TRUE(play.WaitFor([] { return Cold() <= 0; }, 10)) << "the fire at " << leg.x;
+        }
+        if (leg.x == 33) {
+            EXPECT_FALSE(game.Object("Crumbling Bridge")) << "it gave way behind the hero";
+            EXPECT_FALSE(game.Object("Bridge Lamp")->GetComponent<LightBlink>())
+                << "its lamp burns steady now";
+        }
+        if (leg.x == 64) {
+            EXPECT_TRUE(game.Object("Buried Coins")->activeSelf()) << "the trigger dug them out";
+            EXPECT_EQ(play.hero()->coins(), 13) << "and the hero picked them up";
+        }
+    }
+
+    // The last stretch before the exit is ice: the hero slides on where he would stop on snow.
+    float snowStop = play.HeroAt().x;
+    game.Run(0.5);
+    float snowSlide = play.HeroAt().x - snowStop;
+    EXPECT_TRUE(game.Object("Flurry")->activeSelf()) << "the flurry by the exit wakes as the hero nears";
+    ASSERT_TRUE(play.RunTo(84.5f));
+    EXPECT_TRUE(play.hero()->sliceEnabled) << "on the ice";
+    float iceStop = play.HeroAt().x;
+    game.Run(0.5);
+    EXPECT_GT(play.HeroAt().x - iceStop, snowSlide + 0.15f) << "slid on after letting go";
+    ASSERT_TRUE(play.WalkIntoTheExit()) << "the exit shows the statistics";
+}
+
 bool Walk(const std::string& scene, TestGame& game, Playthrough& play) {
     struct Road {
         const char* scene;
         void (*walk)(TestGame&, Playthrough&);
-    } static const roads[] = {
-        {"tutorial", Tutorial}, {"meadow", Meadow}, {"hills", Hills}, {"forest", Forest}, {"caves", Caves}};
+    } static const roads[] = {{"tutorial", Tutorial}, {"meadow", Meadow}, {"hills", Hills},
+                              {"forest", Forest},     {"caves", Caves},   {"snowfield", Snowfield},
+                              {"ruins", Ruins}};
     for (const Road& road : roads)
         if (scene == road.scene) {
             road.walk(game, play);
