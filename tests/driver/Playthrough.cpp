@@ -42,13 +42,19 @@ bool Playthrough::RunTo(float x, double seconds, float within) {
     return Stop(false);
 }
 
-void Playthrough::Jump(int holdFrames) { game_.Press("Space").Step(holdFrames).Release("Space").Step(); }
+void Playthrough::Jump(int holdFrames) {
+    keys.Jump(holdFrames);
+    for (int i = 0; i < holdFrames; ++i) keys.Step();
+    game_.Step();
+}
 
 void Playthrough::JumpToward(float side, int frames) {
     WaitFor([&] { return hero() && hero()->isGrounded; }, 1);
     game_.Step(10);
     keys.Move(side);
-    game_.Press("Space").Step(jumpFrames).Release("Space").Step(frames);
+    keys.Jump(jumpFrames);
+    for (int i = 0; i < jumpFrames; ++i) keys.Step();
+    game_.Step(frames);
     keys.Move(0);
     game_.Step();
 }
