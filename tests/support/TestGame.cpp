@@ -1,5 +1,6 @@
 #include "TestGame.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -82,7 +83,7 @@ TestGame& TestGame::Step(int frames) {
 }
 
 TestGame& TestGame::Run(double seconds) {
-    int frames = int(seconds / engine_->options().headlessDelta + 0.5);
+    int frames = int(std::lround(seconds / engine_->options().headlessDelta));
     return Step(frames);
 }
 
@@ -144,7 +145,11 @@ json TestGame::Field(const std::string& object, const std::string& type, const s
         const TypeInfo* t = TypeRegistry::Get().Find(*c);
         if (!t || t->name != type) continue;
         const FieldInfo* f = t->FindField(field);
-        if (!f) throw std::invalid_argument(type + " has no field \"" + field + "\"");
+        if (!f) {
+            std::string what = type;
+            what += " has no field \"" + field + "\"";
+            throw std::invalid_argument(what);
+        }
         return f->write(static_cast<const void*>(c.get()));
     }
     throw std::invalid_argument("\"" + object + "\" has no " + type);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +17,7 @@
 #include "world/openquest.h"
 
 namespace {
-int Frames(double seconds) { return int(seconds * 60 + 0.5); }
+int Frames(double seconds) { return int(std::lround(seconds * 60)); }
 
 // A level with statistics, a loot handler whose table gives a boss 7 coins, and one enemy's loot settings.
 std::string LootLevel(const std::string& loot) {

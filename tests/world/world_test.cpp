@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "Levels.h"
 #include "TestGame.h"
@@ -16,7 +17,7 @@
 #include "world/Wave.h"
 
 namespace {
-int Frames(double seconds) { return int(seconds * 60 + 0.5); }
+int Frames(double seconds) { return int(std::lround(seconds * 60)); }
 }  // namespace
 
 TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
