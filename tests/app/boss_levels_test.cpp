@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "arena_run.h"
+#include "ArenaRun.h"
+#include "Levels.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/BossLomisa.h"
 #include "enemies/bosses/BossSildra.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/DeathTrecker.h"
-#include "platform/core/SceneLoader.h"
 #include "ui/UIDeathMessege.h"
 #include "world/Destructable.h"
 #include "world/OneCoin.h"
@@ -30,10 +30,10 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
         ASSERT_EQ(CharHandler::charHandler->currentDif,
                   c.hard ? CharChoice::Difficult::HARD : CharChoice::Difficult::EASY)
             << c.scene;
-        EXPECT_EQ(int(game.FindAll<OneCoin>().size()), UILevelInfo::GetData(0, true)) << c.scene << c.hard;
+        EXPECT_EQ(int(game.FindAll<OneCoin>().size()), levels::Placed().coins) << c.scene << c.hard;
         int secrets = 0;
         for (Destructable* d : game.FindAll<Destructable>()) secrets += !d->secretPreffsID.empty();
-        EXPECT_EQ(secrets, UILevelInfo::GetData(3, true)) << c.scene << c.hard;
+        EXPECT_EQ(secrets, levels::Placed().secrets) << c.scene << c.hard;
         EXPECT_EQ(secrets, 1) << c.scene << c.hard;
         int enemies = 0;
         for (Enemy* e : game.FindAll<Enemy>()) {
@@ -43,7 +43,7 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
             ++enemies;
         }
         EXPECT_EQ(enemies, 2) << c.scene << c.hard;
-        EXPECT_EQ(enemies + 1, UILevelInfo::GetData(1, true)) << c.scene << c.hard << ": and the boss";
+        EXPECT_EQ(enemies + 1, levels::Placed().kills) << c.scene << c.hard << ": and the boss";
         game.Run(0.5);  // the next case's carrier is its own
     }
 }
@@ -59,7 +59,7 @@ TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
         Vector2 checkpoint{run.X("Checkpoint") + 0.5f,
                            run.game.Object("Checkpoint")->transform()->position().y - 1.4f};
         EXPECT_NEAR(DeathTrecker::deathTrecker->checkPoint.x, checkpoint.x, 0.01f) << "taken on the way in";
-        int coins = UILevelInfo::GetData(0, false);
+        int coins = levels::Found().coins;
         ASSERT_TRUE(run.boss());
         if (auto* sildra = dynamic_cast<BossSildra*>(run.boss())) sildra->isImmortal = false;
         run.boss()->TakeDamage(40);
@@ -77,7 +77,7 @@ TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
         EXPECT_EQ(run.play.hero()->health(), 100);
         EXPECT_FALSE(BossRoom::IsInited());
         EXPECT_FALSE(run.game.Object("Arena Gate")->activeSelf()) << "the way into the arena is open";
-        EXPECT_EQ(UILevelInfo::GetData(0, false), coins);
+        EXPECT_EQ(levels::Found().coins, coins);
         run.game.Run(3.5);  // the restart's immunity
         ASSERT_TRUE(run.WalkIntoTheArena());
         ASSERT_TRUE(run.boss());
@@ -91,12 +91,8 @@ TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
 TEST(BossLevels, EveryHeroWalksEachApproachIntoTheArena) {
     for (const char* scene : {"boss_lomisa", "boss_ubrek", "boss_sildra"}) {
         for (const char* hero : {"Talvek", "Sildra", "Korvel"}) {
-            json doc =
-                SceneLoader::ParseFile(TestGame::RepoPath(std::string("data/scenes/") + scene + ".json"));
-            for (json& o : doc["objects"])
-                if (o.value("name", "") == "Hero") o["template"] = std::string("templates/heroes/") + hero;
             TestGame game;
-            game.LoadSceneText(doc.dump(), scene).Step(2);
+            game.LoadSceneText(levels::File(scene, hero), scene).Step(2);
             Playthrough play{game};
             ASSERT_TRUE(play.hero()) << scene << " " << hero;
             float trigger = game.Object("Arena Trigger")->transform()->position().x;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "arena_run.h"
+#include "ArenaRun.h"
+#include "Levels.h"
 #include "enemies/bosses/BossLomisa.h"
 #include "hero/CharHandler.h"
 
@@ -18,7 +19,7 @@ TEST(LomisaPlaythrough, FromTheSpawnThroughHerTwoStagesToTheMap) {
     EXPECT_FALSE(run.DoorOpen());
 
     // Her stone hands shrug off damage; the other auras take it whole. A few real strikes first.
-    run.play.FightUntil([&] { return lomisa->CurHealth() < lomisa->MaxHealth(); }, 6);
+    run.play.Fight(fights::standing, 6, [&] { return lomisa->CurHealth() < lomisa->MaxHealth(); });
     auto hit = [&](int count) {
         ASSERT_TRUE(run.play.WaitFor([&] { return lomisa->auraID != 0; }, 20));
         lomisa->TakeDamage(count);
@@ -26,7 +27,7 @@ TEST(LomisaPlaythrough, FromTheSpawnThroughHerTwoStagesToTheMap) {
     hit(lomisa->CurHealth() - lomisa->MaxHealth() / 2 + 1);
     run.game.Step(2);
     EXPECT_TRUE(lomisa->overlapStage) << "below half her hard stage runs";
-    run.play.FightUntil([] { return false; }, 4);
+    run.play.Fight(fights::standing, 4, [] { return false; });
     ASSERT_TRUE(run.play.HeroAlive());
     hit(lomisa->CurHealth());
     EXPECT_TRUE(lomisa->isDead);

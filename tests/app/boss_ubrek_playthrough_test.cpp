@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "arena_run.h"
+#include "ArenaRun.h"
+#include "Levels.h"
 #include "enemies/bosses/BossUbrek.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelCensus.h"
+#include "Levels.h"
 #include "Playthrough.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDeathMessege.h"
@@ -12,7 +12,7 @@ TEST(LevelDeath, EveryLevelShowsTheDeathScreenAndItsCountdownBringsTheHeroBack) 
         SCOPED_TRACE(level);
         LoadingSceneManager::loadingInProgress = false;
         TestGame game;
-        LevelCensus::Load(game, level, CharChoice::Difficult::EASY);
+        levels::Start(game, level, CharChoice::Difficult::EASY);
         Playthrough play{game};
         ASSERT_TRUE(play.HeroAlive());
         Vector2 start = play.HeroAt();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Levels.h"
 #include "TestGame.h"
 #include "enemies/Enemy.h"
 #include "hero/CharHandler.h"
 #include "platform/core/Layers.h"
-#include "platform/core/SceneLoader.h"
 #include "platform/physics/Physics2D.h"
 #include "ui/UILevelInfo.h"
 #include "world/Checkpoint.h"
@@ -15,20 +15,6 @@
 #include "world/RandomLoot.h"
 
 namespace {
-// The level file with its difficulty fixed, as the map's choice would set it.
-std::string LevelOn(const std::string& scene, const char* difficulty) {
-    json doc = SceneLoader::ParseFile(TestGame::RepoPath("data/scenes/" + scene + ".json"));
-    for (auto& o : doc["objects"]) {
-        if (!o.contains("components")) continue;
-        for (auto& c : o["components"])
-            if (c.value("type", "") == "CharHandler") {
-                c["useDefault"] = true;
-                c["diffDefault"] = difficulty;
-            }
-    }
-    return doc.dump();
-}
-
 // A breakable prop that always drops one coin.
 bool DropsACoin(const RandomLoot* loot) {
     return loot->loot.size() == 1 && loot->loot[0].chance >= 100 &&
@@ -40,15 +26,14 @@ bool DropsACoin(const RandomLoot* loot) {
 // the enemies' loot, the enemies of the chosen difficulty, the items and the secret props.
 TEST(LevelStatistics, TotalsMatchWhatIsPlacedOnEitherDifficulty) {
     for (const char* scene : {"tutorial", "meadow", "hills", "forest", "caves", "snowfield", "ruins"})
-        for (const char* difficulty : {"EASY", "HARD"}) {
+        for (CharChoice::Difficult difficulty : {CharChoice::Difficult::EASY, CharChoice::Difficult::HARD}) {
             TestGame game;
-            game.LoadSceneText(LevelOn(scene, difficulty), scene);
+            game.LoadSceneText(levels::File(scene, "", difficulty), scene);
             game.Step(2);
-            const std::string what = std::string(scene) + " on " + difficulty;
+            const std::string what =
+                std::string(scene) + (difficulty == CharChoice::Difficult::HARD ? " on hard" : " on easy");
             ASSERT_TRUE(UILevelInfo::levelInfo) << what;
-            ASSERT_EQ(CharHandler::charHandler->currentDif, std::string(difficulty) == "HARD"
-                                                                ? CharChoice::Difficult::HARD
-                                                                : CharChoice::Difficult::EASY);
+            ASSERT_EQ(CharHandler::charHandler->currentDif, difficulty);
 
             int coins = int(game.FindAll<OneCoin>().size()), lootCoins = 0, enemies = 0, secrets = 0;
             for (RandomLoot* loot : game.FindAll<RandomLoot>()) coins += DropsACoin(loot) ? 1 : 0;
@@ -60,12 +45,12 @@ TEST(LevelStatistics, TotalsMatchWhatIsPlacedOnEitherDifficulty) {
 
             EXPECT_GT(coins, 10) << what;
             EXPECT_EQ(UILevelInfo::levelInfo->coinsCount, coins) << what;
-            EXPECT_EQ(UILevelInfo::GetData(0, true), coins + lootCoins) << what << ": with the loot's coins";
+            EXPECT_EQ(levels::Placed().coins, coins + lootCoins) << what << ": with the loot's coins";
             EXPECT_GT(enemies, 0) << what;
-            EXPECT_EQ(UILevelInfo::GetData(1, true), enemies) << what;
-            EXPECT_EQ(UILevelInfo::GetData(2, true), int(game.FindAll<ItemCatch>().size())) << what;
+            EXPECT_EQ(levels::Placed().kills, enemies) << what;
+            EXPECT_EQ(levels::Placed().items, int(game.FindAll<ItemCatch>().size())) << what;
             EXPECT_GT(secrets, 0) << what;
-            EXPECT_EQ(UILevelInfo::GetData(3, true), secrets) << what;
+            EXPECT_EQ(levels::Placed().secrets, secrets) << what;
         }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LevelRoutes.h"
+#include "Levels.h"
+#include "Routes.h"
 #include "TestGame.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
@@ -52,10 +53,10 @@ void PlayFirstEntry(TestGame& game, const Road& road, Result& result) {
     Playthrough play{game};
     ASSERT_TRUE(routes::Walk(level, game, play)) << "no road through " << level;
     if (::testing::Test::HasFatalFailure()) return;
-    result.coins = UILevelInfo::GetData(0, false);
+    result.coins = levels::Found().coins;
     ASSERT_TRUE(OpenLevelMap::handler);
     result.opened = OpenLevelMap::handler->openLevelID;
-    routes::BankAndLeave(game, road.submit);
+    routes::BankAndLeave(game, play, road.submit);
 }
 }  // namespace
 

@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "Playthrough.h"
+#include "Levels.h"
+#include "Routes.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Korvel.h"
-#include "level_run.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UILevelInfo.h"
 #include "world/FreezingHandler.h"
-#include "world/LightBlinks.h"
-
-namespace {
-float Cold() {
-    FreezingHandler* cold = FreezingHandler::freezingHandler.get();
-    return cold ? cold->currentFreezingLevel() : -1.f;
-}
-}  // namespace
 
 // The difficulty picks the gifts and the weather; the totals are checked with every level's.
 TEST(SnowfieldLevel, EasyGivesAHeartHardABlizzard) {
@@ -48,51 +39,15 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
         << "the hero the level stores";
     EXPECT_TRUE(game.Object("Cold Warning")) << "shown on a first crossing";
 
-    struct Leg {
-        float x;
-        const char* enemy;  // fought there
-        bool warm;          // waits by the fire until the cold is gone
-    } legs[] = {{9.5f, "Gondra", false},    {33, nullptr, true},
-                {36, "Gondra Tank", false}, {57, "Gondra Shield Dasher", false},
-                {64, nullptr, true},        {74, "Gondra Fighter", false},
-                {81, nullptr, true}};
-    for (const Leg& leg : legs) {
-        ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
-        if (leg.enemy) {
-            ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, leg.enemy), 30)) << leg.enemy;
-        }
-        if (leg.warm) {
-            EXPECT_GT(Cold(), 20.f) << "the cold rose on the way to " << leg.x;
-            ASSERT_TRUE(play.WaitFor([] { return Cold() <= 0; }, 10)) << "the fire at " << leg.x;
-        }
-        if (leg.x == 33) {
-            EXPECT_FALSE(game.Object("Crumbling Bridge")) << "it gave way behind the hero";
-            EXPECT_FALSE(game.Object("Bridge Lamp")->GetComponent<LightBlink>())
-                << "its lamp burns steady now";
-        }
-        if (leg.x == 64) {
-            EXPECT_TRUE(game.Object("Buried Coins")->activeSelf()) << "the trigger dug them out";
-            EXPECT_EQ(play.hero()->coins(), 13) << "and the hero picked them up";
-        }
-    }
+    routes::Snowfield(game, play);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(game.Object("Snow Drift")) << "the drift fell apart at a touch";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
+    EXPECT_EQ(levels::Found().kills, 4) << "every enemy of the easy set";
     EXPECT_GT(play.hero()->health(), 30);
-
-    // The last stretch before the exit is ice: the hero slides on where he would stop on snow.
-    float snowStop = play.HeroAt().x;
-    game.Run(0.5);
-    float snowSlide = play.HeroAt().x - snowStop;
-    EXPECT_TRUE(game.Object("Flurry")->activeSelf()) << "the flurry by the exit wakes as the hero nears";
-    ASSERT_TRUE(play.RunTo(84.5f));
-    EXPECT_TRUE(play.hero()->sliceEnabled) << "on the ice";
-    float iceStop = play.HeroAt().x;
-    game.Run(0.5);
-    EXPECT_GT(play.HeroAt().x - iceStop, snowSlide + 0.15f) << "slid on after letting go";
 
     int coins = play.hero()->coins();
     EXPECT_EQ(coins, 17) << "all but the two on the secret ledge";
-    ASSERT_TRUE(FinishLevel(game, play));
+    play.LeaveByTheStatistics();
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), coins) << "the level's coins went into the bank";
     EXPECT_EQ(Prefs::GetInt("LevelVisible_9"), 1) << "the ruins open on the map";
     EXPECT_EQ(Prefs::GetInt("snowfield_crossed"), 1);
@@ -110,7 +65,7 @@ TEST(SnowfieldLevel, TheColdBarShowsTheMeter) {
     game.Run(5);  // away from the fire by the spawn: 4 a second
     auto* fill = game.Object("Interface/Display/Cold/Fill")->GetComponent<RectTransform>();
     auto* full = game.Object("Interface/Display/Cold/Back")->GetComponent<RectTransform>();
-    int shown = int(Cold());
+    int shown = int(routes::Cold());
     EXPECT_GT(shown, 15);
     EXPECT_EQ(fill->sizeDelta.x, float(int(full->rect().width / 100 * float(shown))));
 }
@@ -130,7 +85,7 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
     game.Run(0.5);
     Playthrough play{game};
     ASSERT_TRUE(play.RunTo(36));
-    ASSERT_TRUE(Engage(game, play, NearestEnemy(game, play, "Gondra Tank"), 30));
+    ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy("Gondra Tank")));
     ASSERT_TRUE(play.RunTo(42.3f));
     ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded; }, 2));
     EXPECT_NEAR(play.HeroAt().y, 3, 0.1) << "up on the block";
@@ -142,8 +97,8 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
     EXPECT_FALSE(game.Object("Ice Wall")->activeSelf()) << "it thawed";
     EXPECT_TRUE(game.Object("Thaw Glow")->activeSelf());
     ASSERT_TRUE(play.RunTo(48.3f, 5));
-    play.FightUntil([] { return Prefs::GetInt("Secret_snowfield_vase") == 1; }, 3);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+    play.Fight(fights::standing, 3, [] { return Prefs::GetInt("Secret_snowfield_vase") == 1; });
+    EXPECT_EQ(levels::Found().secrets, 1);
 }
 
 // The frost cloud keeps to the side the hero faces; the flurry by the exit

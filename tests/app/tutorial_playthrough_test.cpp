@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "LevelRoutes.h"
+#include "Levels.h"
+#include "Routes.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 
 // The tutorial on easy from the spawn to the exit; the statistics screen then adds the level's coins to
 // the bank and opens the map's next entry, the meadow.
@@ -19,13 +19,13 @@ TEST(TutorialPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheMeadow) {
     EXPECT_TRUE(play.HeroAlive());
     EXPECT_EQ(game.Object("Finish Ribbon"), nullptr) << "the hero broke the finish tape before the exit";
     EXPECT_EQ(game.Object("Thorn Bush"), nullptr) << "the thorns stung once and withered";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 2) << "both enemies of the easy set beaten on the way";
-    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
-    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_EQ(levels::Found().kills, 2) << "both enemies of the easy set beaten on the way";
+    EXPECT_EQ(levels::Found().secrets, levels::Placed().secrets) << "every secret found";
+    int coins = levels::Found().coins;
     EXPECT_GE(coins, 10);
 
     Prefs::SetInt("coinsCollected", 40);
-    routes::BankAndLeave(game);
+    routes::BankAndLeave(game, play);
     EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), 40 + coins);
     EXPECT_EQ(Prefs::GetInt("LevelVisible_2", 0), 1);
 }

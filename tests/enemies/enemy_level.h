@@ -57,12 +57,5 @@ struct EnemyLevel {
         e->Freeze();
         return e;
     }
-    void PlaceHero(float x, float y) {
-        hero->transform()->SetPosition({x, y, 0});
-        hero->physics->SetVelocity({0, 0});
-    }
-    static void Place(Enemy* e, float x, float y) {
-        e->transform()->SetPosition({x, y, 0});
-        if (auto* rb = e->GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
-    }
+    void PlaceHero(float x, float y) { TestGame::Place(*hero, x, y); }
 };

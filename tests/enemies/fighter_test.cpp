@@ -24,7 +24,7 @@ struct Strike {
         f->SetTriggered();
         // The fighter is held at the hero's height, so distances read as the rule gives them.
         (f->*EnemyPeek::body())->SetBodyType(RigidbodyType2D::Kinematic);
-        EnemyLevel::Place(f, 24, 0.02f);
+        TestGame::Place(*f, 24, 0.02f);
         level.PlaceHero(24 + heroOffset, 0.02f);
         level.game.Step(2);
     }
@@ -79,8 +79,8 @@ TEST(EnemyBuffer, BuffsOthersInReachEveryTwoSeconds) {
     Enemy* buffer = level.Any("Buffer");
     Enemy* near = level.Asleep("Patrol Fighter");
     Enemy* far = level.Asleep("Immortal Fighter");
-    EnemyLevel::Place(near, 20, 0.905f);     // exactly 10.0 away
-    EnemyLevel::Place(far, -0.01f, 0.905f);  // 10.01 away
+    TestGame::Place(*near, 20, 0.905f);     // exactly 10.0 away
+    TestGame::Place(*far, -0.01f, 0.905f);  // 10.01 away
     near->*EnemyPeek::grounded() = true;
     (near->*EnemyPeek::body())->SetGravityScale(0);
     (far->*EnemyPeek::body())->SetGravityScale(0);

@@ -29,7 +29,7 @@ struct GondraLevel {
         if (auto* catcher = go->GetComponent<AITargetCatch>()) catcher->SetEnabled(false);
         T* e = go->GetComponent<T>();
         (e->*EnemyPeek::body())->SetBodyType(RigidbodyType2D::Kinematic);
-        Place(e, x, y);
+        TestGame::Place(*e, x, y);
         e->Unfreeze();
         e->SetTriggered();
         return e;
@@ -54,10 +54,6 @@ struct GondraLevel {
             hero->physics->SetSimulated(false);
         hero->physics->SetVelocity({0, 0});
         hero->transform()->SetPosition({x, y, 0});
-    }
-    static void Place(Enemy* e, float x, float y) {
-        e->transform()->SetPosition({x, y, 0});
-        if (auto* rb = e->GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
     }
     static void SetHard(bool hard) {
         CharHandler::charHandler->currentDif =

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Levels.h"
 #include "enemy_level.h"
 #include "hero/ColorBlink.h"
 #include "ui/UIDamageFrame.h"
 #include "ui/UIEnemyHealth.h"
-#include "ui/UILevelInfo.h"
 
 // What a player sees in the enemies test level.
 
@@ -42,7 +42,7 @@ TEST(EnemiesLevel, FightingBackKillsAFighter) {
     ASSERT_TRUE(f->isDead);
     ASSERT_TRUE(f->healthBar);
     EXPECT_EQ(Enemy::allEnemies.size(), registered - 1);
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
+    EXPECT_EQ(levels::Found().kills, 1);
     EXPECT_EQ(f->State(), Enemy::EnemyAnimaStates::Die);
     level.game.Step(1);
     EXPECT_TRUE(f->IsAnimation("Die"));

@@ -59,16 +59,16 @@ TEST(EnemyMovement, GroundProbeAnswers) {
     Enemy* e = level.Any("Patrol Fighter");
     level.Asleep("Patrol Fighter");
     // The low wall's faces are at x 3.7 and 4.3; the probe reaches about 0.95 at foot height.
-    EnemyLevel::Place(e, 5.2f, 0.905f);
+    TestGame::Place(*e, 5.2f, 0.905f);
     level.game.Step(2);
     EXPECT_EQ(e->IsNearGround({-1, 0}), 1);
     EXPECT_EQ(e->IsNearGround({-1, 0}), 1);
     EXPECT_EQ(e->IsNearGround({-1, 0}), 3) << "the third try at one spot gives up";
     EXPECT_EQ(e->IsNearGround({1, 0}), 0) << "nothing ahead on the other side";
-    EnemyLevel::Place(e, 5.3f, 0.905f);
+    TestGame::Place(*e, 5.3f, 0.905f);
     level.game.Step(1);
     EXPECT_EQ(e->IsNearGround({-1, 0}), 0) << "1.0 from the face is out of reach";
-    EnemyLevel::Place(e, 2.8f, 0.905f);
+    TestGame::Place(*e, 2.8f, 0.905f);
     level.game.Step(1);
     e->gameObject()->SetLayer(2);
     EXPECT_EQ(e->IsNearGround({1, 0}), 1) << "a spot 1 or more away starts a new count";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Levels.h"
 #include "app/sandbox/RangedBench.h"
 #include "enemies/AITargetCatch.h"
 #include "enemies/RocketBullet.h"
@@ -15,7 +16,6 @@
 #include "hero/Follower.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
-#include "ui/UILevelInfo.h"
 
 namespace {
 // The ranged_test level with every enemy asleep, the companion and the bolt thrower off, so only what a
@@ -43,14 +43,7 @@ struct RangedLevel {
         e->SetTriggered();
         return e;
     }
-    static void Place(Enemy* e, float x, float y) {
-        e->transform()->SetPosition({x, y, 0});
-        if (auto* rb = e->GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
-    }
-    void PlaceHero(float x) {
-        hero->transform()->SetPosition({x, 0.02f, 0});
-        hero->physics->SetVelocity({0, 0});
-    }
+    void PlaceHero(float x) { TestGame::Place(*hero, x, 0.02f); }
     GameObject* Shot(const std::string& name, Vector3 at, float degrees) {
         return Instantiate(Template{"templates/enemies/shots/" + name}, at, Quaternion::Euler(0, 0, degrees));
     }
@@ -135,7 +128,7 @@ TEST(RangedKinds, PashkelChargeLimitReArmsTheCharge) {
     auto* pashkel = level.Wake<EnemyPashkel>("Pashkel");
     pashkel->useSlow = false;
     Enemy* third = level.game.Object("Ustrel")->GetComponent<Enemy>();
-    RangedLevel::Place(third, 128, 0.92f);
+    TestGame::Place(*third, 128, 0.92f);
     level.PlaceHero(126);
     level.game.Run(2.2);
     EXPECT_GT(pashkel->chargeDelay, 1.5f);
@@ -184,7 +177,7 @@ TEST(RangedKinds, CasterWaveHurtsOnceAndCastsAgainAtOnce) {
 
 TEST(RangedKinds, EveryKindDiesOfTheDamageOperations) {
     RangedLevel level;
-    int before = UILevelInfo::GetData(1, false);
+    int before = levels::Found().kills;
     const char* names[] = {"Turret", "Orvik",   "Ranger",          "Rocket Bird", "Ustrel",
                            "Caster", "Pashkel", "Pashkel Fighter", "Mage",        "Big Crate"};
     for (const char* name : names) {
@@ -193,5 +186,5 @@ TEST(RangedKinds, EveryKindDiesOfTheDamageOperations) {
         e->TakeInstantDamage(1000);
         EXPECT_TRUE(e->isDead) << name;
     }
-    EXPECT_EQ(UILevelInfo::GetData(1, false) - before, 10);
+    EXPECT_EQ(levels::Found().kills - before, 10);
 }

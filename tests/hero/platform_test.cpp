@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fixture_hero.h"
+#include "hero_level.h"
 #include "platform/core/Time.h"
 #include "world/WalkablePlatform.h"
 
@@ -17,7 +17,7 @@ float JumpHeight(float jumpForce) { return jumpForce * jumpForce / (2 * 3 * 9.81
 TEST(HeroPlatform, AJumpFromAMovingPlatformRisesLikeOneFromTheGround) {
     // The key may come in a frame with a physics step before the hero's step or without one.
     for (int wait = 0; wait < 6; ++wait) {
-        FixtureHero level("platform_jump");
+        HeroLevel level("platform_jump");
         ASSERT_TRUE(level.carriedBy("Sideways Platform"));
         level.game.Step(wait).Tap("Space").Step(1);
         float takeOff = level.y(), apex = takeOff;
@@ -31,7 +31,7 @@ TEST(HeroPlatform, AJumpFromAMovingPlatformRisesLikeOneFromTheGround) {
 }
 
 TEST(HeroPlatform, AJumpFromAnyCarrierLeavesThePressBehind) {
-    FixtureHero level("ledge");
+    HeroLevel level("ledge");
     GameObject* holder = GameObject::Create("Holder");
     holder->transform()->SetPosition({level.x(), level.y(), 0});
     level.hero->transform()->SetParent(holder->transform());
@@ -53,7 +53,7 @@ TEST(HeroPlatform, RunningOnAMovingPlatform) {
         {"", 1.5f},    // standing: carried at the platform's speed
     };
     for (const auto& c : cases) {
-        FixtureHero level("platform_jump");
+        HeroLevel level("platform_jump");
         ASSERT_TRUE(level.carriedBy("Sideways Platform"));
         if (*c.held) level.game.Hold(c.held);
         level.game.Run(0.1);
@@ -65,7 +65,7 @@ TEST(HeroPlatform, RunningOnAMovingPlatform) {
 }
 
 TEST(HeroPlatform, JumpingOffARisingPlatformHoldsItAMoment) {
-    FixtureHero level("platform_jump");
+    HeroLevel level("platform_jump");
     auto* platform = level.game.Object("Rising Platform")->GetComponent<WalkablePlatform>();
     level.Place(12, platform->transform()->position().y + 0.3f);
     ASSERT_TRUE(level.game.RunUntil([&] { return level.carriedBy("Rising Platform"); }, 60));
@@ -82,7 +82,7 @@ TEST(HeroPlatform, JumpingOffARisingPlatformHoldsItAMoment) {
     EXPECT_GT(platform->transform()->position().y, heldAt) << "rising again";
 
     // Off a platform travelling sideways there is no hold.
-    FixtureHero side("platform_jump");
+    HeroLevel side("platform_jump");
     ASSERT_TRUE(side.carriedBy("Sideways Platform"));
     auto* sideways = side.game.Object("Sideways Platform");
     side.game.Tap("Space").Step(1);
@@ -92,7 +92,7 @@ TEST(HeroPlatform, JumpingOffARisingPlatformHoldsItAMoment) {
 }
 
 TEST(HeroPlatform, PauseOnAPlatformHoldsTheHero) {
-    FixtureHero level("platform_jump");
+    HeroLevel level("platform_jump");
     ASSERT_TRUE(level.carriedBy("Sideways Platform"));
     level.game.Tap("Escape").Step(1);
     float x = level.x(), y = level.y();

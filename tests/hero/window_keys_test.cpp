@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture_hero.h"
+#include "hero_level.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
 
@@ -12,7 +12,7 @@ TEST(HeroHold, MenuAndBagHoldTheHeroInTheFrameOfThePress) {
         bool (*shown)();
     } cases[] = {{"Escape", &UIPauseManager::isPaused}, {"Tab", &UIGameInventory::IsActive}};
     for (const auto& c : cases) {
-        FixtureHero level("ledge");
+        HeroLevel level("ledge");
         level.game.Hold("D").Run(0.3);
         ASSERT_GT(level.v().x, 2.f);
         level.game.Tap(c.key).Step(1);

@@ -1,5 +1,6 @@
 #include "TestGame.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputScript.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/AppHooks.h"
 #include "platform/runtime/Dump.h"
 
@@ -81,7 +83,7 @@ TestGame& TestGame::Step(int frames) {
 }
 
 TestGame& TestGame::Run(double seconds) {
-    int frames = int(seconds / engine_->options().headlessDelta + 0.5);
+    int frames = int(std::lround(seconds / engine_->options().headlessDelta));
     return Step(frames);
 }
 
@@ -143,7 +145,11 @@ json TestGame::Field(const std::string& object, const std::string& type, const s
         const TypeInfo* t = TypeRegistry::Get().Find(*c);
         if (!t || t->name != type) continue;
         const FieldInfo* f = t->FindField(field);
-        if (!f) throw std::invalid_argument(type + " has no field \"" + field + "\"");
+        if (!f) {
+            std::string what = type;
+            what += " has no field \"" + field + "\"";
+            throw std::invalid_argument(what);
+        }
         return f->write(static_cast<const void*>(c.get()));
     }
     throw std::invalid_argument("\"" + object + "\" has no " + type);
@@ -153,4 +159,9 @@ bool TestGame::Logged(const std::string& fragment) const {
     for (const auto& line : *logs_)
         if (line.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+void TestGame::Place(const Component& c, float x, float y) {
+    c.transform()->SetPosition({x, y, 0});
+    if (auto* body = c.GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
 }

@@ -58,6 +58,8 @@ public:
         return engine_->FindObjectsOfType<T>(true);
     }
     json Field(const std::string& object, const std::string& type, const std::string& field) const;
+    // Puts the object of `c` at (x, y) at rest: its body, if it has one, stops too.
+    static void Place(const Component& c, float x, float y);
 
     // Warnings and errors logged since the game started.
     const std::vector<std::string>& logs() const { return *logs_; }

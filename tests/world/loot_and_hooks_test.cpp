@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "Levels.h"
 #include "TestGame.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
@@ -15,7 +17,7 @@
 #include "world/openquest.h"
 
 namespace {
-int Frames(double seconds) { return int(seconds * 60 + 0.5); }
+int Frames(double seconds) { return int(std::lround(seconds * 60)); }
 
 // A level with statistics, a loot handler whose table gives a boss 7 coins, and one enemy's loot settings.
 std::string LootLevel(const std::string& loot) {
@@ -48,7 +50,7 @@ TEST(WorldLoot, RolledAtLevelStartAndThrownAtDeath) {
         TestGame game;
         game.LoadSceneText(LootLevel(c.loot));
         game.Step(2);
-        EXPECT_EQ(UILevelInfo::GetData(0, true), 10 + c.coins) << c.why << ": counted in the level's total";
+        EXPECT_EQ(levels::Placed().coins, 10 + c.coins) << c.why << ": counted in the level's total";
         EXPECT_TRUE(game.FindAll<OneCoin>().empty()) << c.why << ": nothing drops before the death";
         game.Find<NPCLoot>()->RiseLoot();
         game.Step(1);
@@ -107,7 +109,7 @@ TEST(WorldCollectables, StoredOnesStayTakenAfterARestartOfTheGame) {
     game.LoadScene("world_test").Step(2);
     EXPECT_FALSE(game.Object("Gem"));
     EXPECT_FALSE(game.Object("Secret Vase"));
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 2);
+    EXPECT_EQ(levels::Found().secrets, 2);
     game.Press("D").Step(Frames(15));
     EXPECT_EQ(Prefs::GetInt("Item_Gem"), 1) << "not taken a second time";
 }

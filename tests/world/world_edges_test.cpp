@@ -31,10 +31,7 @@ struct WorldLevel {
         game.Run(0.3);
         hero = Character::activeCharacter.get();
     }
-    void Place(float x) const {
-        hero->transform()->SetPosition({x, 0.02f, 0});
-        hero->physics->SetVelocity({0, 0});
-    }
+    void Place(float x) const { TestGame::Place(*hero, x, 0.02f); }
 };
 
 // A frozen level: its set-up's default difficulty decides whether the cold is there at all.

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
+#include "Levels.h"
 #include "TestGame.h"
 #include "hero/Character.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
 #include "world/Hearth.h"
@@ -16,7 +17,7 @@
 #include "world/Wave.h"
 
 namespace {
-int Frames(double seconds) { return int(seconds * 60 + 0.5); }
+int Frames(double seconds) { return int(std::lround(seconds * 60)); }
 }  // namespace
 
 TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
@@ -34,8 +35,8 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     EXPECT_EQ(hero->coins(), 6) << "and the crate's coin and the fighter's two";
     EXPECT_LT(hero->health(), 100) << "the pool and the saw hurt";
     EXPECT_FALSE(game.Object("Loot Fighter")) << "the strike killed it";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
-    EXPECT_EQ(UILevelInfo::GetData(0, true), 4 + 2) << "its two rolled coins join the level's total";
+    EXPECT_EQ(levels::Found().kills, 1);
+    EXPECT_EQ(levels::Placed().coins, 4 + 2) << "its two rolled coins join the level's total";
     EXPECT_EQ(game.FindAll<JumpingItem>().size(), 3u) << "two coins and a heart were thrown";
     EXPECT_TRUE(game.FindAll<OneCoin>().empty() && game.FindAll<Hearth>().empty())
         << "and the hero took them";

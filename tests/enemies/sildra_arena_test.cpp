@@ -1,3 +1,5 @@
+// Sildra in her arena: her shield and its destroyers, her second and third stages, and the arena starting
+// anew after a death there.
 #include <gtest/gtest.h>
 
 #include <algorithm>

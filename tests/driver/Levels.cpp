@@ -1,0 +1,51 @@
+#include "Levels.h"
+
+#include <cctype>
+
+#include "platform/core/SceneLoader.h"
+#include "ui/UILevelInfo.h"
+
+namespace levels {
+namespace {
+const char* Name(CharChoice::Difficult difficulty) {
+    return difficulty == CharChoice::Difficult::HARD ? "HARD" : "EASY";
+}
+
+Tally Read(bool placed) {
+    return {UILevelInfo::GetData(0, placed), UILevelInfo::GetData(1, placed), UILevelInfo::GetData(2, placed),
+            UILevelInfo::GetData(3, placed)};
+}
+}  // namespace
+
+void Start(TestGame& game, const std::string& level, CharChoice::Difficult difficulty) {
+    game.LoadSceneText(R"({"name": "choice", "objects": [{"name": "Choice", "components": [
+        {"type": "CharChoice", "difficult": ")" +
+                       std::string(Name(difficulty)) + R"("}]}]})");
+    game.Step(1);
+    game.LoadScene(level);
+    game.Step(3);
+}
+
+std::string File(const std::string& level, const std::string& hero,
+                 std::optional<CharChoice::Difficult> difficulty) {
+    json doc = SceneLoader::ParseFile(TestGame::RepoPath("data/scenes/" + level + ".json"));
+    std::string kind = hero;
+    for (auto& ch : kind) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    for (auto& o : doc["objects"]) {
+        if (!hero.empty() && o.value("name", "") == "Hero") o["template"] = "templates/heroes/" + hero;
+        if (!o.contains("components")) continue;
+        for (auto& c : o["components"]) {
+            if (c.value("type", "") != "CharHandler") continue;
+            if (!hero.empty()) c["levelCharacter"] = kind;
+            if (difficulty) {
+                c["useDefault"] = true;
+                c["diffDefault"] = Name(*difficulty);
+            }
+        }
+    }
+    return doc.dump();
+}
+
+Tally Found() { return Read(false); }
+Tally Placed() { return Read(true); }
+}  // namespace levels

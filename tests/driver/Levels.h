@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "TestGame.h"
+#include "hero/CharChoice.h"
+
+// The game's levels as the tests start them, and what their statistics count.
+namespace levels {
+// A level on the chosen difficulty, as the map starts it: the hero-and-difficulty carrier first.
+void Start(TestGame& game, const std::string& level, CharChoice::Difficult difficulty);
+
+// The level's file with another hero in the hero's place (a template name: "Talvek"), as if the level
+// stored that one, and on a fixed difficulty when one is given; either may be left out.
+std::string File(const std::string& level, const std::string& hero = "",
+                 std::optional<CharChoice::Difficult> difficulty = std::nullopt);
+
+// What the statistics screen counts: found so far, or placed in the whole level.
+struct Tally {
+    int coins = 0;
+    int kills = 0;
+    int items = 0;
+    int secrets = 0;
+};
+Tally Found();
+Tally Placed();
+}  // namespace levels
