@@ -4,7 +4,6 @@
 
 #include "TestGame.h"
 #include "enemies/DirectedBullet.h"
-#include "enemies/RocketBullet.h"
 #include "enemies/kinds/EnemyGondraFighter.h"
 #include "hero/Character.h"
 #include "platform/core/GameObject.h"
@@ -19,122 +18,62 @@ GameObject* Place(const std::string& path, Vector3 at, float turn = 0) {
 
 struct Source {
     const char* what;
-    std::function<void(Vector3 hero)> place;
+    const char* path;
+    Vector3 offset;    // from the hero
+    float turn;        // a shot's up axis: 90 sends it toward the hero
     const char* keys;  // what the hero holds to meet it ("" when it comes to him)
     int loss;
+    std::function<void(GameObject* placed, Vector3 hero)> adjust = nullptr;
 };
+
+// The Gondra fighter standing by, its dash detector arriving on the hero as in a dash.
+void DashOnHero(GameObject* fighter, Vector3 h) {
+    fighter->GetComponent<EnemyGondraFighter>()->SetEnabled(false);
+    for (Transform* c : fighter->transform()->children())
+        if (c->gameObject()->name == "dash detector") {
+            c->gameObject()->SetActive(true);
+            c->transform()->SetPosition(h + Vector3{0, 0.5f, 0});
+        }
+}
 }  // namespace
 
 // The hero is a body, a feet circle and a kill-zone box; whichever of them meet a source, and however many,
 // it hurts him by its own amount, once.
 TEST(DamageSources, EachHurtsTheHeroByItsAmountOnceWhicheverOfHisShapesItMeets) {
+    const Vector3 ahead{2, 0.3f, 0}, shot{4, 0.3f, 0};
     const Source sources[] = {
-        {"thorn bush",
-         [](Vector3 h) {
-             Place("templates/world/ThornBush", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 10},
-        {"death rock",
-         [](Vector3 h) {
-             Place("templates/world/DeathRock", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 10},
-        {"loose rock",
-         [](Vector3 h) {
-             Place("templates/world/LooseRock", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 10},
-        {"burst stone",
-         [](Vector3 h) {
-             Place("templates/world/BurstStone", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 10},
-        {"root",
-         [](Vector3 h) {
-             Place("templates/world/Root", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 5},
-        {"spikes",
-         [](Vector3 h) {
-             Place("templates/world/Spikes", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 5},
-        {"nettles",
-         [](Vector3 h) {
-             Place("templates/world/Nettles", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 5},
-        {"bramble",
-         [](Vector3 h) {
-             Place("templates/world/Bramble", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 8},
-        {"sticky mud",
-         [](Vector3 h) {
-             Place("templates/world/StickyMud", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 1},
-        {"acid puddle",
-         [](Vector3 h) {
-             Place("templates/world/AcidPuddle", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 1},
-        {"legacy fire",
-         [](Vector3 h) {
-             Place("templates/test/FireHazard", h + Vector3{2, 0.3f, 0});
-         },
-         "D", 1},
+        {"thorn bush", "templates/world/ThornBush", ahead, 0, "D", 10},
+        {"death rock", "templates/world/DeathRock", ahead, 0, "D", 10},
+        {"loose rock", "templates/world/LooseRock", ahead, 0, "D", 10},
+        {"burst stone", "templates/world/BurstStone", ahead, 0, "D", 10},
+        {"root", "templates/world/Root", ahead, 0, "D", 5},
+        {"spikes", "templates/world/Spikes", ahead, 0, "D", 5},
+        {"nettles", "templates/world/Nettles", ahead, 0, "D", 5},
+        {"bramble", "templates/world/Bramble", ahead, 0, "D", 8},
+        {"sticky mud", "templates/world/StickyMud", ahead, 0, "D", 1},
+        {"acid puddle", "templates/world/AcidPuddle", ahead, 0, "D", 1},
+        {"legacy fire", "templates/test/FireHazard", ahead, 0, "D", 1},
         // Shots meet him low, where his body and feet shapes overlap.
-        {"enemy bolt",
-         [](Vector3 h) {
-             Place("templates/enemies/shots/EnemyBolt", h + Vector3{4, 0.3f, 0}, 90);
-         },
-         "", 7},
-        {"enemy bolt at his feet",
-         [](Vector3 h) {
-             Place("templates/enemies/shots/EnemyBolt", h + Vector3{4, 0.05f, 0}, 90);
-         },
-         "", 7},
-        {"arrow",
-         [](Vector3 h) {
-             Place("templates/enemies/shots/Arrow", h + Vector3{4, 0.3f, 0}, 90);
-         },
-         "", 5},
-        {"turret bolt",
-         [](Vector3 h) {
-             Place("templates/enemies/shots/TurretBolt", h + Vector3{4, 0.3f, 0}, 90);
-         },
-         "", 6},
-        {"directed bolt",
-         [](Vector3 h) {
-             GameObject* bolt = Place("templates/enemies/shots/DirectedBolt", h + Vector3{4, 0.3f, 0});
+        {"enemy bolt", "templates/enemies/shots/EnemyBolt", shot, 90, "", 7},
+        {"enemy bolt at his feet", "templates/enemies/shots/EnemyBolt", {4, 0.05f, 0}, 90, "", 7},
+        {"arrow", "templates/enemies/shots/Arrow", shot, 90, "", 5},
+        {"turret bolt", "templates/enemies/shots/TurretBolt", shot, 90, "", 6},
+        {"directed bolt", "templates/enemies/shots/DirectedBolt", shot, 0, "", 4,
+         [](GameObject* bolt, Vector3) {
              bolt->GetComponent<DirectedBullet>()->dir = {-1, 0};
-         },
-         "", 4},
-        {"legacy void",
-         [](Vector3 h) {
-             Place("templates/legacy/Void", h + Vector3{4, 0.9f, 0}, 180);
-         },
-         "", 5},
-        {"Gondra fighter's dash",
-         [](Vector3 h) {
-             GameObject* fighter = Place("templates/enemies/GondraFighter", h + Vector3{6, 0.02f, 0});
-             fighter->GetComponent<EnemyGondraFighter>()->SetEnabled(false);
-             GameObject* detector = nullptr;
-             for (Transform* c : fighter->transform()->children())
-                 if (c->gameObject()->name == "dash detector") detector = c->gameObject();
-             detector->transform()->SetParent(fighter->transform(), true);
-             detector->SetActive(true);
-             detector->transform()->SetPosition(h + Vector3{0, 0.5f, 0});  // the dash arrives on him
-         },
-         "", 12},
+         }},
+        {"legacy void", "templates/legacy/Void", {4, 0.9f, 0}, 180, "", 5},
+        {"Gondra fighter's dash", "templates/enemies/GondraFighter", {6, 0.02f, 0}, 0, "", 12, DashOnHero},
     };
     for (const Source& s : sources) {
         TestGame game("flat_ground");
         game.Step(3);
         ASSERT_TRUE(Hero()) << s.what;
         const int full = Hero()->health();
-        s.place(Hero()->transform()->position());
+        Vector3 h = Hero()->transform()->position();
+        GameObject* placed = Place(s.path, h + s.offset, s.turn);
+        ASSERT_TRUE(placed) << s.what;
+        if (s.adjust) s.adjust(placed, h);
         if (*s.keys) game.Press(s.keys);
         bool hurt = game.RunUntil([&] { return Hero()->health() < full; }, 240);
         ASSERT_TRUE(hurt) << s.what << " never reached the hero";
