@@ -2,12 +2,13 @@
 
 #include "enemies/kinds/EnemyPashkelShot.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 
 void BulletHandler::OnTriggerEnter2D(Collider2D* other) {
     if (handle || !other) return;
-    Character* hero = other->gameObject()->GetComponent<Character>();
+    Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     handle = true;
     if (shotHandler) shotHandler->OnBulletCallback(hero);

@@ -5,6 +5,7 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -51,7 +52,8 @@ void DirectedBullet::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = Character::activeCharacter.get();
     GameObject* heroObject = hero ? hero->gameObject() : nullptr;
 
-    if (Character* struck = go->GetComponent<Character>(); struck && go != parent.get()) {
+    if (Character* struck = go->GetComponent<Character>();
+        struck && go != parent.get() && HeroHits::First(this, struck)) {
         struck->CutHealth(int(damage), true);
         EffectPush();
         if (oneShot) {

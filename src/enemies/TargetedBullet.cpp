@@ -5,6 +5,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/IgnoreShield.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
@@ -150,7 +151,7 @@ void TargetedBullet::PushDamageCharacter(Collider2D* collider) {
     if (released || ignoreHero || !collider) return;
     GameObject* go = collider->gameObject();
     Character* hero = go->GetComponent<Character>();
-    if (hero && go != parent.get()) {
+    if (hero && go != parent.get() && HeroHits::First(this, hero)) {
         hero->CutHealth(int(damage), true);
         EffectPush();
         released = true;

@@ -7,6 +7,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
+#include "services/loading/SmartPackerManager.h"
 #include "services/persistence/GameHelper.h"
 #include "world/PortalManager.h"
 #include "world/WalkablePlatform.h"
@@ -34,6 +35,8 @@ Vector2 CharHandler::getSpawn() const {
 
 void CharHandler::Awake() {
     charHandler = this;
+    // The packed level state, written when the phone sends the game to the background.
+    gameObject()->AddComponent<SmartPackerManager>()->Begin();
     Device::SetSleepTimeout(Device::NeverSleep);
     CharChoice::Difficult d = useDefault ? diffDefault : CharChoice::GetDifficult();
     currentDif = d;

@@ -2,6 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "legacy/Boss.h"
 #include "legacy/Bullet.h"
 #include "legacy/Effects.h"
@@ -36,7 +37,8 @@ void Bezdna::OnTriggerEnter2D(Collider2D* other) {
     if (spent_ || !other) return;
     GameObject* go = other->gameObject();
     Character* hero = go->GetComponent<Character>();
-    if (hero && hero == Character::activeCharacter.get() && go != parent.get()) {
+    if (hero && hero == Character::activeCharacter.get() && go != parent.get() &&
+        HeroHits::First(this, hero)) {
         hero->CutHealth(5, true);
         EffectPush();
         Spend();

@@ -13,7 +13,8 @@ void Bluefire::Сolor(Color value) {
     if (sprite) sprite->color = value;
 }
 
-void Bluefire::Awake() { sprite = GetComponentInChildren<SpriteRenderer>(); }
+// The children wake after their root: the sprite child counts as inactive while this runs.
+void Bluefire::Awake() { sprite = GetComponentInChildren<SpriteRenderer>(true); }
 
 void Bluefire::Start() {
     shootCooldown = 5;

@@ -24,7 +24,8 @@ void Bullet::EffectPush() { PushEffect(effPreff, transform()->position(), 1); }
 void Bullet::PushSmall() { PushEffect(effPreff, transform()->position(), 0.5f); }
 
 void Bullet::Awake() {
-    sprite = GetComponentInChildren<SpriteRenderer>();
+    // The children wake after their root: the sprite child counts as inactive while this runs.
+    sprite = GetComponentInChildren<SpriteRenderer>(true);
     shootCooldown = 1;
 }
 

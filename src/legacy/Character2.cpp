@@ -17,6 +17,7 @@
 #include "services/persistence/CoinsCollection.h"
 #include "services/persistence/GameHelper.h"
 #include "ui/Ui_manager.h"
+#include "world/Interactable.h"
 #include "world/Moneysound.h"
 
 namespace legacy {
@@ -161,6 +162,8 @@ bool Character2::Controls() {
     if (fire1_.up) Shoting = false;
     if (fire2_.up) Shoting2 = false;
     bool jump = jump_.down;
+    if (Input::GetKeyDown(KeyCode::E))
+        if (Interactable* area = Interactable::inUse.get()) area->OnReactionEnter();
     bool shieldKey = Input::GetKey(KeyCode::Q);
     bool casting = Shoting || Shoting2;
     if (Shoting) ShieldBreak();

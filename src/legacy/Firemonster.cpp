@@ -1,19 +1,23 @@
 #include "legacy/Firemonster.h"
 
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 
 namespace legacy {
 
 void Firemonster::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || !other->GetComponent<Character>()) return;
+    Character* touching = entries.Enter(other);
+    if (!touching || !HeroHits::First(this, touching)) return;
     if (Character* hero = Character::activeCharacter.get()) hero->CutHealth(1, true);
     if (firemonstr) {
         firemonstr->SetActive(false);
         firemonstr->SetActive(true);
     }
 }
+
+void Firemonster::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }
 
 void Firemonster::Reflect(Fields<Firemonster>& f) {
     f.Base<Unit>();

@@ -1,6 +1,7 @@
 #pragma once
 #include "legacy/Unit.h"
 #include "platform/core/GameObject.h"
+#include "world/HeroContact.h"
 
 namespace legacy {
 
@@ -13,6 +14,10 @@ public:
     static void Reflect(Fields<Firemonster>& f);
 
     void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerExit2D(Collider2D* other) override;
+
+private:
+    HeroEntries entries;  // one touch is one walk-in of the hero, not one per shape of his
 };
 
 }  // namespace legacy

@@ -4,6 +4,7 @@
 
 #include "platform/core/Reflect.h"
 #include "services/language/DrommSystem.h"
+#include "services/loading/SmartPackerManager.h"
 
 int* UILevelInfo::Collected(int ID) {
     switch (ID) {
@@ -100,3 +101,10 @@ void UILevelInfo::Reflect(Fields<UILevelInfo>& f) {
     f("lastSecrets", &UILevelInfo::lastSecrets);
 }
 REGISTER_COMPONENT(UILevelInfo);
+
+namespace {
+// The packed level state reads and restores the statistics through these.
+[[maybe_unused]] const bool bound =
+    (SmartPackerManager::levelData = &UILevelInfo::GetData,
+     SmartPackerManager::restoreLevelData = &UILevelInfo::SetDataByLoader, true);
+}  // namespace

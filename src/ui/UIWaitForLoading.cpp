@@ -1,6 +1,7 @@
 #include "ui/UIWaitForLoading.h"
 
 #include "platform/core/Reflect.h"
+#include "services/online/CloudWait.h"
 
 void UIWaitForLoading::Awake() { loading = this; }
 
@@ -38,3 +39,20 @@ void UIWaitForLoading::Reflect(Fields<UIWaitForLoading>& f) {
     f.Method("Hide", &UIWaitForLoading::Hide);
 }
 REGISTER_COMPONENT(UIWaitForLoading);
+
+namespace {
+// The cloud code's calls arrive at the panel's static entry points.
+void Hear(CloudWait::Signal s) {
+    switch (s) {
+        case CloudWait::Signal::ShowLoading:
+            return UIWaitForLoading::ShowLoading();
+        case CloudWait::Signal::EndWithError:
+            return UIWaitForLoading::EndWithError();
+        case CloudWait::Signal::EndOK:
+            return UIWaitForLoading::EndOK();
+        case CloudWait::Signal::ForcedEnd:
+            return UIWaitForLoading::ForcedEnd();
+    }
+}
+[[maybe_unused]] const bool heard = (CloudWait::listener = &Hear, true);
+}  // namespace

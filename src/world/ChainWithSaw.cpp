@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -11,7 +12,7 @@ void ChainWithSaw::FixedUpdate() { delay -= Time::fixedDeltaTime(); }
 
 void ChainWithSaw::OnTriggerEnter2D(Collider2D* other) {
     if (delay > 0 || !other || !other->CompareTag("Character")) return;
-    auto* hero = other->gameObject()->GetComponent<Character>();
+    Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     delay = 1.5f;
     hero->CutHealth(damage, true);

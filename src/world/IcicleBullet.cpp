@@ -2,6 +2,7 @@
 
 #include "enemies/AbstractBullet.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/GameObject.h"
@@ -41,7 +42,7 @@ void IcicleBullet::Touch(GameObject* other) {
         return;
     }
     Character* hero = Character::activeCharacter.get();
-    if (!hero || other != hero->gameObject()) return;
+    if (!hero || other != hero->gameObject() || !HeroHits::First(this, hero)) return;
     hero->CutHealth(damage, true);
     canDamage = false;
 }

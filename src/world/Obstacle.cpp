@@ -1,5 +1,6 @@
 #include "world/Obstacle.h"
 
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -14,7 +15,7 @@ void Obstacle::OnTriggerEnter2D(Collider2D* other) {
         return;
     }
     Character* hero = entries.Enter(other);
-    if (!hero) return;
+    if (!hero || !HeroHits::First(this, hero)) return;
     hero->CutHealth(5, true);
     delay = 0.5f;
 }

@@ -1,12 +1,13 @@
 #include "world/Onerockdamage.h"
 
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "world/HeroContact.h"
 
 void Onerockdamage::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = HeroOf(other)) hero->CutHealth(10, true);
+    if (Character* hero = HeroHits::From(this, other)) hero->CutHealth(10, true);
     Destroy(gameObject());
 }
 

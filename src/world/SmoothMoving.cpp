@@ -1,6 +1,7 @@
 #include "world/SmoothMoving.h"
 
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -9,7 +10,7 @@ void SmoothMoving::FixedUpdate() { _smoothDelay -= Time::fixedDeltaTime(); }
 
 void SmoothMoving::OnTriggerStay2D(Collider2D* other) {
     if (_smoothDelay > 0 || !other) return;
-    auto* hero = other->gameObject()->GetComponent<Character>();
+    Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     hero->SetSmooth(smoothTime, smoothRate);
     _smoothDelay = smoothDelay;

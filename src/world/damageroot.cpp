@@ -1,14 +1,14 @@
 #include "world/damageroot.h"
 
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "world/HeroContact.h"
 
 void damageroot::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = HeroOf(other);
-    if (!hero || fired_) return;
-    fired_ = true;
+    Character* hero = HeroHits::From(this, other);
+    if (!hero) return;
     if (debrisEffect) Instantiate(debrisEffect, transform()->position());
     hero->CutHealth(damage, true);
     Destroy(gameObject());

@@ -13,8 +13,4 @@ public:
 
 protected:
     void OnTriggerEnter2D(Collider2D* other) override;
-
-private:
-    // The hero's shapes enter in one step and are all delivered, though the first hit destroys it.
-    bool fired_ = false;
 };

@@ -1,14 +1,14 @@
 #include "world/onedamage.h"
 
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "world/HeroContact.h"
 
 void onedamage::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = HeroOf(other);
-    if (!hero || fired_) return;
-    fired_ = true;
+    Character* hero = HeroHits::From(this, other);
+    if (!hero) return;
     int health = hero->health();
     hero->CutHealth(health < 10 ? health - 1 : 10, true);
     Destroy(gameObject());

@@ -1,6 +1,7 @@
 #include "world/onedamagestone.h"
 
 #include "enemies/TargetedBullet.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -8,7 +9,7 @@
 
 void onedamagestone::OnTriggerEnter2D(Collider2D* other) {
     if (enterDebris || !other) return;
-    Character* hero = HeroOf(other);
+    Character* hero = HeroHits::From(this, other);
     // A shot is removed as it bursts the stone; the check comes first so the shot is consumed.
     TargetedBullet* shot = hero ? nullptr : other->gameObject()->GetComponent<TargetedBullet>();
     if (shot) shot->KillBullet();

@@ -1,12 +1,13 @@
 #include "world/yronotmobof.h"
 
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "world/HeroContact.h"
 
 void yronotmobof::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = entries.Enter(other)) hero->CutHealth(5, true);
+    if (Character* hero = entries.Enter(other); hero && HeroHits::First(this, hero)) hero->CutHealth(5, true);
 }
 
 void yronotmobof::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }

@@ -196,6 +196,11 @@ TEST(BossBase, PointHoldTeleportAndStunCancel) {
     EXPECT_EQ(EnemyBoss::RandomPointIndex(150), 2);
 }
 
+// The resistance is the boss's own setting; a test reaches it as scene data would.
+struct ResistanceOf : BossUbrek {
+    static constexpr float Enemy::*field = &ResistanceOf::damageResistance;
+};
+
 TEST(BossUbrekDamage, PercentTableAndReturnedDamage) {
     struct Case {
         bool hard;
@@ -204,10 +209,19 @@ TEST(BossUbrekDamage, PercentTableAndReturnedDamage) {
         int count;
         float percentAfter;
         int heroLoss;
+        float resistance = 0;
     } cases[] = {
-        {false, 0, "instant", 10, 10, 0}, {false, 45, "instant", 10, 50, 4}, {true, 70, "instant", 10, 75, 7},
-        {false, 40, "spell", 20, 0, 8},   {false, 25, "melee", 3, 0, 0},     {true, 20, "melee", 10, 25, 2},
+        {false, 0, "instant", 10, 10, 0},
+        {false, 45, "instant", 10, 50, 4},
+        {true, 70, "instant", 10, 75, 7},
+        {false, 40, "spell", 20, 0, 8},
+        {false, 25, "melee", 3, 0, 0},
+        {true, 20, "melee", 10, 25, 2},
         {true, 25, "melee", 3, 25, 0},
+        // A resistance of 100 or more counts as none: the return is taken from the whole hit.
+        {false, 40, "spell", 10, 0, 4, 150},
+        {false, 40, "spell", 10, 0, 4, 100},
+        {false, 40, "spell", 10, 0, 2, 50},
     };
     for (const Case& c : cases) {
         UbrekArena a(c.hard);
@@ -215,6 +229,7 @@ TEST(BossUbrekDamage, PercentTableAndReturnedDamage) {
         BossUbrek* boss = a.boss();
         ASSERT_TRUE(boss);
         boss->currentTakeDamage = c.percentBefore;
+        boss->*ResistanceOf::field = c.resistance;
         if (std::string(c.kind) != "instant") boss->TakeInstaStun(2);
         boss->currentTakeDamage = c.percentBefore;
         int before = a.hero()->health();
@@ -223,7 +238,8 @@ TEST(BossUbrekDamage, PercentTableAndReturnedDamage) {
         if (std::string(c.kind) == "melee") boss->TakeDamagePunch(c.count);
         if (std::string(c.kind) == "instant") boss->TakeInstantDamage(c.count);
         EXPECT_FLOAT_EQ(boss->currentTakeDamage, c.percentAfter) << c.kind << " " << c.percentBefore;
-        EXPECT_EQ(before - a.hero()->health(), c.heroLoss) << c.kind << " " << c.percentBefore;
+        EXPECT_EQ(before - a.hero()->health(), c.heroLoss)
+            << c.kind << " " << c.percentBefore << " " << c.resistance;
         int taken = std::string(c.kind) == "instant" ? Enemy::DamageTaken(c.count, 0) : c.count;
         EXPECT_EQ(bossBefore - boss->CurHealth(), taken) << "a boss takes spell and melee hits unchanged";
     }

@@ -151,8 +151,10 @@ TEST(PackedState, RoundTripWhenSwitchedOnAndLinksAreStable) {
     game.Step();
     packer->Save();
     std::string text = Prefs::GetString("SaveString");
-    EXPECT_EQ(text, "obj:" + SmartPackerHandler::LinkOf({3, 1}) +
-                        ":4:1:40|kill:" + SmartPackerHandler::LinkOf({5, 2}) + "|meta-state:0:0:0:0");
+    EXPECT_EQ(text,
+              "obj:" + SmartPackerHandler::LinkOf({3, 1}) +
+                  ":4:1:40|kill:" + SmartPackerHandler::LinkOf({5, 2}) +
+                  "|meta-coins:0:0|meta-enemies:0:0|meta-items:0:0|meta-secrets:0:0|meta-state:0:0:0:0");
 
     game.Object("Slime")->transform()->SetPosition({3, 1, 0});
     hp = 100;

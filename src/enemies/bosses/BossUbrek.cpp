@@ -233,7 +233,8 @@ void BossUbrek::SpellOrMeleeHit(int count, float cap) {
     ShowTaran(false);
     turnRight = false;
     attackCount = 1;
-    float f = damageResistance > 0 ? 1 - damageResistance * 0.01f : 1;
+    float f = 1 - damageResistance * 0.01f;
+    if (f <= 0) f = 1;  // a resistance past 100 leaves the hit whole, never inverts it
     float e = float(count) * f;
     float p = currentTakeDamage;
     currentTakeDamage = std::clamp(e + p, 0.f, cap);

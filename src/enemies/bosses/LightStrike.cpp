@@ -1,6 +1,7 @@
 #include "enemies/bosses/LightStrike.h"
 
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -74,7 +75,7 @@ void LightStrike::FixedUpdate() {
 
 void LightStrike::OnTriggerStay2D(Collider2D* other) {
     if (Held() || damageDelay > 0 || !other) return;
-    Character* hero = other->gameObject()->GetComponent<Character>();
+    Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     hero->CutHealth(damage, true);
     damageTaken = true;
@@ -93,7 +94,7 @@ void LightStrike::Reflect(Fields<LightStrike>& f) {
     f("debug_b", &LightStrike::debug_b);
     f("edge", &LightStrike::edge);
     f("line", &LightStrike::line);
-    f("soundClip", &LightStrike::soundClip);
+    f("soundClip", &LightStrike::soundClip).Names("sound");
     f("inited", &LightStrike::inited);
 }
 REGISTER_COMPONENT(LightStrike);

@@ -1,6 +1,7 @@
 #include "enemies/bosses/LomisaDamageTrigger.h"
 
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -8,6 +9,7 @@
 void LomisaDamageTrigger::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = Character::activeCharacter.get();
     if (isTriggered || !hero || !other || other->gameObject() != hero->gameObject()) return;
+    if (!HeroHits::First(this, hero)) return;
     hero->CutHealth(damage, true);
     if (useImpulse && hero->grounded() && hero->physics)
         hero->physics->AddForce({0, impulseForce}, ForceMode2D::Impulse);

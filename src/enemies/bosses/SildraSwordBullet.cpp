@@ -5,6 +5,7 @@
 
 #include "enemies/bosses/SildraSwordsCounter.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -88,7 +89,7 @@ void SildraSwordBullet::OnTriggerEnter2D(Collider2D* other) {
     }
     if (!go->CompareTag("Character")) return;
     Character* hero = go->GetComponent<Character>();
-    if (!hero || hero->isDead) return;
+    if (!hero || hero->isDead || !HeroHits::First(this, hero)) return;
     SildraSwordsCounter::hits += 1;
     hero->CutHealth(damage, true);
     readyToDestroy = true;

@@ -2,6 +2,7 @@
 
 #include "enemies/kinds/EnemyGondraFighter.h"
 #include "hero/Character.h"
+#include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 
@@ -10,8 +11,8 @@ void DisableReaction::OnTriggerEnter2D(Collider2D* other) {
     if (!gondra)
         if (Transform* parent = transform()->parent())
             gondra = parent->gameObject()->GetComponent<EnemyGondraFighter>();
-    Character* hero = other->gameObject()->GetComponent<Character>();
-    if (hero && gondra) gondra->DisableReaction(hero);
+    if (!gondra) return;
+    if (Character* hero = HeroHits::From(this, other)) gondra->DisableReaction(hero);
 }
 
 void DisableReaction::Reflect(Fields<DisableReaction>& f) { f("gondra", &DisableReaction::gondra); }

@@ -30,6 +30,8 @@ void CharSpell::Reflect(Fields<CharSpell>& f) {
     f.State("charButtonHandler", &CharSpell::charButtonHandler);
     f.State("handleButton", &CharSpell::handleButton);
 }
+// A plain spell, placed as it is, casts by the base rules alone.
+REGISTER_COMPONENT(CharSpell);
 
 bool CharSpell::usable() const { return unlocked && (!button || button->interactable); }
 

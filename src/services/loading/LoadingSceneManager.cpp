@@ -122,6 +122,9 @@ Routine LoadingSceneManager::LoadAsync() {
         Fail(operation->error);
         co_return;
     }
+    // The loading scene's analytics is the live one now, and the level's own gives way to it on arrival:
+    // it stays on past the loading scene, or the level would report nothing.
+    if (GAInstance* ga = GAInstance::instance.get()) DontDestroyOnLoad(ga->transform()->root()->gameObject());
 
     co_await WaitForSecondsRealtime(kFirstWait);
     GooglePlayManager::SaveGame();

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "enemies/Enemy.h"
+#include "enemies/bosses/BossRoom.h"
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "hero/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +20,7 @@
 #include "ui/UICoinsCollector.h"
 #include "ui/UILevelEnd.h"
 #include "ui/UIPauseManager.h"
+#include "world/OneCoin.h"
 
 REGISTER_COMPONENT(SmartPackerManager);
 
@@ -48,11 +52,47 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 }
 
 std::string Field(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : ""; }
+
+// The statistics records by statistics id.
+const char* const kStatisticKeys[] = {"meta-coins", "meta-enemies", "meta-items", "meta-secrets"};
+
+int StatisticID(const std::string& key) {
+    for (int id = 0; id < 4; ++id)
+        if (key == kStatisticKeys[id]) return id;
+    return -1;
+}
+
+int IntOr(const std::string& text, int fallback) {
+    std::optional<float> v = ParseFloat(text);
+    return v ? int(*v) : fallback;
+}
+
+int Data(int id, bool total) {
+    return SmartPackerManager::levelData ? SmartPackerManager::levelData(id, total) : 0;
+}
 }  // namespace
 
 void SmartPackerManager::Begin() {
     manager = this;
     handlers.clear();
+}
+
+// Every enemy and single coin of the level is marked at the start: enemies by their start point, coins by
+// their own position.
+void SmartPackerManager::Start() {
+    if (!USE_PACKAGE_SYSTEM) return;
+    for (Enemy* e : FindObjectsOfType<Enemy>()) {
+        auto* h = e->gameObject()->AddComponent<SmartPackerHandler>();
+        Ref<Enemy> enemy(e);
+        h->health = [enemy] { return enemy ? enemy->CurHealth() : 0; };
+        h->setHealth = [enemy](int v) {
+            if (enemy) enemy->SetHealth(v);
+        };
+        Vector3 p = e->transform()->position();
+        h->Begin(true, {p.x, p.y});
+    }
+    for (OneCoin* c : FindObjectsOfType<OneCoin>())
+        c->gameObject()->AddComponent<SmartPackerHandler>()->Begin(false, {0, 0});
 }
 
 void SmartPackerManager::AddToManager(SmartPackerHandler* handler) {
@@ -98,9 +138,12 @@ std::string SmartPackerManager::BuildString() const {
     if (Character* hero = Character::activeCharacter.get())
         records.push_back("meta-char:" + std::to_string(hero->health()) + ":" +
                           std::to_string(hero->energy()));
+    for (int id = 0; id < 4; ++id)
+        records.push_back(std::string(kStatisticKeys[id]) + ":" + std::to_string(Data(id, true)) + ":" +
+                          std::to_string(Data(id, false)));
     Vector2 safe = DeathTrecker::deathTrecker ? DeathTrecker::deathTrecker->lastPoint : Vector2{};
-    records.push_back(std::string("meta-state:0:") + (UILevelEnd::isActive() ? "1" : "0") + ":" +
-                      Num(safe.x) + ":" + Num(safe.y));
+    records.push_back(std::string("meta-state:") + (LevelLinks::BossFightRunning() ? "1" : "0") + ":" +
+                      (UILevelEnd::isActive() ? "1" : "0") + ":" + Num(safe.x) + ":" + Num(safe.y));
     std::string text;
     for (size_t i = 0; i < records.size(); ++i) text += (i ? "|" : "") + records[i];
     return text;
@@ -147,13 +190,23 @@ void SmartPackerManager::ApplyString() {
             p.x = ParseFloat(Field(f, 2)).value_or(p.x);
             p.y = ParseFloat(Field(f, 3)).value_or(p.y);
             h->transform()->SetPosition({p.x, p.y, 0});
-        } else if (key == "meta-coins") {
-            if (auto collected = ParseFloat(Field(f, 2))) {
-                if (Character* hero = Character::activeCharacter.get()) hero->SetCoins(int(*collected));
-                UICoinsCollector::UpdateCounter(int(*collected));
+        } else if (int id = StatisticID(key); id >= 0) {
+            int total = IntOr(Field(f, 1), Data(id, true));
+            int collected = IntOr(Field(f, 2), Data(id, false));
+            if (restoreLevelData) {
+                restoreLevelData(id, total, true);
+                restoreLevelData(id, collected, false);
+            }
+            if (id == 0) {
+                if (Character* hero = Character::activeCharacter.get()) hero->SetCoins(collected);
+                UICoinsCollector::UpdateCounter(collected);
             }
         } else if (key == "meta-state") {
-            if (Field(f, 1) != "1" && Field(f, 2) == "1") UILevelEnd::ShowStatistics();
+            if (Field(f, 1) == "1") {
+                if (BossRoom* room = BossRoom::bossRoom.get()) room->eventByEnd.Invoke();
+            } else if (Field(f, 2) == "1") {
+                UILevelEnd::ShowStatistics();
+            }
         }
     }
     Log::Info("Loaded SaveString By SmartPacker: " + text);

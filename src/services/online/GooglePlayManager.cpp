@@ -11,6 +11,7 @@
 #include "platform/storage/PlatformConfig.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/achievements/AchievementsBase.h"
+#include "services/online/CloudWait.h"
 #include "services/online/GAInstance.h"
 
 REGISTER_COMPONENT(GooglePlayManager);
@@ -36,7 +37,10 @@ void GooglePlayManager::Start() {
     Invoke("Begin", 0.5f);
 }
 
-void GooglePlayManager::Begin() { StartCoroutine(CheckInternetConnection()); }
+void GooglePlayManager::Begin() {
+    CloudWait::ShowLoading();
+    StartCoroutine(CheckInternetConnection());
+}
 
 Routine GooglePlayManager::CheckInternetConnection() {
     WebRequest probe = WebRequest::Get(PlatformConfig::Get().probeUrl);
@@ -44,6 +48,7 @@ Routine GooglePlayManager::CheckInternetConnection() {
     isInternetExists = probe.ok();
     if (!probe.ok()) {
         Log::Info("[InternetStatus] offline: " + probe.error());
+        CloudWait::EndWithError();
         co_return;
     }
     StartCoroutine(OnWebConnection());
@@ -99,6 +104,7 @@ void GooglePlayManager::SignInSucceeded(const std::string& message) {
     OpenAchievementsWithGoogle();
     SyncAchievementsWithGoogle();
     CheckAllAchievements();
+    CloudWait::ForcedEnd();
 }
 
 void GooglePlayManager::GetStatus(bool) {}

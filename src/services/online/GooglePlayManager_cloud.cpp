@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
+#include "services/online/CloudWait.h"
 #include "services/online/GooglePlayManager.h"
 
 namespace {
@@ -85,9 +86,12 @@ void GooglePlayManager::SavedGameWritten(SavedGameStatus status, const SavedGame
 }
 
 void GooglePlayManager::SavedGameLoaded(SavedGameStatus status, const std::string& content) {
-    if (status != SavedGameStatus::Success)
-        return Log::Warning(std::string("+++++++++++++++++++++++++++++ Error reading game: ") +
-                            SavedGameStatusName(status));
+    if (status != SavedGameStatus::Success) {
+        Log::Warning(std::string("+++++++++++++++++++++++++++++ Error reading game: ") +
+                     SavedGameStatusName(status));
+        CloudWait::EndOK();
+        return;
+    }
     Log::Error(std::string("++++++++++++++++++++++++++++++ SaveGameLoaded, success=") +
                SavedGameStatusName(status));
     ProcessCloudData(content);
@@ -101,6 +105,7 @@ void GooglePlayManager::SavedGameLoaded(SavedGameStatus status, const std::strin
     }
     if (!fields.empty()) LoadWithDataArray(fields);
     Log::Error("+++++++++++++++++++++++++++++ Loaded game data: " + saveString);
+    CloudWait::EndOK();
 }
 
 void GooglePlayManager::ProcessCloudData(const std::string& cloudData) {

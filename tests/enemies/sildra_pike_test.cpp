@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestGame.h"
+#include "enemies/TargetedBullet.h"
+#include "enemies/bosses/BossRoom.h"
+#include "enemies/bosses/BossSildra.h"
+#include "hero/CharHandler.h"
+#include "hero/Character.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
+
+namespace {
+Character* Hero() { return Character::activeCharacter.get(); }
+
+// The pikes in flight: shots of the boss, the ones carrying the boss's pike damage.
+std::vector<TargetedBullet*> Pikes(TestGame& game) {
+    std::vector<TargetedBullet*> pikes;
+    for (TargetedBullet* b : game.FindAll<TargetedBullet>())
+        if (b->gameObject()->name.find("Pike") != std::string::npos) pikes.push_back(b);
+    return pikes;
+}
+}  // namespace
+
+// The shipped fight: her second stage keeps away and throws pikes that carry her difficulty's damage.
+TEST(SildraPike, StageTwoThrowsAPikeAtTheHeroThatCostsItsDamage) {
+    for (bool hard : {false, true}) {
+        TestGame game("boss_sildra");
+        game.Step(3);
+        if (hard) CharHandler::charHandler->currentDif = CharChoice::Difficult::HARD;
+        Vector3 t = game.Object("Arena Trigger")->transform()->position();
+        Hero()->transform()->SetPosition({t.x, 0.02f, 0});
+        game.Step(3);
+        BossSildra* boss = BossRoom::bossRoom->currentBoss.As<BossSildra>().get();
+        ASSERT_TRUE(boss);
+        const int damage = boss->pikeDamage;
+        EXPECT_EQ(damage, hard ? 20 : 15);
+        boss->isImmortal = false;
+        boss->TakeInstantDamage(boss->CurHealth() - boss->MaxHealth() * 60 / 100);
+        ASSERT_TRUE(game.RunUntil([&] { return boss->enterStageTwo; }, 10));
+        Hero()->SetHealth(100);
+        ASSERT_TRUE(game.RunUntil([&] { return !Pikes(game).empty(); }, 60 * 8)) << "hard " << hard;
+        TargetedBullet* pike = Pikes(game).front();
+        EXPECT_FLOAT_EQ(pike->damage, float(damage));
+        // It flies toward the hero: its up axis points from the hand to him.
+        Vector3 from = pike->transform()->position(), to = Hero()->transform()->position();
+        float angle = pike->transform()->eulerAngles().z * 3.14159265f / 180.f;
+        Vector2 up{-std::sin(angle), std::cos(angle)};
+        EXPECT_GT(up.x * (to.x - from.x), 0.f) << "aimed at the hero's side";
+        Ref<GameObject> flying = pike->gameObject();
+        int before = Hero()->health();
+        ASSERT_TRUE(game.RunUntil([&] { return !flying; }, 60 * 3));
+        EXPECT_EQ(before - Hero()->health(), damage) << "hard " << hard;
+    }
+}
+
+TEST(SildraLightStrike, ItsSoundIsCheckedWhenAFileNamesItAndTheShippedOneIsValid) {
+    TestGame game;
+    try {
+        game.LoadSceneText(R"({"objects": [{"id": 1, "name": "Strike",
+            "components": [{"type": "LightStrike", "soundClip": "bad_wave"}]}]})");
+        ADD_FAILURE() << "a strike naming a sound of an unknown wave was accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown wave"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Resources::TemplateProblem("templates/enemies/bosses/SildraLightStrike"), "");
+    EXPECT_EQ(Resources::TemplateProblem("templates/enemies/bosses/SildraPike"), "");
+}
