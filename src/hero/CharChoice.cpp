@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "services/achievements/triggers/AchievementTrigger.h"
 
 void CharChoice::SetChar(int id) {
     if (!charChoice) return;
@@ -65,3 +66,13 @@ void CharChoice::Reflect(Fields<CharChoice>& f) {
     f.Method("SaveDiffucilt", &CharChoice::SaveDiffucilt);
 }
 REGISTER_COMPONENT(CharChoice);
+
+namespace {
+[[maybe_unused]] const bool difficultyInstalled = [] {
+    AchievementTrigger::chosenDifficulty = [] {
+        CharChoice* choice = CharChoice::charChoice.get();
+        return choice ? int(choice->difficult) : -1;
+    };
+    return true;
+}();
+}  // namespace

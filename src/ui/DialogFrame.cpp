@@ -1,4 +1,4 @@
-#include "ui/DialogFrame.h"
+#include "level/DialogFrame.h"
 
 #include "platform/core/Reflect.h"
 #include "ui/UIDialogCreator.h"

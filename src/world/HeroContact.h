@@ -1,12 +1,11 @@
 #pragma once
-#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
+class Character;
+
 // The hero a collider belongs to, or nullptr when its object carries no hero.
-inline Character* HeroOf(Collider2D* other) {
-    return other ? other->gameObject()->GetComponent<Character>() : nullptr;
-}
+Character* HeroOf(Collider2D* other);
 
 // The hero is made of several shapes; an area that acts "on every entry" counts them, so one walk-in of
 // the hero is one entry, not one per shape.

@@ -9,9 +9,9 @@
 #include "Playthrough.h"
 #include "enemies/Enemy.h"
 #include "hero/DeathTrecker.h"
+#include "level/UILevelInfo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 #include "world/CharKeyBag.h"
 
 namespace routes {
@@ -72,8 +72,9 @@ inline void JumpToward(TestGame& game, Playthrough& play, const char* side, int 
 
 // Strikes the way the hero faces until the level counts one more secret.
 inline bool BreakSecret(Playthrough& play, double seconds = 5) {
-    int before = UILevelInfo::GetData(3, false);
-    return play.FightUntil([&] { return UILevelInfo::GetData(3, false) > before; }, seconds, false);
+    int before = UILevelInfo::GetData(Tally::secrets, false);
+    return play.FightUntil([&] { return UILevelInfo::GetData(Tally::secrets, false) > before; }, seconds,
+                           false);
 }
 
 // A walkable platform waits for the hero, then carries him to its far end.

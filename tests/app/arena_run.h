@@ -8,11 +8,11 @@
 #include "TestGame.h"
 #include "enemies/bosses/BossRoom.h"
 #include "enemies/bosses/EnemyBoss.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 #include "ui/UIPleaseRate.h"
 #include "world/DoorSystem.h"
 
@@ -29,8 +29,12 @@ struct ArenaRun {
     // The vase behind the spawn hides the level's secret: back to it and strike until it breaks.
     bool BreakTheSecretBehindTheSpawn() {
         play.RunTo(play.HeroAt().x - 1.0f, 5);
-        return play.FightUntil([] { return UILevelInfo::GetData(3, false) == UILevelInfo::GetData(3, true); },
-                               3);
+        return play.FightUntil(
+            [] {
+                return UILevelInfo::GetData(Tally::secrets, false) ==
+                       UILevelInfo::GetData(Tally::secrets, true);
+            },
+            3);
     }
 
     // Runs from wherever the hero stands through the arena's entry; true once the fight runs.
@@ -49,9 +53,10 @@ struct ArenaRun {
         bool shown = game.RunUntil([] { return UILevelEnd::isActive(); }, 600);
         game.Release("D");
         ASSERT_TRUE(shown) << "the exit shows the statistics; stopped at x = " << play.HeroAt().x;
-        int coins = UILevelInfo::GetData(0, false);
+        int coins = UILevelInfo::GetData(Tally::coins, false);
         EXPECT_GT(coins, 0) << "the approach's coins were picked up";
-        EXPECT_GE(UILevelInfo::GetData(1, false), 1) << "the boss counts among the enemies killed";
+        EXPECT_GE(UILevelInfo::GetData(Tally::enemies, false), 1)
+            << "the boss counts among the enemies killed";
         game.Step(2).Tap("Return").Step(2);   // skip the count-up
         game.Run(0.7).Tap("Return").Step(2);  // next
         if (asksForARating) {

@@ -30,10 +30,11 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
         ASSERT_EQ(CharHandler::charHandler->currentDif,
                   c.hard ? CharChoice::Difficult::HARD : CharChoice::Difficult::EASY)
             << c.scene;
-        EXPECT_EQ(int(game.FindAll<OneCoin>().size()), UILevelInfo::GetData(0, true)) << c.scene << c.hard;
+        EXPECT_EQ(int(game.FindAll<OneCoin>().size()), UILevelInfo::GetData(Tally::coins, true))
+            << c.scene << c.hard;
         int secrets = 0;
         for (Destructable* d : game.FindAll<Destructable>()) secrets += !d->secretPreffsID.empty();
-        EXPECT_EQ(secrets, UILevelInfo::GetData(3, true)) << c.scene << c.hard;
+        EXPECT_EQ(secrets, UILevelInfo::GetData(Tally::secrets, true)) << c.scene << c.hard;
         EXPECT_EQ(secrets, 1) << c.scene << c.hard;
         int enemies = 0;
         for (Enemy* e : game.FindAll<Enemy>()) {
@@ -43,7 +44,8 @@ TEST(BossLevels, CountsMatchWhatIsPlacedOnBothDifficulties) {
             ++enemies;
         }
         EXPECT_EQ(enemies, 2) << c.scene << c.hard;
-        EXPECT_EQ(enemies + 1, UILevelInfo::GetData(1, true)) << c.scene << c.hard << ": and the boss";
+        EXPECT_EQ(enemies + 1, UILevelInfo::GetData(Tally::enemies, true))
+            << c.scene << c.hard << ": and the boss";
         game.Run(0.5);  // the next case's carrier is its own
     }
 }
@@ -59,7 +61,7 @@ TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
         Vector2 checkpoint{run.X("Checkpoint") + 0.5f,
                            run.game.Object("Checkpoint")->transform()->position().y - 1.4f};
         EXPECT_NEAR(DeathTrecker::deathTrecker->checkPoint.x, checkpoint.x, 0.01f) << "taken on the way in";
-        int coins = UILevelInfo::GetData(0, false);
+        int coins = UILevelInfo::GetData(Tally::coins, false);
         ASSERT_TRUE(run.boss());
         if (auto* sildra = dynamic_cast<BossSildra*>(run.boss())) sildra->isImmortal = false;
         run.boss()->TakeDamage(40);
@@ -77,7 +79,7 @@ TEST(BossLevels, ADeathInTheArenaRestartsAtTheCheckpointBeforeIt) {
         EXPECT_EQ(run.play.hero()->health(), 100);
         EXPECT_FALSE(BossRoom::IsInited());
         EXPECT_FALSE(run.game.Object("Arena Gate")->activeSelf()) << "the way into the arena is open";
-        EXPECT_EQ(UILevelInfo::GetData(0, false), coins);
+        EXPECT_EQ(UILevelInfo::GetData(Tally::coins, false), coins);
         run.game.Run(3.5);  // the restart's immunity
         ASSERT_TRUE(run.WalkIntoTheArena());
         ASSERT_TRUE(run.boss());

@@ -32,7 +32,7 @@ TEST(SildraPlaythrough, FromTheSpawnThroughHerStagesToTheMap) {
     EXPECT_TRUE(sildra->isDead);
     ASSERT_TRUE(run.play.WaitFor([] { return !BossRoom::IsInited(); }, 3)) << "the arena ends with her body";
     ASSERT_TRUE(run.play.HeroAlive());
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1) << "the secret is counted";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1) << "the secret is counted";
     run.LeaveThroughTheExit(0);
     // The last entry of the map opens nothing after it.
     EXPECT_FALSE(Prefs::HasKey("LevelVisible_11"));

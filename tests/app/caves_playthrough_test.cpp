@@ -3,6 +3,7 @@
 #include "LevelCensus.h"
 #include "Playthrough.h"
 #include "hero/Korvel.h"
+#include "level/UILevelInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,7 +11,6 @@
 #include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDeathMessege.h"
-#include "ui/UILevelInfo.h"
 #include "world/KillNonRevive.h"
 
 namespace {
@@ -31,9 +31,9 @@ void Walk(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().y < -2; }, 3))
         << "down the pit";
     play.StrikeToward(-1, 6);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1) << "the vase by the pit wall held a secret";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1) << "the vase by the pit wall held a secret";
     ASSERT_TRUE(play.RunTo(35.5f, 20)) << "out of the pit, stopped at x = " << play.HeroAt().x;
-    EXPECT_GE(UILevelInfo::GetData(0, false), 5) << "coins at the bottom of the pit";
+    EXPECT_GE(UILevelInfo::GetData(Tally::coins, false), 5) << "coins at the bottom of the pit";
 
     ASSERT_TRUE(play.RunTo(52, 30)) << "over the acid and the ledge, stopped at x = " << play.HeroAt().x;
     EXPECT_TRUE(game.Object("Checkpoint Lantern Glow")->activeSelf()) << "the checkpoint lantern lights";
@@ -107,7 +107,7 @@ TEST_F(Caves, KorvelCrossesFromTheEntranceToTheDeepExit) {
     Walk(game, play);
     if (HasFatalFailure()) return;
 
-    int coins = UILevelInfo::GetData(0, false);
+    int coins = UILevelInfo::GetData(Tally::coins, false);
     LevelCensus::LeaveByTheStatistics(game);
     EXPECT_TRUE(game.ArriveIn("level_map"));
     EXPECT_EQ(Prefs::GetInt("coinsCollected", 0), coins);

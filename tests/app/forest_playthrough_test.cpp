@@ -3,13 +3,13 @@
 #include "LevelCensus.h"
 #include "Playthrough.h"
 #include "hero/Sildra.h"
+#include "level/UILevelInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UIDialogs.h"
-#include "ui/UILevelInfo.h"
 #include "world/DieInWater.h"
 #include "world/InvisiblePlatforms.h"
 
@@ -55,7 +55,7 @@ void Walk(TestGame& game, Playthrough& play) {
     ASSERT_TRUE(play.WaitFor([&] { return play.hero()->isGrounded && play.HeroAt().y > 1.9f; }, 3))
         << "on the trunk";
     play.StrikeToward(1, 6);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1) << "the vase on the trunk held a secret";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1) << "the vase on the trunk held a secret";
     ASSERT_TRUE(play.RunTo(99.5f, 30)) << "to the exit, stopped at x = " << play.HeroAt().x;
     EXPECT_TRUE(game.Object("Exit Ring")->GetComponent<Animator>()->enabled()) << "the exit ring spins up";
     ASSERT_TRUE(LevelCensus::WalkIntoTheExit(game)) << "the exit shows the statistics";
@@ -94,8 +94,8 @@ TEST_F(Forest, SildraWalksFromTheGladeToTheCaves) {
     Walk(game, play);
     if (HasFatalFailure()) return;
 
-    int coins = UILevelInfo::GetData(0, false);
-    EXPECT_GE(UILevelInfo::GetData(1, false), 2) << "the fights count";
+    int coins = UILevelInfo::GetData(Tally::coins, false);
+    EXPECT_GE(UILevelInfo::GetData(Tally::enemies, false), 2) << "the fights count";
     EXPECT_GT(coins, 10) << "most coins lie on her way";
     LevelCensus::LeaveByTheStatistics(game);
     EXPECT_TRUE(game.ArriveIn("level_map"));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelRoutes.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 
 // The hills on easy with Sildra from the spawn to the exit; the statistics screen then banks the coins
 // and opens the map's next entry.
@@ -20,11 +20,12 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
 
     routes::Hills(game, play);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), UILevelInfo::GetData(Tally::secrets, true))
+        << "every secret found";
     EXPECT_EQ(game.Object("Burst Stone"), nullptr) << "the stone before the ranger burst";
     EXPECT_TRUE(game.Object("Spring Sound")->activeSelf())
         << "the spring by the valley is heard once the hero comes by";
-    int coins = UILevelInfo::GetData(0, false);
+    int coins = UILevelInfo::GetData(Tally::coins, false);
     EXPECT_GE(coins, 15);
 
     routes::BankAndLeave(game);

@@ -3,10 +3,10 @@
 #include "TestGame.h"
 #include "enemies/Enemy.h"
 #include "hero/CharHandler.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/Physics2D.h"
-#include "ui/UILevelInfo.h"
 #include "world/Checkpoint.h"
 #include "world/Destructable.h"
 #include "world/ItemCatch.h"
@@ -60,12 +60,14 @@ TEST(LevelStatistics, TotalsMatchWhatIsPlacedOnEitherDifficulty) {
 
             EXPECT_GT(coins, 10) << what;
             EXPECT_EQ(UILevelInfo::levelInfo->coinsCount, coins) << what;
-            EXPECT_EQ(UILevelInfo::GetData(0, true), coins + lootCoins) << what << ": with the loot's coins";
+            EXPECT_EQ(UILevelInfo::GetData(Tally::coins, true), coins + lootCoins)
+                << what << ": with the loot's coins";
             EXPECT_GT(enemies, 0) << what;
-            EXPECT_EQ(UILevelInfo::GetData(1, true), enemies) << what;
-            EXPECT_EQ(UILevelInfo::GetData(2, true), int(game.FindAll<ItemCatch>().size())) << what;
+            EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, true), enemies) << what;
+            EXPECT_EQ(UILevelInfo::GetData(Tally::items, true), int(game.FindAll<ItemCatch>().size()))
+                << what;
             EXPECT_GT(secrets, 0) << what;
-            EXPECT_EQ(UILevelInfo::GetData(3, true), secrets) << what;
+            EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, true), secrets) << what;
         }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelRoutes.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 
 // The meadow on easy with Talvek from the spawn to the exit; the statistics screen then banks the coins,
 // the fighter's loot among them, and opens the hills on the map.
@@ -15,12 +15,14 @@ TEST(MeadowPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheHills) {
 
     routes::Meadow(game, play);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 3) << "the three enemies of the easy set";
-    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 3) << "the three enemies of the easy set";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), UILevelInfo::GetData(Tally::secrets, true))
+        << "every secret found";
     EXPECT_EQ(game.Object("Sparkle"), nullptr);
     EXPECT_EQ(game.Object("Root"), nullptr) << "the root burst under the hero's feet";
-    EXPECT_EQ(UILevelInfo::GetData(2, false), 1) << "the sparkle on the field counts as a caught item";
-    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::items, false), 1)
+        << "the sparkle on the field counts as a caught item";
+    int coins = UILevelInfo::GetData(Tally::coins, false);
     EXPECT_GE(coins, 20);
 
     routes::BankAndLeave(game);

@@ -2,11 +2,11 @@
 
 #include "LevelRoutes.h"
 #include "TestGame.h"
+#include "level/UILevelInfo.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UICinematic.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 #include "ui/UIMapDraw.h"
 #include "ui/UIModalWindow.h"
 #include "ui/UITotalMenuManager.h"
@@ -52,7 +52,7 @@ void PlayFirstEntry(TestGame& game, const Road& road, Result& result) {
     Playthrough play{game};
     ASSERT_TRUE(routes::Walk(level, game, play)) << "no road through " << level;
     if (::testing::Test::HasFatalFailure()) return;
-    result.coins = UILevelInfo::GetData(0, false);
+    result.coins = UILevelInfo::GetData(Tally::coins, false);
     ASSERT_TRUE(OpenLevelMap::handler);
     result.opened = OpenLevelMap::handler->openLevelID;
     routes::BankAndLeave(game, road.submit);

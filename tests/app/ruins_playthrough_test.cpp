@@ -6,9 +6,9 @@
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Talvek.h"
+#include "level/UILevelInfo.h"
 #include "level_run.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 #include "ui/UIPortretDialogs.h"
 
 // Talvek on easy, from the spawn to the exit: hears the keeper out with the submit key and takes his gift,
@@ -74,10 +74,10 @@ TEST(RuinsPlaythrough, TalvekWalksTheRuinsOnEasy) {
         }
     }
     EXPECT_GT(play.HeroAt().y, -0.1f) << "over the bridge, not through the pit";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 4) << "every enemy of the easy set";
     EXPECT_GT(play.hero()->health(), 20);
 
-    const int coins = UILevelInfo::GetData(0, true) - 2;  // all but the two behind the seal
+    const int coins = UILevelInfo::GetData(Tally::coins, true) - 2;  // all but the two behind the seal
     ASSERT_TRUE(FinishLevel(game, play));
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), coins) << "the level's coins went into the bank";
     EXPECT_EQ(Prefs::GetInt("LevelVisible_10"), 1) << "the last arena opens on the map";
@@ -95,7 +95,7 @@ TEST(RuinsLevel, TheCrackedSealGivesWayToAShot) {
     ASSERT_TRUE(play.RunTo(-5.6f, 5));
     play.FightUntil([] { return Prefs::GetInt("Secret_ruins_vase") == 1; }, 3);
     EXPECT_EQ(Prefs::GetInt("Secret_ruins_vase"), 1);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1);
     EXPECT_EQ(play.hero()->coins(), 2);
 }
 

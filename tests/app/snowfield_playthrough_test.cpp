@@ -4,12 +4,12 @@
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Korvel.h"
+#include "level/UILevelInfo.h"
 #include "level_run.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UILevelInfo.h"
 #include "world/FreezingHandler.h"
 #include "world/LightBlinks.h"
 
@@ -76,7 +76,7 @@ TEST(SnowfieldPlaythrough, KorvelCrossesTheSnowfieldOnEasy) {
         }
     }
     EXPECT_FALSE(game.Object("Snow Drift")) << "the drift fell apart at a touch";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 4) << "every enemy of the easy set";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 4) << "every enemy of the easy set";
     EXPECT_GT(play.hero()->health(), 30);
 
     // The last stretch before the exit is ice: the hero slides on where he would stop on snow.
@@ -143,7 +143,7 @@ TEST(SnowfieldLevel, TheIceWallOnTheLedgeThawsAndHidesASecret) {
     EXPECT_TRUE(game.Object("Thaw Glow")->activeSelf());
     ASSERT_TRUE(play.RunTo(48.3f, 5));
     play.FightUntil([] { return Prefs::GetInt("Secret_snowfield_vase") == 1; }, 3);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1);
 }
 
 // The frost cloud keeps to the side the hero faces; the flurry by the exit

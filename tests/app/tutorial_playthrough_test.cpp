@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelRoutes.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 
 // The tutorial on easy from the spawn to the exit; the statistics screen then adds the level's coins to
 // the bank and opens the map's next entry, the meadow.
@@ -19,9 +19,11 @@ TEST(TutorialPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheMeadow) {
     EXPECT_TRUE(play.HeroAlive());
     EXPECT_EQ(game.Object("Finish Ribbon"), nullptr) << "the hero broke the finish tape before the exit";
     EXPECT_EQ(game.Object("Thorn Bush"), nullptr) << "the thorns stung once and withered";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 2) << "both enemies of the easy set beaten on the way";
-    EXPECT_EQ(UILevelInfo::GetData(3, false), UILevelInfo::GetData(3, true)) << "every secret found";
-    int coins = UILevelInfo::GetData(0, false);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 2)
+        << "both enemies of the easy set beaten on the way";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), UILevelInfo::GetData(Tally::secrets, true))
+        << "every secret found";
+    int coins = UILevelInfo::GetData(Tally::coins, false);
     EXPECT_GE(coins, 10);
 
     Prefs::SetInt("coinsCollected", 40);

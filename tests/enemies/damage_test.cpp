@@ -2,9 +2,9 @@
 
 #include "enemies/AISummon.h"
 #include "enemy_level.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Reflect.h"
 #include "ui/UIDamageNumbers.h"
-#include "ui/UILevelInfo.h"
 #include "world/NPCLoot.h"
 #include "world/OneCoin.h"
 
@@ -129,7 +129,7 @@ TEST(EnemyDamage, DeathLeavesRegistryCountsOnceAndIsGoneAfterOneAndAHalfSeconds)
     e->Die();
     e->Kill();
     EXPECT_EQ(CoinsLying(level), before + 2) << "the loot is thrown once";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 1) << "a kill counts once";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 1) << "a kill counts once";
     EXPECT_TRUE(Enemy::GetAtPoint({22, 0.9f}, 0.5f).empty());
     EXPECT_EQ(go->layer(), 2);
     level.game.Run(1.4);
@@ -147,7 +147,7 @@ TEST(EnemyDamage, SummonedEnemyDropsNoLootButCountsAKill) {
     e->TakeInstantDamage(1000);
     EXPECT_TRUE(e->isDead);
     EXPECT_EQ(CoinsLying(level), before);
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 1);
 }
 
 TEST(EnemyDamage, SummonRunsOutWithoutAKill) {
@@ -156,7 +156,7 @@ TEST(EnemyDamage, SummonRunsOutWithoutAKill) {
     go->AddComponent<AISummon>()->lifeTime = 0.5f;
     level.game.Run(0.6);
     EXPECT_FALSE(go);
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 0);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 0);
 }
 
 TEST(EnemyDamage, ImmortalFighterIgnoresEverything) {

@@ -2,9 +2,9 @@
 
 #include "enemy_level.h"
 #include "hero/ColorBlink.h"
+#include "level/UILevelInfo.h"
 #include "ui/UIDamageFrame.h"
 #include "ui/UIEnemyHealth.h"
-#include "ui/UILevelInfo.h"
 
 // What a player sees in the enemies test level.
 
@@ -42,12 +42,12 @@ TEST(EnemiesLevel, FightingBackKillsAFighter) {
     ASSERT_TRUE(f->isDead);
     ASSERT_TRUE(f->healthBar);
     EXPECT_EQ(Enemy::allEnemies.size(), registered - 1);
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 1);
     EXPECT_EQ(f->State(), Enemy::EnemyAnimaStates::Die);
     level.game.Step(1);
     EXPECT_TRUE(f->IsAnimation("Die"));
     EXPECT_GT(f->healthBar->transform()->position().x, 99999) << "its bar is parked out of sight";
-    Ref<UIEnemyHealth> bar = f->healthBar;
+    Ref<UIEnemyHealth> bar = f->healthBar.As<UIEnemyHealth>();
     level.game.Run(1.6);
     EXPECT_FALSE(go) << "gone 1.5 s after its death";
     level.game.Step(2);

@@ -13,9 +13,9 @@
 #include "enemies/kinds/EnemyPashkelShot.h"
 #include "enemy_level.h"
 #include "hero/Follower.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
-#include "ui/UILevelInfo.h"
 
 namespace {
 // The ranged_test level with every enemy asleep, the companion and the bolt thrower off, so only what a
@@ -184,7 +184,7 @@ TEST(RangedKinds, CasterWaveHurtsOnceAndCastsAgainAtOnce) {
 
 TEST(RangedKinds, EveryKindDiesOfTheDamageOperations) {
     RangedLevel level;
-    int before = UILevelInfo::GetData(1, false);
+    int before = UILevelInfo::GetData(Tally::enemies, false);
     const char* names[] = {"Turret", "Orvik",   "Ranger",          "Rocket Bird", "Ustrel",
                            "Caster", "Pashkel", "Pashkel Fighter", "Mage",        "Big Crate"};
     for (const char* name : names) {
@@ -193,5 +193,5 @@ TEST(RangedKinds, EveryKindDiesOfTheDamageOperations) {
         e->TakeInstantDamage(1000);
         EXPECT_TRUE(e->isDead) << name;
     }
-    EXPECT_EQ(UILevelInfo::GetData(1, false) - before, 10);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false) - before, 10);
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "TestGame.h"
+#include "level/UILevelInfo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 #include "world/Hearth.h"
 #include "world/NPCLoot.h"
 #include "world/OneCoin.h"
@@ -48,7 +48,8 @@ TEST(WorldLoot, RolledAtLevelStartAndThrownAtDeath) {
         TestGame game;
         game.LoadSceneText(LootLevel(c.loot));
         game.Step(2);
-        EXPECT_EQ(UILevelInfo::GetData(0, true), 10 + c.coins) << c.why << ": counted in the level's total";
+        EXPECT_EQ(UILevelInfo::GetData(Tally::coins, true), 10 + c.coins)
+            << c.why << ": counted in the level's total";
         EXPECT_TRUE(game.FindAll<OneCoin>().empty()) << c.why << ": nothing drops before the death";
         game.Find<NPCLoot>()->RiseLoot();
         game.Step(1);
@@ -107,7 +108,7 @@ TEST(WorldCollectables, StoredOnesStayTakenAfterARestartOfTheGame) {
     game.LoadScene("world_test").Step(2);
     EXPECT_FALSE(game.Object("Gem"));
     EXPECT_FALSE(game.Object("Secret Vase"));
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 2);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 2);
     game.Press("D").Step(Frames(15));
     EXPECT_EQ(Prefs::GetInt("Item_Gem"), 1) << "not taken a second time";
 }

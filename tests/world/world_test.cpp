@@ -4,9 +4,9 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
 #include "world/Hearth.h"
@@ -34,8 +34,9 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     EXPECT_EQ(hero->coins(), 6) << "and the crate's coin and the fighter's two";
     EXPECT_LT(hero->health(), 100) << "the pool and the saw hurt";
     EXPECT_FALSE(game.Object("Loot Fighter")) << "the strike killed it";
-    EXPECT_EQ(UILevelInfo::GetData(1, false), 1);
-    EXPECT_EQ(UILevelInfo::GetData(0, true), 4 + 2) << "its two rolled coins join the level's total";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::coins, true), 4 + 2)
+        << "its two rolled coins join the level's total";
     EXPECT_EQ(game.FindAll<JumpingItem>().size(), 3u) << "two coins and a heart were thrown";
     EXPECT_TRUE(game.FindAll<OneCoin>().empty() && game.FindAll<Hearth>().empty())
         << "and the hero took them";

@@ -1,6 +1,7 @@
 #include "enemies/bosses/LightStrike.h"
 
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -8,16 +9,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/services/Device.h"
 #include "services/sound/TotalSound.h"
-#include "ui/UIDialogs.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UILevelEnd.h"
-#include "ui/UIPauseManager.h"
-#include "ui/UIPortretDialogs.h"
 
-bool LightStrike::Held() {
-    return UIPauseManager::IsActive() || UIPauseManager::isPaused() || UIGameInventory::IsActive() ||
-           UIPortretDialogs::isEnabled || UILevelEnd::isActive() || UIDialogs::isEnabled();
-}
+bool LightStrike::Held() { return LevelHolds::AnyScreenHolds(); }
 
 void LightStrike::SetVectors(Transform* from, Transform* to) {
     if (Device::IsAndroid() && counter >= kAndroidStrikes) {

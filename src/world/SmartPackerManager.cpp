@@ -1,10 +1,12 @@
-#include "services/loading/SmartPackerManager.h"
+#include "world/SmartPackerManager.h"
 
 #include <charconv>
 #include <optional>
 
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "level/LevelHolds.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -12,11 +14,10 @@
 #include "platform/core/Transform.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
-#include "services/loading/SmartPackerHandler.h"
+#include "services/loading/LoadingSceneManager.h"
+#include "services/online/AndroidLevelReloader.h"
 #include "services/settings/SettingsPackage.h"
-#include "ui/UICoinsCollector.h"
-#include "ui/UILevelEnd.h"
-#include "ui/UIPauseManager.h"
+#include "world/SmartPackerHandler.h"
 
 REGISTER_COMPONENT(SmartPackerManager);
 
@@ -99,7 +100,7 @@ std::string SmartPackerManager::BuildString() const {
         records.push_back("meta-char:" + std::to_string(hero->health()) + ":" +
                           std::to_string(hero->energy()));
     Vector2 safe = DeathTrecker::deathTrecker ? DeathTrecker::deathTrecker->lastPoint : Vector2{};
-    records.push_back(std::string("meta-state:0:") + (UILevelEnd::isActive() ? "1" : "0") + ":" +
+    records.push_back(std::string("meta-state:0:") + (LevelHolds::LevelEndShown() ? "1" : "0") + ":" +
                       Num(safe.x) + ":" + Num(safe.y));
     std::string text;
     for (size_t i = 0; i < records.size(); ++i) text += (i ? "|" : "") + records[i];
@@ -108,7 +109,7 @@ std::string SmartPackerManager::BuildString() const {
 
 void SmartPackerManager::Save() {
     if (!USE_PACKAGE_SYSTEM) return;
-    if (UIPauseManager::manager) UIPauseManager::ToggleWindow();
+    if (LevelHolds::PauseScreenPresent()) LevelSignals::pauseToggled();
     std::string text = BuildString();
     Prefs::SetString(kSaveKey, text);
     Prefs::Save();
@@ -116,7 +117,7 @@ void SmartPackerManager::Save() {
 }
 
 Routine SmartPackerManager::Restore() {
-    while (!Character::activeCharacter && !UILevelEnd::levelEnd) co_await NextFrame();
+    while (!Character::activeCharacter && !LevelHolds::LevelEndPresent()) co_await NextFrame();
     co_await WaitForEndOfFrame();
     ApplyString();
 }
@@ -150,11 +151,22 @@ void SmartPackerManager::ApplyString() {
         } else if (key == "meta-coins") {
             if (auto collected = ParseFloat(Field(f, 2))) {
                 if (Character* hero = Character::activeCharacter.get()) hero->SetCoins(int(*collected));
-                UICoinsCollector::UpdateCounter(int(*collected));
+                LevelSignals::coinsShown(int(*collected));
             }
         } else if (key == "meta-state") {
-            if (Field(f, 1) != "1" && Field(f, 2) == "1") UILevelEnd::ShowStatistics();
+            if (Field(f, 1) != "1" && Field(f, 2) == "1") LevelSignals::levelEndOpened();
         }
     }
     Log::Info("Loaded SaveString By SmartPacker: " + text);
 }
+
+namespace {
+// The loading screen and the phone's leave and return reach the packed state through these.
+[[maybe_unused]] const bool packerInstalled = [] {
+    LoadingSceneManager::loadSavedGame = &SmartPackerManager::LoadSavedGame;
+    AndroidLevelReloader::packedLevel.kept = [] { return SmartPackerManager::USE_PACKAGE_SYSTEM; };
+    AndroidLevelReloader::packedLevel.save = &SmartPackerManager::SaveAllData;
+    AndroidLevelReloader::packedLevel.load = &SmartPackerManager::LoadAllData;
+    return true;
+}();
+}  // namespace
