@@ -12,7 +12,6 @@ public:
     void Disconnect(Slot slot) {
         if (slot_ == slot) slot_ = nullptr;
     }
-    bool Connected() const { return slot_ != nullptr; }
     void operator()(A... args) const {
         if (slot_) slot_(args...);
     }

@@ -59,6 +59,9 @@ const std::map<std::string, const char*> kNotPlaced = {
     {"DebugMark", "a development marker"},
     {"UiParallaxDebug", "a development tool for lining up backgrounds"},
     {"SimpleDialogCallback", "a developer's cheat answer that gives 99999 coins"},
+    {"SmartPackerManager",
+     "the packed level state is switched off: nothing in the game sets USE_PACKAGE_SYSTEM"},
+    {"SmartPackerHandler", "it reports to the packed level state, which is switched off"},
 };
 }  // namespace
 
