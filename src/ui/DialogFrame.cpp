@@ -3,6 +3,8 @@
 #include "platform/core/Reflect.h"
 #include "ui/UIDialogCreator.h"
 
+// The frame is level data that gameplay queues too; its link back to the creator that queued it is a
+// screen's, so the frame is read here, beside the screens.
 void DialogFrame::Reflect(Fields<DialogFrame>& f) {
     f("name", &DialogFrame::name);
     f("switchFollowerVisual", &DialogFrame::switchFollowerVisual);
