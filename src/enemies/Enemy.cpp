@@ -4,6 +4,8 @@
 
 #include "hero/Character.h"
 #include "hero/ColorBlink.h"
+#include "level/LevelHolds.h"
+#include "level/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
@@ -12,9 +14,6 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "services/sound/TotalSound.h"
-#include "ui/UIEnemyHealth.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 
 namespace {
 constexpr int kEnemyLayer = 11;
@@ -151,7 +150,7 @@ void Enemy::FixedUpdate() {
 bool Enemy::BreakStage() {
     Character* hero = Hero();
     if (!hero) return true;
-    if (UIPauseManager::isPaused() || UIGameInventory::IsActive()) {
+    if (LevelHolds::PausedOrBag()) {
         if (anim) anim->speed = 0;
         if (rb && rb->bodyType() == RigidbodyType2D::Dynamic) rb->SetBodyType(RigidbodyType2D::Static);
         return true;
@@ -293,3 +292,20 @@ void Enemy::Reflect(Fields<Enemy>& f) {
     f.Method("SetAnimation", &Enemy::SetAnimation);
 }
 REGISTER_COMPONENT(Enemy);
+
+namespace {
+// The hero's life reaches the live enemies through the level's links.
+[[maybe_unused]] const bool enemiesLinked = [] {
+    LevelLinks::owners.holdEnemies = [](bool hold) { Enemy::pauseAction = hold; };
+    LevelLinks::owners.liveEnemies = [] {
+        std::vector<GameObject*> live;
+        for (const Ref<Enemy>& e : Enemy::allEnemies)
+            if (e) live.push_back(e->gameObject());
+        return live;
+    };
+    LevelLinks::owners.damageEnemy = [](GameObject* enemy, int count) {
+        if (Enemy* e = enemy->GetComponent<Enemy>()) e->TakeDamage(count);
+    };
+    return true;
+}();
+}  // namespace

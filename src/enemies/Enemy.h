@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyBuff.h"
 #include "enemies/EnemySound.h"
+#include "level/EnemyHealthBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Vector.h"
@@ -13,7 +14,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/UIEnemyHealth.h"
 
 class ColorBlink;
 
@@ -47,7 +47,7 @@ public:
     bool isEnemyActive = true;
     bool isEnemyBoss = false;
     Vector3 healthBarOffset;
-    Ref<UIEnemyHealth> healthBar;
+    Ref<EnemyHealthBar> healthBar;
     Ref<SpriteRenderer> sp;
     bool isTriggered = false;
     bool isFreezed = false;

@@ -1,18 +1,12 @@
 #include "enemies/EnemyToSpawner.h"
 
 #include "enemies/AISummon.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "ui/UIDialogs.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UILevelEnd.h"
-#include "ui/UIPauseManager.h"
-#include "ui/UIPortretDialogs.h"
 
 void EnemyToSpawner::FixedUpdate() {
-    if (UIPauseManager::IsActive() || UIPauseManager::isPaused() || UIGameInventory::IsActive() ||
-        UIPortretDialogs::isEnabled || UILevelEnd::isActive() || UIDialogs::isEnabled())
-        return;
+    if (LevelHolds::AnyScreenHolds()) return;
     if (enemyToSpawner && !enemyToSpawner->CanSpawnEnemy()) return;
     float dt = Time::deltaTime();
     for (EnemySpawnerInfo& info : spawnInfo) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hero/Character.h"
+#include "level/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
@@ -28,3 +29,10 @@ void EnemyTriggerZone::Reflect(Fields<EnemyTriggerZone>& f) {
     f("maxOffsetY", &EnemyTriggerZone::maxOffsetY);
 }
 REGISTER_COMPONENT(EnemyTriggerZone);
+
+namespace {
+[[maybe_unused]] const bool zonesLinked = [] {
+    LevelLinks::owners.cleanEnemyZones = &EnemyTriggerZone::CleanZones;
+    return true;
+}();
+}  // namespace

@@ -7,14 +7,12 @@
 #include "hero/Character.h"
 #include "hero/ColorBlink.h"
 #include "hero/spells/ShieldHandler.h"
+#include "level/LevelSignals.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics2D.h"
-#include "ui/UIDamageNumbers.h"
-#include "ui/UIEnemyData.h"
-#include "ui/UIEnemyHealth.h"
-#include "ui/UILevelInfo.h"
 #include "world/NPCLoot.h"
 
 int Enemy::DamageTaken(int count, float resistance) {
@@ -33,8 +31,8 @@ float Enemy::GetBuffValue(EnemyBuffs buffType) const {
 }
 
 void Enemy::AttachHealthBar() {
-    healthBar = UIEnemyData::GetHealthBar();
-    if (healthBar) healthBar->localEnemy = this;
+    healthBar = EnemyHealthBar::Make();
+    if (healthBar) healthBar->AttachTo(this);
 }
 
 void Enemy::DeathNow() {
@@ -52,7 +50,7 @@ void Enemy::TakeDamage(int count) {
     int amount = isEnemyBoss ? count : DamageTaken(count, damageResistance + GetBuffValue(EnemyBuffs::Armor));
     health = std::min(health - amount, maxHealth);
     Vector2 p = Position2D();
-    UIDamageNumbers::CreateDamageFrame(amount, Vector2{p.x, p.y + 0.8f});
+    LevelSignals::damageNumber(amount, Vector2{p.x, p.y + 0.8f});
     if (amount >= 1) PlayShot("Damage", true);
     if (health >= 1 && blink) blink->BlinkLikeDamage();
     if (!isEnemyBoss) {
@@ -94,7 +92,7 @@ void Enemy::TakeHeal(int count) {
     health = std::clamp(uncapped, 0, maxHealth);
     if (uncapped < maxHealth && !healthBar && !isEnemyBoss) AttachHealthBar();
     Vector2 p = Position2D();
-    if (count > 0 && health < maxHealth) UIDamageNumbers::CreateDamageFrame(-count, Vector2{p.x, p.y + 0.8f});
+    if (count > 0 && health < maxHealth) LevelSignals::damageNumber(-count, Vector2{p.x, p.y + 0.8f});
     if (healthBar && health > 0 && !isEnemyBoss) FeedHealthBar();
 }
 
@@ -166,7 +164,7 @@ void Enemy::Die() {
     }
     isDead = true;
     OnDestroyEnemy();
-    UILevelInfo::AddData(1, 1);
+    UILevelInfo::AddData(Tally::enemies, 1);
     gameObject()->SetLayer(Layers::kIgnoreRaycast);
     BreakAllBuffs();
     State(EnemyAnimaStates::Die);

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 
 namespace {
 constexpr int kShotLayer = 11;
@@ -44,7 +43,7 @@ void RocketBullet::HitHero() {
 void RocketBullet::FixedUpdate() {
     if (!init) return;
     Character* hero = Character::activeCharacter.get();
-    if ((hero && hero->lockPlayer) || UIPauseManager::isPaused() || UIGameInventory::IsActive()) return;
+    if ((hero && hero->lockPlayer) || LevelHolds::PausedOrBag()) return;
     const float dt = Time::deltaTime();
     lifeTime -= dt;
     if (lifeTime <= 0) {

@@ -6,14 +6,13 @@
 #include "enemies/IgnoreShield.h"
 #include "hero/Character.h"
 #include "hero/HeroHits.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/sound/TotalSound.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 #include "world/Destructable.h"
 
 void TargetedBullet::Reflect(Fields<TargetedBullet>& f) {
@@ -44,7 +43,7 @@ void TargetedBullet::Reflect(Fields<TargetedBullet>& f) {
 REGISTER_COMPONENT(TargetedBullet);
 
 namespace {
-bool Paused() { return UIPauseManager::isPaused() || UIGameInventory::IsActive(); }
+bool Paused() { return LevelHolds::PausedOrBag(); }
 
 GameObject* HeroObject() {
     Character* hero = Character::activeCharacter.get();

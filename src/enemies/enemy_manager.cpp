@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "enemies/enemy_coins.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Reflect.h"
-#include "ui/UILevelInfo.h"
 
 void enemy_manager::Start() { all_coins = 1; }
 

@@ -1,9 +1,11 @@
 #include "hero/CharChoice.h"
 
+#include "hero/CharHandler.h"
 #include "hero/Character.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "services/achievements/triggers/AchievementTrigger.h"
 
 void CharChoice::SetChar(int id) {
     if (!charChoice) return;
@@ -65,3 +67,14 @@ void CharChoice::Reflect(Fields<CharChoice>& f) {
     f.Method("SaveDiffucilt", &CharChoice::SaveDiffucilt);
 }
 REGISTER_COMPONENT(CharChoice);
+
+namespace {
+[[maybe_unused]] const bool difficultyInstalled = [] {
+    // The level's running difficulty: also a level started on its own or played at its default.
+    AchievementTrigger::chosenDifficulty = [] {
+        CharHandler* setUp = CharHandler::charHandler.get();
+        return setUp ? int(setUp->currentDif) : -1;
+    };
+    return true;
+}();
+}  // namespace

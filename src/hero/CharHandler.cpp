@@ -7,9 +7,9 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Device.h"
-#include "services/loading/SmartPackerManager.h"
 #include "services/persistence/GameHelper.h"
 #include "world/PortalManager.h"
+#include "world/SmartPackerManager.h"
 #include "world/WalkablePlatform.h"
 
 namespace {

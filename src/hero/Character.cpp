@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "hero/DeathTrecker.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelHolds.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Codecs.h"
@@ -13,17 +15,12 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "services/achievements/triggers/AchievementTrigger.h"
 #include "services/common/SmartMath.h"
 #include "services/input/UIInputManager.h"
 #include "services/online/TrigerCheck.h"
 #include "services/persistence/GameHelper.h"
 #include "services/sound/TotalSound.h"
-#include "ui/UICoinsCollector.h"
-#include "ui/UIEnergyBar.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIHealthBar.h"
-#include "ui/UIIntro.h"
-#include "ui/UIPauseManager.h"
 #include "world/UIParallaxManager.h"
 
 Character::Character() = default;
@@ -41,17 +38,17 @@ void Character::SoundData::Reflect(Fields<SoundData>& f) {
 
 void Character::health(int value) {
     _health = value;
-    UIHealthBar::UpdateBar(value);
+    LevelSignals::healthShown(value);
 }
 
 void Character::energy(int value) {
     _energy = value;
-    UIEnergyBar::UpdateBar(value);
+    LevelSignals::energyShown(value);
 }
 
 void Character::coins(int value) {
     _coins = value;
-    UICoinsCollector::UpdateCounter(value);
+    LevelSignals::coinsShown(value);
 }
 
 int Character::state() const { return animator ? animator->GetInteger("State") : 0; }
@@ -154,7 +151,7 @@ void Character::Start() {
     Vector3 p = transform()->position();
     UIParallaxManager::SetPosition({p.x, p.y});
     startPosition = p;
-    UIIntro::PushIntro();
+    LevelSignals::introPushed();
     StartCoroutine(LateAwake());
 }
 
@@ -186,7 +183,7 @@ void Character::StopLikeDead() {
 void Character::Update() {
     const float dt = Time::deltaTime();
     // The countdowns go by the pause as the frame found it.
-    if (!UIPauseManager::isPaused()) CountDownTimers(dt);
+    if (!LevelHolds::Paused()) CountDownTimers(dt);
     ApplyGravityScale();
     FadeInAfterRespawn();
     // Health may have been written directly.
@@ -195,8 +192,8 @@ void Character::Update() {
         return;
     }
     // The bars also show values written straight into the fields.
-    UIHealthBar::UpdateBar(_health);
-    UIEnergyBar::UpdateBar(_energy);
+    LevelSignals::healthShown(_health);
+    LevelSignals::energyShown(_energy);
     // A hidden hero does nothing.
     if (graphics && !graphics->activeInHierarchy()) return;
     UseSceneCameraWhenSet();
@@ -208,7 +205,7 @@ void Character::Update() {
         return;
     }
     // Read again: the Menu key may have just opened or closed the window, and holds in this frame.
-    if (FreezeWhilePaused(UIPauseManager::isPaused()) || HoldWhileLocked()) return;
+    if (FreezeWhilePaused(LevelHolds::Paused()) || HoldWhileLocked()) return;
 
     CheckConditionsToDeathTrecker();
     jumpDelay = grounded() ? 0.f : jumpDelay + dt;
@@ -259,18 +256,13 @@ void Character::UseSceneCameraWhenSet() {
 
 // The pause window and the bag open from any state the hero is in, even dead.
 void Character::ReadWindowKeys() {
-    if (UIInputManager::GetKeyDown(KeyCodeID::Menu)) UIPauseManager::ToggleWindow();
-    if (UIInputManager::GetKeyDown(KeyCodeID::Baggage) && UIGameInventory::gameInventory) {
-        if (UIGameInventory::IsActive())
-            UIGameInventory::gameInventory->HideInventory();
-        else
-            UIGameInventory::gameInventory->ShowInventory();
-    }
+    if (UIInputManager::GetKeyDown(KeyCodeID::Menu)) LevelSignals::pauseToggled();
+    if (UIInputManager::GetKeyDown(KeyCodeID::Baggage)) LevelSignals::bagToggled();
 }
 
 // Paused or bag open: the hero freezes in place, body and animation both.
 bool Character::FreezeWhilePaused(bool paused) {
-    if (paused || UIGameInventory::IsActive()) {
+    if (paused || LevelHolds::BagOpen()) {
         if (animator) {
             animator->speed = 0;
             animator->Play("Idle", 0, 0);
@@ -579,3 +571,12 @@ void Character::Reflect(Fields<Character>& f) {
     f.Method("RightStep", &Character::RightStep);
 }
 REGISTER_COMPONENT(Character);
+
+namespace {
+[[maybe_unused]] const bool heroTestInstalled = [] {
+    AchievementTrigger::isHeroObject = [](const GameObject* object) {
+        return object->GetComponent<Character>() != nullptr;
+    };
+    return true;
+}();
+}  // namespace

@@ -3,16 +3,14 @@
 
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/core/Time.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/input/UIInputManager.h"
 #include "services/online/GAInstance.h"
 #include "services/persistence/GameHelper.h"
-#include "ui/UIDeathMessege.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIHealthBar.h"
 #include "world/FreezingHandler.h"
 #include "world/KillNonRevive.h"
 #include "world/PortalManager.h"
@@ -20,13 +18,13 @@
 
 void Character::ZeroHealth() {
     _health = 0;
-    UIHealthBar::UpdateBar(0);
+    LevelSignals::healthShown(0);
     Death();
     isDead = true;
     bool outsideZones = KillNonRevive::CheckZones();
     Log::Info(std::string("In Dead Area: ") + (outsideZones ? "False" : "True"));
     // Kill zones deal far more than 100, so they never allow the revive on the spot.
-    UIDeathMessege::ShowMessege(outsideZones && lastTakenDamage <= 100);
+    LevelSignals::deathMessage(outsideZones && lastTakenDamage <= 100);
 }
 
 void Character::Death() {
@@ -92,7 +90,7 @@ void Character::SpecialRestart() {
     SetEnergy(100);
     ResetCold();
     immortalTime = 4;
-    UIGameInventory::GetItemEffect("Immortality", 4);
+    LevelSignals::itemEffect("Immortality", 4);
 }
 
 void Character::CatchCheckPoint(Vector2 checkpoint) { DeathTrecker::GetOrCreate()->checkPoint = checkpoint; }

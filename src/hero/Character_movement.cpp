@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
@@ -9,8 +10,6 @@
 #include "platform/physics/Physics2D.h"
 #include "services/common/EffectManager.h"
 #include "services/common/SmartMath.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 #include "world/Destructable.h"
 #include "world/IceTrigger.h"
 #include "world/WalkablePlatform.h"
@@ -136,7 +135,7 @@ void Character::Jump() {
 }
 
 void Character::CheckGround() {
-    if (UIPauseManager::isPaused() || UIGameInventory::IsActive() || activeSpell) return;
+    if (LevelHolds::PausedOrBag() || activeSpell) return;
     float dt = Time::deltaTime();
     enterFalling -= dt;
     platformExit -= dt;
@@ -187,7 +186,7 @@ void Character::SetGroundIce(bool isIce) { sliceEnabled = isIce; }
 // ---- contacts ----
 
 bool Character::IgnoresContact(GameObject* other) const {
-    if (UIPauseManager::isPaused() || UIGameInventory::IsActive()) return true;
+    if (LevelHolds::PausedOrBag()) return true;
     if (!other || other == gameObject()) return true;
     if (other->CompareTag("Character") || other->CompareTag("Item")) return true;
     return other->CompareTag("Monster") && !other->GetComponent<Destructable>();

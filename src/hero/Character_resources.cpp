@@ -2,12 +2,9 @@
 #include <limits>
 
 #include "hero/Character.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
 #include "services/input/UIInputManager.h"
-#include "ui/UICoinsCollector.h"
-#include "ui/UIDamageNumbers.h"
-#include "ui/UIEnergyBar.h"
-#include "ui/UIHealthBar.h"
 
 void Character::CutHealth(int amount, bool blink) {
     if (lockPlayer || isDead) return;
@@ -21,7 +18,7 @@ void Character::CutHealth(int amount, bool blink) {
     lastTakenDamage = amount;
     lastTakeDamage = 0;
     Vector3 p = transform()->position();
-    UIDamageNumbers::CreateDamageFrameCharacter(std::min(amount, 100), p.x, p.y + 1.8f);
+    LevelSignals::heroDamageNumber(std::min(amount, 100), Vector2{p.x, p.y + 1.8f});
     if (_health <= 0) {
         ZeroHealth();
         return;

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "hero/Character.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"

@@ -1,7 +1,7 @@
 #include "hero/HandlyCamera.h"
 
-#include "hero/LevelLinks.h"
 #include "hero/LookBack.h"
+#include "level/LevelLinks.h"
 #include "platform/core/Reflect.h"
 
 void HandlyCamera::Awake() { handlyCamera = this; }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "hero/Character.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"

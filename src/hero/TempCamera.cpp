@@ -1,7 +1,7 @@
 #include "hero/TempCamera.h"
 
 #include "hero/Character.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Camera.h"

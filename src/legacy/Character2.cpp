@@ -6,6 +6,7 @@
 #include "legacy/Effects.h"
 #include "legacy/OnstaticKnopka.h"
 #include "legacy/OnstaticKnopka2.h"
+#include "level/LevelHolds.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -16,7 +17,6 @@
 #include "platform/storage/Prefs.h"
 #include "services/persistence/CoinsCollection.h"
 #include "services/persistence/GameHelper.h"
-#include "ui/Ui_manager.h"
 #include "world/Interactable.h"
 #include "world/Moneysound.h"
 
@@ -87,7 +87,7 @@ void Character2::Sample(NamedButton& b) {
 void Character2::Update() {
     // Edges are taken every frame, so a button released during the pause is not released twice.
     for (NamedButton* b : {&fire1_, &fire2_, &jump_, &horizontal_}) Sample(*b);
-    if (Ui_manager::isPaused) return;
+    if (LevelHolds::legacyPaused) return;
     if (!reloaded) {
         if (eventS) eventS->gameObject()->SetActive(true);
         reloaded = true;

@@ -1,5 +1,6 @@
 #include "legacy/EnergysBar.h"
 
+#include "hero/Character.h"
 #include "legacy/Cells.h"
 #include "legacy/Character2.h"
 #include "platform/core/Engine.h"

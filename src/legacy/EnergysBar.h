@@ -1,10 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "hero/Character.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
+
+class Character;
 
 namespace legacy {
 

@@ -1,8 +1,10 @@
-#include "ui/DialogFrame.h"
+#include "level/DialogFrame.h"
 
 #include "platform/core/Reflect.h"
 #include "ui/UIDialogCreator.h"
 
+// The frame is level data that gameplay queues too; its link back to the creator that queued it is a
+// screen's, so the frame is read here, beside the screens.
 void DialogFrame::Reflect(Fields<DialogFrame>& f) {
     f("name", &DialogFrame::name);
     f("switchFollowerVisual", &DialogFrame::switchFollowerVisual);

@@ -8,6 +8,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/achievements/AchievementManager.h"
 #include "services/language/DrommSystem.h"
 
 REGISTER_COMPONENT(UIAchievements);
@@ -53,3 +54,10 @@ void UIAchievements::Show(const Achievement& achievement) {
 void UIAchievements::Hide() {
     if (achPanel) achPanel->SetActive(false);
 }
+
+namespace {
+[[maybe_unused]] const bool announceInstalled = [] {
+    AchievementManager::announce = &UIAchievements::ShowAchievement;
+    return true;
+}();
+}  // namespace

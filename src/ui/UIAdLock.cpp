@@ -3,10 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "hero/CharHandler.h"
+#include "level/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "services/online/GooglePlayManager.h"
 #include "services/settings/SettingManager.h"
 
 void UIAdLock::Awake() {
@@ -41,3 +44,20 @@ void UIAdLock::Reflect(Fields<UIAdLock>& f) {
     f("timer", &UIAdLock::timer);
 }
 REGISTER_COMPONENT(UIAdLock);
+
+namespace {
+// Outside a level (no hero set-up) a fade covers the loading ad; inside, the lock.
+[[maybe_unused]] const bool adCoverInstalled = [] {
+    GooglePlayManager::coverLoadingAd = [](bool shown) {
+        if (!CharHandler::charHandler) {
+            if (shown)
+                LevelLinks::ShowShadow(1);
+            else
+                LevelLinks::HideShadow(1, 0);
+        } else {
+            UIAdLock::SetLock(shown);
+        }
+    };
+    return true;
+}();
+}  // namespace

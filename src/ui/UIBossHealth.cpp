@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "level/LevelSignals.h"
 #include "platform/core/Reflect.h"
 #include "services/settings/SettingsPackage.h"
 
@@ -52,3 +53,12 @@ void UIBossHealth::Reflect(Fields<UIBossHealth>& f) {
     f("healthBar", &UIBossHealth::healthBar);
 }
 REGISTER_COMPONENT(UIBossHealth);
+
+namespace {
+[[maybe_unused]] const bool bossHealthConnected = [] {
+    LevelSignals::bossHealthOpened.Connect(&UIBossHealth::ShowBossHealth);
+    LevelSignals::bossHealthClosed.Connect(&UIBossHealth::HideBossHealth);
+    LevelSignals::bossHealthShown.Connect(&UIBossHealth::UpdateBossHealth);
+    return true;
+}();
+}  // namespace

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "enemies/bosses/BossRoomData.h"
+#include "level/LevelHolds.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,7 @@
 class UIBossHealth : public Behaviour {
 public:
     static inline Ref<UIBossHealth> currentBossHealth;
-    static inline bool inited = false;
+    static inline bool& inited = LevelHolds::bossHealthShown;
 
     Ref<Transform> healthRect;
     Ref<GameObject> healthPanel;

@@ -23,6 +23,10 @@ void UICharButtonHandler::Reflect(Fields<UICharButtonHandler>& f) {
 }
 REGISTER_COMPONENT(UICharButtonHandler);
 
+void UICharButtonHandler::BlockLook(bool blocked) {
+    if (animColor) animColor->block = blocked;
+}
+
 void UICharButtonHandler::Start() {
     if (Character::activeCharacter) SetData(Character::activeCharacter->characterInfo);
 }

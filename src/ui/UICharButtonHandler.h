@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "hero/CharChoice.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/input/CharButton.h"
 
 class UIAnimateColor;
 
 // An on-screen spell button: its parts, which the hero's spell writes, and its look per hero.
-class UICharButtonHandler : public Behaviour {
+class UICharButtonHandler : public CharButton {
 public:
     struct ButtonData {
         CharChoice::Char character = CharChoice::Char::TALVEK;
@@ -22,15 +22,11 @@ public:
         static void Reflect(Fields<ButtonData>& f);
     };
 
-    Ref<Image> image;
-    Ref<Text> timer;
     Ref<UIAnimateColor> animColor;
-    Ref<GameObject> buttonBlock;
     std::vector<ButtonData> buttonData;
-    Ref<Image> cooldownImage;
-    Ref<Text> cooldownText;
 
     void SetData(CharChoice::Char character);
+    void BlockLook(bool blocked) override;
 
     static void Reflect(Fields<UICharButtonHandler>& f);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/LevelSignals.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
@@ -32,3 +33,10 @@ void UICoinsCollector::Reflect(Fields<UICoinsCollector>& f) {
     f.State("lastCount", &UICoinsCollector::lastCount);
 }
 REGISTER_COMPONENT(UICoinsCollector);
+
+namespace {
+[[maybe_unused]] const bool coinsConnected = [] {
+    LevelSignals::coinsShown.Connect(&UICoinsCollector::UpdateCounter);
+    return true;
+}();
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hero/Character.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -66,3 +67,15 @@ void UIDamageNumbers::Reflect(Fields<UIDamageNumbers>& f) {
     f.State("lastPosition", &UIDamageNumbers::lastPosition);
 }
 REGISTER_COMPONENT(UIDamageNumbers);
+
+namespace {
+[[maybe_unused]] const bool numbersConnected = [] {
+    LevelSignals::damageNumber.Connect(
+        [](int num, Vector2 pos) { UIDamageNumbers::CreateDamageFrame(num, pos); });
+    LevelSignals::heroDamageNumber.Connect(
+        [](int num, Vector2 pos) { UIDamageNumbers::CreateDamageFrameCharacter(num, pos); });
+    LevelSignals::energyNumber.Connect(
+        [](int num, Vector2 pos) { UIDamageNumbers::CreateManaFrame(num, pos); });
+    return true;
+}();
+}  // namespace

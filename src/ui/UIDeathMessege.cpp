@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "hero/Character.h"
+#include "level/LevelSignals.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Reflect.h"
@@ -247,3 +248,10 @@ void UIDeathMessege::Reflect(Fields<UIDeathMessege>& f) {
     f.Method("LaterRise", &UIDeathMessege::LaterRise);
 }
 REGISTER_COMPONENT(UIDeathMessege);
+
+namespace {
+[[maybe_unused]] const bool deathConnected = [] {
+    LevelSignals::deathMessage.Connect(&UIDeathMessege::ShowMessege);
+    return true;
+}();
+}  // namespace

@@ -1,10 +1,10 @@
 #pragma once
+#include "level/DialogFrame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Text.h"
-#include "ui/DialogFrame.h"
 
 // The answer menu a dialog frame with answers opens: its text as title, one button per answer.
 class UIDialogContext : public Behaviour {

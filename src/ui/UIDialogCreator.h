@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "level/DialogFrame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
-#include "ui/DialogFrame.h"
 
 // Hands a speech-bubble dialog to the bubble screen when the hero walks in, or when its timer runs out.
 class UIDialogCreator : public Behaviour {

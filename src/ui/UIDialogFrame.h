@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "level/DialogFrame.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/DialogFrame.h"
 
 // One speech bubble: follows its frame's anchor and types the text at a speaking pace, every language in
 // about the time the Russian text takes.

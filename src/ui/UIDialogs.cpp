@@ -1,6 +1,8 @@
 #include "ui/UIDialogs.h"
 
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
+#include "level/LevelSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -23,7 +25,14 @@ void UIDialogs::SkipAll() {
     dialogs->_SkipAll();
 }
 
-void UIDialogs::Awake() { dialogs = this; }
+void UIDialogs::Awake() {
+    dialogs = this;
+    LevelHolds::AnswerDialogs(&isEnabled);
+}
+
+void UIDialogs::OnDestroy() {
+    if (!dialogs || dialogs.get() == this) LevelHolds::AnswerDialogs(nullptr);
+}
 
 void UIDialogs::Start() {
     // A creator copied from a finished run, or left triggered in the data, may start again.
@@ -100,3 +109,12 @@ void UIDialogs::Reflect(Fields<UIDialogs>& f) {
     f("waitForSkip", &UIDialogs::waitForSkip);
 }
 REGISTER_COMPONENT(UIDialogs);
+
+namespace {
+[[maybe_unused]] const bool dialogsConnected = [] {
+    LevelSignals::dialogsOpened.Connect(
+        [](const std::vector<DialogFrame>& list) { UIDialogs::Create(nullptr, list); });
+    LevelSignals::dialogsSkipped.Connect(&UIDialogs::SkipAll);
+    return true;
+}();
+}  // namespace

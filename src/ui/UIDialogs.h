@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "level/DialogFrame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
-#include "ui/DialogFrame.h"
 
 class UIDialogCreator;
 
@@ -27,6 +27,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void FixedUpdate() override;
 

@@ -12,3 +12,10 @@ UIEnemyHealth* UIEnemyData::GetHealthBar() {
 
 void UIEnemyData::Reflect(Fields<UIEnemyData>& f) { f("preff", &UIEnemyData::preff); }
 REGISTER_COMPONENT(UIEnemyData);
+
+namespace {
+[[maybe_unused]] const bool barsInstalled = [] {
+    EnemyHealthBar::make = []() -> EnemyHealthBar* { return UIEnemyData::GetHealthBar(); };
+    return true;
+}();
+}  // namespace

@@ -13,6 +13,8 @@ void UIEnemyHealth::Awake() {
     if (healthLine) healthLine->sizeDelta.x = lineWidth;
 }
 
+void UIEnemyHealth::AttachTo(Enemy* enemy) { localEnemy = enemy; }
+
 void UIEnemyHealth::StartEnemy(Enemy* enemy) { localEnemy = enemy; }
 
 void UIEnemyHealth::Health(float healthMax, float healthCur) {

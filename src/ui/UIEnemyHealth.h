@@ -1,7 +1,7 @@
 #pragma once
+#include "level/EnemyHealthBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Vector.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,7 +11,7 @@ class Enemy;
 
 // The small bar over a wounded enemy: follows it, eases toward the new length and shifts its colour with
 // the health left; parks off screen at death and removes itself once the enemy is gone.
-class UIEnemyHealth : public Behaviour {
+class UIEnemyHealth : public EnemyHealthBar {
 public:
     Ref<Animator> damageAnim;
     Ref<Text> damageText;
@@ -27,10 +27,11 @@ public:
     Ref<Enemy> localEnemy;
 
     void StartEnemy(Enemy* enemy);
-    void Health(float healthMax, float healthCur);
-    void SetPosition(Vector2 position);
-    void PushDamage(int damage);
-    void PushHeal(int heal);
+    void AttachTo(Enemy* enemy) override;
+    void Health(float healthMax, float healthCur) override;
+    void SetPosition(Vector2 position) override;
+    void PushDamage(int damage) override;
+    void PushHeal(int heal) override;
 
     static void Reflect(Fields<UIEnemyHealth>& f);
 

@@ -1,5 +1,6 @@
 #include "ui/UIFreezingLevel.h"
 
+#include "level/LevelSignals.h"
 #include "platform/core/Codecs.h"
 
 void UIFreezingLevel::Show() {
@@ -12,3 +13,11 @@ void UIFreezingLevel::Reflect(Fields<UIFreezingLevel>& f) {
     UIValueBar<UIFreezingLevel>::Reflect(f);
 }
 REGISTER_COMPONENT(UIFreezingLevel);
+
+namespace {
+[[maybe_unused]] const bool freezingConnected = [] {
+    LevelSignals::freezingShown.Connect(&UIFreezingLevel::UpdateBar);
+    LevelSignals::freezingBarOpened.Connect(&UIFreezingLevel::Show);
+    return true;
+}();
+}  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
@@ -33,7 +35,14 @@ bool UIGameInventory::IsActive() {
     return gameInventory && gameInventory->inventoryField && gameInventory->inventoryField->activeSelf();
 }
 
-void UIGameInventory::Awake() { gameInventory = this; }
+void UIGameInventory::Awake() {
+    gameInventory = this;
+    LevelHolds::AnswerBag(&IsActive);
+}
+
+void UIGameInventory::OnDestroy() {
+    if (!gameInventory || gameInventory.get() == this) LevelHolds::AnswerBag(nullptr);
+}
 
 void UIGameInventory::Start() {
     LoadCounts();
@@ -174,3 +183,17 @@ void UIGameInventory::Reflect(Fields<UIGameInventory>& f) {
     f.Method("UpdateItems", &UIGameInventory::UpdateItems);
 }
 REGISTER_COMPONENT(UIGameInventory);
+
+namespace {
+[[maybe_unused]] const bool bagConnected = [] {
+    LevelSignals::bagToggled.Connect([] {
+        if (!UIGameInventory::gameInventory) return;
+        if (UIGameInventory::IsActive())
+            UIGameInventory::gameInventory->HideInventory();
+        else
+            UIGameInventory::gameInventory->ShowInventory();
+    });
+    LevelSignals::itemEffect.Connect(&UIGameInventory::GetItemEffect);
+    return true;
+}();
+}  // namespace

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "level/LevelSignals.h"
+#include "level/UILevelInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Text.h"
 #include "services/online/GAInstance.h"
-#include "ui/UILevelInfo.h"
 
 void UIIntro::PushIntro() {
     UIIntro* i = intro.get();
@@ -33,3 +34,10 @@ void UIIntro::Reflect(Fields<UIIntro>& f) {
     f.Method("LateFlush", &UIIntro::LateFlush);
 }
 REGISTER_COMPONENT(UIIntro);
+
+namespace {
+[[maybe_unused]] const bool introConnected = [] {
+    LevelSignals::introPushed.Connect(&UIIntro::PushIntro);
+    return true;
+}();
+}  // namespace

@@ -5,7 +5,10 @@
 #include <limits>
 
 #include "hero/Character.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelHolds.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
+#include "level/UILevelInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Codecs.h"
@@ -18,7 +21,6 @@
 #include "services/language/UILanguageHandler.h"
 #include "services/online/GAInstance.h"
 #include "services/sound/TotalSound.h"
-#include "ui/UILevelInfo.h"
 
 namespace {
 void Show(const Ref<GameObject>& o, bool on) {
@@ -37,7 +39,12 @@ float Complete(int collected, int total) {
 
 void UILevelEnd::Awake() {
     levelEnd = this;
+    LevelHolds::AnswerLevelEnd(&isActive, [] { return bool(levelEnd); });
     LevelLinks::triggerNextLevel = [] { ShowStatistics(); };
+}
+
+void UILevelEnd::OnDestroy() {
+    if (!levelEnd || levelEnd.get() == this) LevelHolds::AnswerLevelEnd(nullptr, nullptr);
 }
 
 bool UILevelEnd::isActive() { return levelEnd && levelEnd->isEnabled; }
@@ -70,16 +77,16 @@ void UILevelEnd::_ShowStatistics() {
     if (skipBTN) EventSystem::SetSelectedGameObject(skipBTN.get());
     _coins = _enemy = _items = _secrets = 0;
     _coinsTotal = _enemyTotal = _itemsTotal = _secretsTotal = 0;
-    Label(coins, 0, UILevelInfo::GetData(0, true));
-    Label(enemy, 0, UILevelInfo::GetData(1, true));
-    Label(items, 0, UILevelInfo::GetData(2, true));
-    Label(secrets, 0, UILevelInfo::GetData(3, true));
+    Label(coins, 0, UILevelInfo::GetData(Tally::coins, true));
+    Label(enemy, 0, UILevelInfo::GetData(Tally::enemies, true));
+    Label(items, 0, UILevelInfo::GetData(Tally::items, true));
+    Label(secrets, 0, UILevelInfo::GetData(Tally::secrets, true));
     Invoke("RiseCoins", 0.5f);
 }
 
 bool UILevelEnd::Rise(int ID, int& position, float& percent, const Ref<Text>& label) {
-    int totalCount = UILevelInfo::GetData(ID, true);
-    int collected = UILevelInfo::GetData(ID, false);
+    int totalCount = UILevelInfo::GetData(Tally(ID), true);
+    int collected = UILevelInfo::GetData(Tally(ID), false);
     if (position >= collected) {
         percent = Complete(collected, totalCount);
         return true;
@@ -123,8 +130,8 @@ void UILevelEnd::SkipInfo() {
     float* percents[] = {&_coinsTotal, &_enemyTotal, &_itemsTotal, &_secretsTotal};
     int* positions[] = {&_coins, &_enemy, &_items, &_secrets};
     for (int id = 0; id < 4; ++id) {
-        int totalCount = UILevelInfo::GetData(id, true);
-        int collected = UILevelInfo::GetData(id, false);
+        int totalCount = UILevelInfo::GetData(Tally(id), true);
+        int collected = UILevelInfo::GetData(Tally(id), false);
         *percents[id] = Complete(collected, totalCount);
         *positions[id] = collected;
         Label(*labels[id], collected, totalCount);
@@ -149,7 +156,7 @@ void UILevelEnd::StartNextLevel() {
     if (!isEnabled || isLeaving) return;
     isLeaving = true;
     GAInstance::SendEvent("Level_" + std::to_string(UILevelInfo::levelID()), "Statistics", "LevelEnd", 1);
-    int levelCoins = UILevelInfo::GetData(0, false);
+    int levelCoins = UILevelInfo::GetData(Tally::coins, false);
     long long bank = (long long)Prefs::GetInt("coinsCollected", 0) + levelCoins;
     Prefs::SetInt("coinsCollected", int(std::min<long long>(bank, std::numeric_limits<int>::max())));
     AchievementManager::SetData("Ach_001", "Beginner", levelCoins);
@@ -201,3 +208,10 @@ void UILevelEnd::Reflect(Fields<UILevelEnd>& f) {
     f.Method("RiseText", &UILevelEnd::RiseText);
 }
 REGISTER_COMPONENT(UILevelEnd);
+
+namespace {
+[[maybe_unused]] const bool levelEndConnected = [] {
+    LevelSignals::levelEndOpened.Connect(&UILevelEnd::ShowStatistics);
+    return true;
+}();
+}  // namespace

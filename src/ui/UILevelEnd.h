@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelLinks.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
@@ -18,7 +19,7 @@ class UILevelEnd : public Behaviour {
 public:
     static inline Ref<UILevelEnd> levelEnd;
     // The exit's road onward (open the next map entry, load the next scene); the level exit sets it.
-    static inline std::function<void()> nextLevelStart;
+    static inline std::function<void()>& nextLevelStart = LevelLinks::nextLevelStart;
 
     Ref<GameObject> statisticsField;
     Ref<Animator> blackmask;
@@ -56,6 +57,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void _ShowStatistics();

@@ -2,6 +2,8 @@
 
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
+#include "level/LevelSignals.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
@@ -53,7 +55,12 @@ void UIPauseManager::_AdLoadingVisible(bool isVisible) { Show(adLoading, isVisib
 
 void UIPauseManager::Awake() {
     manager = this;
+    LevelHolds::AnswerPause(&isPaused, &IsActive);
     Show(window, false);
+}
+
+void UIPauseManager::OnDestroy() {
+    if (!manager || manager.get() == this) LevelHolds::AnswerPause(nullptr, nullptr);
 }
 
 void UIPauseManager::Start() {
@@ -163,3 +170,10 @@ void UIPauseManager::Reflect(Fields<UIPauseManager>& f) {
     f.Method("_AdLoadingVisible", &UIPauseManager::_AdLoadingVisible);
 }
 REGISTER_COMPONENT(UIPauseManager);
+
+namespace {
+[[maybe_unused]] const bool pauseConnected = [] {
+    LevelSignals::pauseToggled.Connect(&UIPauseManager::ToggleWindow);
+    return true;
+}();
+}  // namespace

@@ -1,6 +1,7 @@
 #include "ui/UIPleaseRate.h"
 
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/services/Device.h"
@@ -90,3 +91,13 @@ void UIPleaseRate::Reflect(Fields<UIPleaseRate>& f) {
     f.Method("Close", &UIPleaseRate::Close);
 }
 REGISTER_COMPONENT(UIPleaseRate);
+
+namespace {
+[[maybe_unused]] const bool rateConnected = [] {
+    LevelSignals::rateAsked.Connect(
+        [](std::function<void()> leave) { UIPleaseRate::Show(std::move(leave)); });
+    LevelSignals::rateAskedWithText.Connect(
+        [](std::function<void()> leave) { UIPleaseRate::ShowWithText(std::move(leave)); });
+    return true;
+}();
+}  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelHolds.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
@@ -16,7 +17,7 @@ class UIPortretDialogs : public Behaviour {
 public:
     static inline Ref<UIPortretDialogs> dialogs;
     // Set while a portrait dialog is open.
-    static inline bool isEnabled = false;
+    static inline bool& isEnabled = LevelHolds::portraitShown;
 
     Ref<Image> leftHeroIcon;
     Ref<Text> leftHeroName;

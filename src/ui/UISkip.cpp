@@ -1,5 +1,6 @@
 #include "ui/UISkip.h"
 
+#include "level/LevelLinks.h"
 #include "platform/core/Reflect.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
@@ -69,3 +70,13 @@ void UISkip::Reflect(Fields<UISkip>& f) {
     f.Method("_Break", &UISkip::_Break);
 }
 REGISTER_COMPONENT(UISkip);
+
+namespace {
+[[maybe_unused]] const bool skipLinked = [] {
+    LevelLinks::owners.skipWith = [](std::function<void()> callback, bool showShadows) {
+        UISkip::SkipWith(std::move(callback), showShadows);
+    };
+    LevelLinks::owners.skipBreak = &UISkip::Break;
+    return true;
+}();
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/LevelLinks.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
@@ -67,3 +68,13 @@ void UITotalShadow::Reflect(Fields<UITotalShadow>& f) {
     f.Method("HideAfterTime", &UITotalShadow::HideAfterTime);
 }
 REGISTER_COMPONENT(UITotalShadow);
+
+namespace {
+[[maybe_unused]] const bool shadowLinked = [] {
+    LevelLinks::owners.showShadow = [](float speed) { UITotalShadow::OnShowShadow(speed); };
+    LevelLinks::owners.hideShadow = [](float speed, float delay) {
+        UITotalShadow::OnHideShadow(speed, delay);
+    };
+    return true;
+}();
+}  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "level/LevelHolds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +14,7 @@ public:
     Ref<SettingManager> manager;
 
     // Process-wide with the time scale: only UnPauseGame clears it.
-    static inline bool isPaused = false;
+    static inline bool& isPaused = LevelHolds::legacyPaused;
 
     void PauseGame();
     void UnPauseGame();

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "level/DialogFrame.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
-#include "ui/DialogFrame.h"
 
 // Idle chatter: a random line in a speech bubble when its object has stood still for a while.
 class WaitDialogs : public Behaviour {

@@ -1,13 +1,13 @@
 #include "world/Checkpoint.h"
 
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "services/persistence/GameHelper.h"
 #include "services/settings/SettingManager.h"
-#include "ui/UILevelInfo.h"
 
 void Checkpoint::Awake() {
     // The level is still waking, so the keeper is looked up among its own objects.

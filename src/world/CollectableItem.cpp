@@ -1,19 +1,19 @@
 #include "world/CollectableItem.h"
 
 #include "hero/Character.h"
+#include "level/LevelSignals.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Mathf.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UIDamageNumbers.h"
-#include "ui/UILevelInfo.h"
 
 void CollectableItem::Start() {
     if (saveID == -1 || Prefs::GetInt(SaveKey(), 0) != 1) return;
     // Taken in an earlier visit: it counts as a found secret again and is gone.
-    UILevelInfo::AddData(3, 1);
+    UILevelInfo::AddData(Tally::secrets, 1);
     UILevelInfo::SaveData();
     Destroy(gameObject());
 }
@@ -39,11 +39,11 @@ void CollectableItem::Use() {
                 hero->SetImmortality(value);
                 break;
             case GameItemType::Energy:
-                UIDamageNumbers::CreateManaFrame(-amount, Vector2{p.x, p.y + 1});
+                LevelSignals::energyNumber(-amount, Vector2{p.x, p.y + 1});
                 hero->SetEnergy(hero->energy() + amount);
                 break;
             case GameItemType::Health:
-                UIDamageNumbers::CreateDamageFrameCharacter(-amount, p.x, p.y + 1);
+                LevelSignals::heroDamageNumber(-amount, Vector2{p.x, p.y + 1});
                 hero->SetHealth(hero->health() + amount);
                 break;
             case GameItemType::Collectable:

@@ -1,5 +1,6 @@
 #include "world/CutEnergy.h"
 
+#include "hero/Character.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"

@@ -6,6 +6,7 @@
 #include "enemies/AbstractBullet.h"
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/core/Codecs.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "services/achievements/AchievementManager.h"
-#include "ui/UILevelInfo.h"
 #include "world/RandomLoot.h"
 
 namespace {
@@ -42,7 +42,7 @@ void Destructable::TakeDamageSplash(int damage, Vector2 point, float range) {
 
 bool Destructable::StartSecret() {
     if (secretPreffsID.empty() || Prefs::GetInt(secretPreffsID, 0) <= 0) return false;
-    UILevelInfo::AddData(3, 1);
+    UILevelInfo::AddData(Tally::secrets, 1);
     Destroy(gameObject());
     return true;
 }
@@ -96,7 +96,7 @@ void Destructable::LateDestroy() {
 
 void Destructable::OnPreffs() {
     if (!secretPreffsID.empty()) {
-        UILevelInfo::AddData(3, 1);
+        UILevelInfo::AddData(Tally::secrets, 1);
         Prefs::SetInt(secretPreffsID, 1);
         // A found secret must survive a crash right after it.
         Prefs::Save();

@@ -1,6 +1,7 @@
 #include "world/Diechar.h"
 
 #include "enemies/Enemy.h"
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -5,15 +5,15 @@
 #include <limits>
 
 #include "hero/Character.h"
+#include "level/LevelSignals.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "ui/UIFreezingLevel.h"
 
 void FreezingHandler::currentFreezingLevel(float value) {
     _currentFreezingLevel = std::clamp(value, 0.f, freezingLevelToDamage);
-    UIFreezingLevel::UpdateBar(int(_currentFreezingLevel));
+    LevelSignals::freezingShown(int(_currentFreezingLevel));
 }
 
 void FreezingHandler::Awake() {
@@ -27,7 +27,7 @@ void FreezingHandler::FixedUpdate() {
     if (!hero) hero = Character::activeCharacter.get();
     if (!hero || hero->isDead || hero->lockPlayer) return;
     // Without the bar the player would only learn of the cold from its damage.
-    UIFreezingLevel::Show();
+    LevelSignals::freezingBarOpened();
     const float step = Time::fixedDeltaTime();
     Vector3 p = transform()->position();
     bool near = std::any_of(firepitList.begin(), firepitList.end(), [&](const Ref<FirepitHandler>& pit) {

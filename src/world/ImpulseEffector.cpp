@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/LevelHolds.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 
 // The first swing is half as long, so the swing is centred on the start angle.
 void ImpulseEffector::Awake() { _delayEffector = timeEffector * 0.5f; }
 
 void ImpulseEffector::FixedUpdate() {
-    if (UIPauseManager::isPaused() || UIGameInventory::IsActive()) return;
+    if (LevelHolds::PausedOrBag()) return;
     _delayEffector -= Time::fixedDeltaTime();
     Vector3 e = transform()->localEulerAngles();
     // Toward z ± 10 degrees by the fraction, the shorter way round: 1 degree a step with the defaults.

@@ -1,5 +1,6 @@
 #include "world/NPCLootHandler.h"
 
+#include "level/UILevelInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Random.h"
@@ -8,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "ui/UILevelInfo.h"
 #include "world/NPCLoot.h"
 
 void NPCLootHandler::Awake() { lootHandler = this; }

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/core/Codecs.h"
@@ -13,28 +17,25 @@
 #include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "services/persistence/CoinsCollection.h"
-#include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
-#include "ui/UIPleaseRate.h"
 #include "world/OpenLevelMap.h"
 
 void NextLevel::Awake() {
     Log::Info("LEVEL ");
     level = this;
     // The statistics screen's Next leaves through the exit; without this hook it banks and stays put.
-    UILevelEnd::nextLevelStart = [] { StartNextLevel(); };
+    LevelLinks::nextLevelStart = [] { StartNextLevel(); };
 }
 
 void NextLevel::TriggerNextLevel() {
-    if (!UILevelEnd::levelEnd) {
+    if (!LevelHolds::LevelEndPresent()) {
         // No statistics screen in this level: nothing would ever press its Next, so leave at once.
         StartNextLevel();
         return;
     }
-    UILevelEnd::ShowStatistics();
+    LevelSignals::levelEndOpened();
 }
 
-void NextLevel::ShowStatistics() { UILevelEnd::ShowStatistics(); }
+void NextLevel::ShowStatistics() { LevelSignals::levelEndOpened(); }
 
 void NextLevel::_TriggerNextLevel() { TriggerNextLevel(); }
 
@@ -60,23 +61,23 @@ void NextLevel::StartNextLevel() {
         if (self) self->_StartNextLevel();
     };
     if (exit->showRateMessageWithText)
-        UIPleaseRate::ShowWithText(leave);
+        LevelSignals::rateAskedWithText(leave);
     else
-        UIPleaseRate::Show(leave);
+        LevelSignals::rateAsked(leave);
 }
 
 void NextLevel::_StartNextLevel() {
     // The hero's several colliders and the screen's Next may all ask in one frame.
     if (leaving_) return;
     leaving_ = true;
-    if (!UILevelEnd::levelEnd) {
+    if (!LevelHolds::LevelEndPresent()) {
         // The statistics screen banks the level's coins at its Next; without one the exit does it.
-        int coins = UILevelInfo::GetData(0, false);
+        int coins = UILevelInfo::GetData(Tally::coins, false);
         Prefs::SetInt("coinsCollected", Mathf::SaturatingAdd(Prefs::GetInt("coinsCollected", 0), coins));
         Prefs::Save();
         Log::Info("[LEVEL] coins " + std::to_string(coins) + ", items " +
-                  std::to_string(UILevelInfo::GetData(2, false)) + ", secrets " +
-                  std::to_string(UILevelInfo::GetData(3, false)));
+                  std::to_string(UILevelInfo::GetData(Tally::items, false)) + ", secrets " +
+                  std::to_string(UILevelInfo::GetData(Tally::secrets, false)));
     }
     CoinsCollection::SavePool();
     if (!dontOpenLevel) OpenLevelMap::OpenLevel();

@@ -1,8 +1,8 @@
 #include "world/OfChar.h"
 
 #include "hero/Character.h"
+#include "level/LevelSignals.h"
 #include "platform/core/Reflect.h"
-#include "ui/UILevelEnd.h"
 
 void OfChar::Start() {
     if (Character* hero = Character::activeCharacter.get()) hero->HidePlayer(true);
@@ -16,7 +16,7 @@ void OfChar::OncharCam() {
     if (Character* hero = Character::activeCharacter.get()) hero->ToggleHide();
 }
 
-void OfChar::onstartstatistick() { UILevelEnd::ShowStatistics(); }
+void OfChar::onstartstatistick() { LevelSignals::levelEndOpened(); }
 
 void OfChar::Reflect(Fields<OfChar>& f) {
     f.Method("onchar", &OfChar::onchar);

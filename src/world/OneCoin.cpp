@@ -1,11 +1,11 @@
 #include "world/OneCoin.h"
 
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/UILevelInfo.h"
 
 void OneCoin::Awake() {
     overall_layer_counter(overall_layer_counter() + 1);
@@ -19,7 +19,7 @@ void OneCoin::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = Character::activeCharacter.get();
     if (inited || !other || !hero || other->gameObject() != hero->gameObject()) return;
     inited = true;
-    UILevelInfo::AddData(0, 1);
+    UILevelInfo::AddData(Tally::coins, 1);
     hero->AddCoins(1);
     hero->SetSound(0, "Coins", false, 1);
     Destroy(gameObject());

@@ -1,5 +1,6 @@
 #include "world/Onerockdamage.h"
 
+#include "hero/Character.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

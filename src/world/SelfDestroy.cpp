@@ -1,9 +1,10 @@
 #include "world/SelfDestroy.h"
 
+#include "hero/Character.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "ui/UIPauseManager.h"
 #include "world/scripts/Links.h"
 
 void SelfDestroy::Start() {
@@ -21,7 +22,7 @@ void SelfDestroy::Start() {
 void SelfDestroy::FixedUpdate() {
     if (!isInited) return;
     Character* hero = links::Hero();
-    if (!hero || hero->lockPlayer || UIPauseManager::isPaused()) return;
+    if (!hero || hero->lockPlayer || LevelHolds::Paused()) return;
     time -= Time::fixedDeltaTime();
     if (time <= 0) {
         isInited = false;

@@ -1,10 +1,9 @@
 #include "world/SmartAnimator.h"
 
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 #include "world/scripts/Links.h"
 
 void SmartAnimator::Start() {
@@ -19,7 +18,7 @@ void SmartAnimator::Start() {
 
 void SmartAnimator::FixedUpdate() {
     // Scenery far from the hero holds its frame.
-    if (!links::Hero() || UIPauseManager::isPaused() || UIGameInventory::IsActive()) return;
+    if (!links::Hero() || LevelHolds::PausedOrBag()) return;
     if (links::DistanceToHero(*this) > 15 || !spRenderer || sprites.empty()) return;
     _frameTime -= Time::fixedDeltaTime();
     if (_frameTime > 0) return;

@@ -1,5 +1,6 @@
 #include "world/TransformHelpers.h"
 
+#include "hero/Character.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"

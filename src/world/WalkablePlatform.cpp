@@ -5,14 +5,13 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 
 namespace {
 // Only the feet circle counts: the hero's capsule and trigger boxes brush platforms from the side.
@@ -48,7 +47,7 @@ void WalkablePlatform::Start() {
 
 void WalkablePlatform::Update() {
     const float dt = Time::deltaTime();
-    if (UIPauseManager::isPaused() || UIGameInventory::IsActive()) {
+    if (LevelHolds::PausedOrBag()) {
         fluxExit = 0.12f;
         return;
     }

@@ -1,6 +1,7 @@
 #include "world/onedamagestone.h"
 
 #include "enemies/TargetedBullet.h"
+#include "hero/Character.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

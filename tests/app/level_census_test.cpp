@@ -69,6 +69,9 @@ const std::map<std::string, const char*> kNotPlaced = {
     {"MoveScript", "a mover of the older actors' shots; the levels move on WalkablePlatform"},
     {"Moneysound", "the older hero's pick-up sounds; the heroes of the levels play their own"},
     {"kostersound", "no level has a bonfire sound line for it to scale"},
+    {"SmartPackerManager",
+     "the packed level state is switched off: nothing in the game sets USE_PACKAGE_SYSTEM"},
+    {"SmartPackerHandler", "it reports to the packed level state, which is switched off"},
 };
 }  // namespace
 

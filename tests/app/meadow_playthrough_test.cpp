@@ -2,6 +2,7 @@
 
 #include "Levels.h"
 #include "Routes.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
 
 // The meadow on easy with Talvek from the spawn to the exit; the statistics screen then banks the coins,

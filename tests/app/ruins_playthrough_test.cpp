@@ -7,7 +7,9 @@
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Talvek.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
+#include "ui/UIPortretDialogs.h"
 
 // Talvek on easy, from the spawn to the exit: hears the keeper out with the submit key and takes his gift,
 // fights each Gondra kind, steps on the plate that drops the gate and lays the bridge, and leaves through

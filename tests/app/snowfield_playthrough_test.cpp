@@ -5,6 +5,7 @@
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
 #include "hero/Korvel.h"
+#include "level/UILevelInfo.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"

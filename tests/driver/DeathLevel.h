@@ -5,7 +5,7 @@
 #include "TestGame.h"
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UIDeathMessege.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "level/UILevelInfo.h"
 #include "platform/core/SceneLoader.h"
-#include "ui/UILevelInfo.h"
 
 namespace levels {
 namespace {
@@ -12,8 +12,8 @@ const char* Name(CharChoice::Difficult difficulty) {
 }
 
 Tally Read(bool placed) {
-    return {UILevelInfo::GetData(0, placed), UILevelInfo::GetData(1, placed), UILevelInfo::GetData(2, placed),
-            UILevelInfo::GetData(3, placed)};
+    return {UILevelInfo::GetData(::Tally::coins, placed), UILevelInfo::GetData(::Tally::enemies, placed),
+            UILevelInfo::GetData(::Tally::items, placed), UILevelInfo::GetData(::Tally::secrets, placed)};
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "Levels.h"
 #include "enemies/AISummon.h"
 #include "enemy_level.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Reflect.h"
 #include "ui/UIDamageNumbers.h"
 #include "world/NPCLoot.h"

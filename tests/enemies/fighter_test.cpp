@@ -4,10 +4,10 @@
 #include "enemies/SpawnableItem.h"
 #include "enemies/enemy_coins.h"
 #include "enemy_level.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIEnemyHealth.h"
-#include "ui/UILevelInfo.h"
 
 // The melee fighter, the buffer, the patrol, the spawner and the coin split in the enemies test level.
 

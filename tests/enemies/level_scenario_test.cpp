@@ -3,6 +3,7 @@
 #include "Levels.h"
 #include "enemy_level.h"
 #include "hero/ColorBlink.h"
+#include "level/UILevelInfo.h"
 #include "ui/UIDamageFrame.h"
 #include "ui/UIEnemyHealth.h"
 
@@ -47,7 +48,7 @@ TEST(EnemiesLevel, FightingBackKillsAFighter) {
     level.game.Step(1);
     EXPECT_TRUE(f->IsAnimation("Die"));
     EXPECT_GT(f->healthBar->transform()->position().x, 99999) << "its bar is parked out of sight";
-    Ref<UIEnemyHealth> bar = f->healthBar;
+    Ref<UIEnemyHealth> bar = f->healthBar.As<UIEnemyHealth>();
     level.game.Run(1.6);
     EXPECT_FALSE(go) << "gone 1.5 s after its death";
     level.game.Step(2);

@@ -14,6 +14,7 @@
 #include "enemies/kinds/EnemyPashkelShot.h"
 #include "enemy_level.h"
 #include "hero/Follower.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 

@@ -8,8 +8,8 @@
 #include "services/loading/LoadingClips.h"
 #include "services/loading/LoadingSceneBar.h"
 #include "services/loading/LoadingSceneManager.h"
-#include "services/loading/SmartPackerHandler.h"
-#include "services/loading/SmartPackerManager.h"
+#include "world/SmartPackerHandler.h"
+#include "world/SmartPackerManager.h"
 
 namespace {
 const char* kScene = R"({"objects": [{"name": "Here"}]})";

@@ -6,12 +6,12 @@
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
-#include "services/loading/SmartPackerHandler.h"
-#include "services/loading/SmartPackerManager.h"
-#include "ui/UILevelInfo.h"
+#include "world/SmartPackerHandler.h"
+#include "world/SmartPackerManager.h"
 
 namespace {
 // The feature is off in the game; these tests switch it on for their own run.
@@ -49,9 +49,9 @@ TEST(PackedState, ALevelIsWrittenWholeAndTheLoaderRestoresIt) {
     hurt->transform()->SetPosition(hurt->transform()->position() + Vector3{0.5f, 0, 0});
     const Vector3 hurtAt = hurt->transform()->position();
     Destroy(coins[0]->gameObject());
-    UILevelInfo::AddData(0, 2);
-    UILevelInfo::AddData(3, 1);
-    const int coinsTotal = UILevelInfo::GetData(0, true);
+    UILevelInfo::AddData(Tally::coins, 2);
+    UILevelInfo::AddData(Tally::secrets, 1);
+    const int coinsTotal = UILevelInfo::GetData(Tally::coins, true);
     const Vector3 start = Character::activeCharacter->transform()->position();
     const Vector2 checkpoint{start.x + 0.75f, start.y + 0.5f};  // no coin there
     DeathTrecker::deathTrecker->checkPoint = checkpoint;
@@ -82,8 +82,8 @@ TEST(PackedState, ALevelIsWrittenWholeAndTheLoaderRestoresIt) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->CurHealth(), 3);
     EXPECT_NEAR(again->transform()->position().x, hurtAt.x, 0.01f);
-    EXPECT_EQ(UILevelInfo::GetData(0, false), 2);
-    EXPECT_EQ(UILevelInfo::GetData(3, false), 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::coins, false), 2);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1);
     EXPECT_EQ(Character::activeCharacter->coins(), 2);
     Vector3 h = Character::activeCharacter->transform()->position();
     EXPECT_NEAR(h.x, checkpoint.x, 0.01f);

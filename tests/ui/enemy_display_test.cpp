@@ -3,13 +3,13 @@
 #include "TestGame.h"
 #include "enemies/kinds/EnemyFighter.h"
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/UIBossHealth.h"
 #include "ui/UIDamageFrame.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIEnemyData.h"
 #include "ui/UIEnemyHealth.h"
-#include "ui/UILevelInfo.h"
 
 // Floating numbers, enemy and boss bars and the level statistics of the enemies test level.
 
@@ -140,8 +140,8 @@ TEST(BossPanel, NothingWithoutAPanel) {
     EXPECT_FALSE(UIBossHealth::inited);
     EXPECT_EQ(UILevelInfo::levelID(), -1);
     EXPECT_EQ(UILevelInfo::GetTitle(), "nullInfo");
-    EXPECT_EQ(UILevelInfo::GetData(1, true), 0);
-    UILevelInfo::AddData(1, 1);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::enemies, true), 0);
+    UILevelInfo::AddData(Tally::enemies, 1);
     EXPECT_EQ(UIEnemyData::GetHealthBar(), nullptr);
 }
 
@@ -154,16 +154,16 @@ TEST(LevelStatistics, CountersStayWithinTheirTotals) {
         int id, add, expected;
     } cases[] = {{0, 20, 15}, {1, 3, 3}, {1, 3, 4}, {2, 5, 2}, {3, 1, 1}, {3, 1, 1}, {7, 1, 0}};
     for (const auto& c : cases) {
-        UILevelInfo::AddData(c.id, c.add);
-        EXPECT_EQ(UILevelInfo::GetData(c.id, false), c.expected) << c.id;
+        UILevelInfo::AddData(Tally(c.id), c.add);
+        EXPECT_EQ(UILevelInfo::GetData(Tally(c.id), false), c.expected) << c.id;
     }
-    EXPECT_EQ(UILevelInfo::GetData(0, true), 15);
-    EXPECT_EQ(UILevelInfo::GetData(7, true), 0);
+    EXPECT_EQ(UILevelInfo::GetData(Tally::coins, true), 15);
+    EXPECT_EQ(UILevelInfo::GetData(Tally(7), true), 0);
     EXPECT_EQ(UILevelInfo::levelID(), 99);
     EXPECT_EQ(UILevelInfo::GetTitle(), "Проверка врагов") << "the stored language is Russian by default";
     UILevelInfo::SaveData();
     EXPECT_EQ(info->lastEnemies, 4);
-    UILevelInfo::SetDataByLoader(0, 50, false);
+    UILevelInfo::SetDataByLoader(Tally::coins, 50, false);
     EXPECT_EQ(info->characterCoins, 10) << "the loader caps coins without the loot coins";
 }
 

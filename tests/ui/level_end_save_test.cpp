@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "TestGame.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 
 // The last boss level's statistics screen: the moment Next is pressed the new bank is on disk, so quitting
 // during the long way to the end loses none of it.
@@ -15,7 +15,7 @@ TEST(LevelEndSave, RightAfterNextOnTheLastBossLevelTheSaveFolderHoldsTheNewBank)
     game.Step(3);
     Prefs::SetInt("coinsCollected", 20);
     Prefs::Save();
-    UILevelInfo::AddData(0, 4);
+    UILevelInfo::AddData(Tally::coins, 4);
     UILevelEnd::ShowStatistics();
     ASSERT_TRUE(game.RunUntil([] { return UILevelEnd::isActive(); }, 60));
     game.Run(3);  // the count-up

@@ -4,6 +4,7 @@
 
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -13,7 +14,6 @@
 #include "ui/UIHealthBar.h"
 #include "ui/UIIntro.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 #include "ui/UIPauseManager.h"
 #include "ui/UIPleaseRate.h"
 
@@ -61,7 +61,7 @@ TEST(HeroBars, WidthIsTheWholePartOfTheFullLengthShareAndTheTitleGoesAfterFourSe
 TEST(LevelEnd, CountsUpTintsAndRatesThenNextBanksOnceOpensTheEntryAndLoadsAfterHalfASecond) {
     Meadow level;
     level.OnlyCoins(20);
-    UILevelInfo::AddData(0, 7);
+    UILevelInfo::AddData(Tally::coins, 7);
     Prefs::SetInt("coinsCollected", 100);
     UILevelEnd::ShowStatistics();
     ASSERT_TRUE(UILevelEnd::isActive());
@@ -100,7 +100,7 @@ TEST(LevelEnd, CountsUpTintsAndRatesThenNextBanksOnceOpensTheEntryAndLoadsAfterH
 TEST(LevelEnd, SkipJumpsToTheFinalValuesAndTheRatingBands) {
     Meadow level;
     level.OnlyCoins(4);
-    UILevelInfo::AddData(0, 4);
+    UILevelInfo::AddData(Tally::coins, 4);
     UILevelEnd::ShowStatistics();
     level.game.Run(0.65);
     level.end().SkipInfo();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 
 // A level with no statistics screen: its exit banks the coins the hero picked up, exactly once.
 TEST(ExitBank, AnExitWithoutAStatisticsScreenBanksExactlyTheCoinsPickedUp) {
@@ -26,7 +26,7 @@ TEST(ExitBank, AnExitWithoutAStatisticsScreenBanksExactlyTheCoinsPickedUp) {
     game.Press("D");
     ASSERT_TRUE(game.RunUntil([] { return Prefs::GetInt("coinsCollected") != 10; }, 240)) << "the exit banks";
     game.Release("D");
-    EXPECT_EQ(UILevelInfo::GetData(0, false), 3) << "all three coins were picked up";
+    EXPECT_EQ(UILevelInfo::GetData(Tally::coins, false), 3) << "all three coins were picked up";
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 13);
     EXPECT_TRUE(game.ArriveIn("level_map"));
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 13) << "banked once";

@@ -8,9 +8,9 @@
 
 #include "Levels.h"
 #include "TestGame.h"
+#include "level/UILevelInfo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
-#include "ui/UILevelInfo.h"
 #include "world/Hearth.h"
 #include "world/NPCLoot.h"
 #include "world/OneCoin.h"

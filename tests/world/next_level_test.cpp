@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
 #include "ui/UILevelEnd.h"
-#include "ui/UILevelInfo.h"
 #include "ui/UIPleaseRate.h"
 #include "world/NextLevel.h"
 
@@ -25,7 +25,7 @@ TEST(LevelExit, NextOfTheStatisticsScreenBanksOpensTheEntryAndLoadsTheMap) {
     TestGame game;
     game.LoadSceneText(scene, "exit_level");
     game.Step(2);
-    UILevelInfo::AddData(0, 3);
+    UILevelInfo::AddData(Tally::coins, 3);
     Prefs::SetInt("coinsCollected", 10);
     game.Press("D");
     ASSERT_TRUE(game.RunUntil([] { return UILevelEnd::isActive(); }, 120)) << "the hero's touch shows it";

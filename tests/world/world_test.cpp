@@ -6,6 +6,7 @@
 #include "Levels.h"
 #include "TestGame.h"
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
 #include "world/DoorSystem.h"

@@ -4,11 +4,11 @@
 
 #include "app/sandbox/BenchControls.h"
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "ui/UILevelInfo.h"
 
 void RangedBench::Update() {
     Character* hero = Character::activeCharacter.get();
@@ -42,7 +42,7 @@ void RangedBench::CountShots() {
         seen.push_back(shot);
         ++shotsSeen;
     }
-    kills = UILevelInfo::GetData(1, false);
+    kills = UILevelInfo::GetData(Tally::enemies, false);
 }
 
 void RangedBench::Reflect(Fields<RangedBench>& f) {

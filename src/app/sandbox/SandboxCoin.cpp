@@ -1,10 +1,10 @@
 #include "app/sandbox/SandboxCoin.h"
 
 #include "hero/Character.h"
+#include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
-#include "ui/UILevelInfo.h"
 
 void SandboxCoin::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = other ? other->gameObject()->GetComponent<Character>() : nullptr;
@@ -12,7 +12,7 @@ void SandboxCoin::OnTriggerEnter2D(Collider2D* other) {
     if (!hero || taken_) return;
     taken_ = true;
     hero->AddCoins(count);
-    UILevelInfo::AddData(0, count);
+    UILevelInfo::AddData(Tally::coins, count);
     Destroy(gameObject());
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/Character.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/storage/Prefs.h"

@@ -10,6 +10,8 @@
 #include "enemies/bosses/LomisaRootAttack.h"
 #include "enemies/bosses/LomisaUstrelBird.h"
 #include "hero/Character.h"
+#include "level/LevelHolds.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
@@ -21,9 +23,6 @@
 #include "platform/physics/Physics2D.h"
 #include "services/common/SmartMath.h"
 #include "services/persistence/GameHelper1.h"
-#include "ui/UIDialogs.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 
 namespace {
 // Halves to even, as every rounding of her timers.
@@ -56,7 +55,7 @@ int BossLomisa::Resisted(int count, float r) {
 
 void BossLomisa::UpdateSpell() {
     if (isDead) return;
-    bool held = UIPauseManager::isPaused() || UIGameInventory::IsActive();
+    bool held = LevelHolds::PausedOrBag();
     if (anim) anim->speed = held ? 0.f : 1.f;
     if (held || pauseAction) return;
     Character* hero = Character::activeCharacter.get();
@@ -258,7 +257,7 @@ void BossLomisa::CreateSpeech() {
     if (lomisaSpeechList.empty()) return;
     size_t n = lomisaSpeechList.size();
     size_t i = n < 2 ? 0 : size_t(Random::Range(0, int(n) - 1));
-    UIDialogs::Create(nullptr, {lomisaSpeechList[i]});
+    LevelSignals::dialogsOpened({lomisaSpeechList[i]});
 }
 
 Routine BossLomisa::RootInvoke(float time) {
@@ -303,7 +302,7 @@ void BossLomisa::TakeDamagePunch(int count) {
 
 void BossLomisa::Knocback() {
     speechTime = knocbackSpeechTime;
-    UIDialogs::Create(nullptr, {knocbackSpeech});
+    LevelSignals::dialogsOpened({knocbackSpeech});
     if (knocEffect) Instantiate(knocEffect, Vector3{transform()->position().x + 10, 0, 0});
     accumDamage = 0;
 }

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "enemies/bosses/EnemyBoss.h"
+#include "level/DialogFrame.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
-#include "ui/DialogFrame.h"
 
 class LomisaUstrelBird;
 

@@ -4,12 +4,14 @@
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "level/LevelHolds.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "services/persistence/GameHelper.h"
-#include "ui/UIBossHealth.h"
 
 namespace {
 bool HardRun() {
@@ -52,11 +54,11 @@ void BossRoom::EnterBossRoom() {
     }
     if (trigger) trigger->activeRoomTrigger = true;
     if (useHealthBar) {
-        UIBossHealth::HideBossHealth();
-        UIBossHealth::ShowBossHealth(bossRoomData);
+        LevelSignals::bossHealthClosed();
+        LevelSignals::bossHealthOpened(bossRoomData);
         if (currentBoss)
-            UIBossHealth::UpdateBossHealth(currentBoss->MaxHealth(), currentBoss->CurHealth(),
-                                           BarPoint(currentBoss.get()));
+            LevelSignals::bossHealthShown(currentBoss->MaxHealth(), currentBoss->CurHealth(),
+                                          BarPoint(currentBoss.get()));
     }
     roomInited = true;
     Log::Info("[BossRoom] fight starts: " + std::string(boss ? boss->name : "no boss"));
@@ -67,7 +69,7 @@ void BossRoom::ExitBossRoom() {
     CheckLists(false);
     if (currentBoss) Destroy(currentBoss->gameObject());
     if (trigger) trigger->activeRoomTrigger = false;
-    if (useHealthBar) UIBossHealth::HideBossHealth();
+    if (useHealthBar) LevelSignals::bossHealthClosed();
     roomInited = false;
 }
 
@@ -82,9 +84,9 @@ void BossRoom::CheckLists(bool enable) {
 }
 
 void BossRoom::RefreshHealthBar() {
-    if (roomInited && UIBossHealth::inited && currentBoss && useHealthBar)
-        UIBossHealth::UpdateBossHealth(currentBoss->MaxHealth(), currentBoss->CurHealth(),
-                                       BarPoint(currentBoss.get()));
+    if (roomInited && LevelHolds::bossHealthShown && currentBoss && useHealthBar)
+        LevelSignals::bossHealthShown(currentBoss->MaxHealth(), currentBoss->CurHealth(),
+                                      BarPoint(currentBoss.get()));
 }
 
 void BossRoom::Update() { RefreshHealthBar(); }
@@ -122,3 +124,11 @@ void BossRoom::Reflect(Fields<BossRoom>& f) {
     f.Method("ExitBossRoom", &BossRoom::ExitBossRoom);
 }
 REGISTER_COMPONENT(BossRoom);
+
+namespace {
+[[maybe_unused]] const bool bossRoomLinked = [] {
+    LevelLinks::owners.bossFightRunning = &BossRoom::IsInited;
+    LevelLinks::owners.restartBossRoom = &BossRoom::RestartBossRoom;
+    return true;
+}();
+}  // namespace

@@ -16,6 +16,7 @@
 #include "enemies/bosses/SildraSwordBullet.h"
 #include "hero/CharHandler.h"
 #include "hero/Character.h"
+#include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Random.h"
@@ -29,7 +30,6 @@
 #include "platform/services/Device.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/common/SmartMath.h"
-#include "ui/UIDialogs.h"
 #include "world/DopplerEffect.h"
 #include "world/ObjectDPT.h"
 
@@ -274,7 +274,7 @@ void BossSildra::Stage_Two(float dt) {
         // The last line is never drawn, as the boss always picked; no lines, no speech bubble.
         int n = int(sildraSpeechList.size());
         if (n > 0)
-            UIDialogs::Create(nullptr, {sildraSpeechList[size_t(Random::Range(0, n > 1 ? n - 1 : 1))]});
+            LevelSignals::dialogsOpened({sildraSpeechList[size_t(Random::Range(0, n > 1 ? n - 1 : 1))]});
         return;
     }
     Vector3 h = hero->transform()->position();

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "enemies/bosses/EnemyBoss.h"
+#include "level/DialogFrame.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
-#include "ui/DialogFrame.h"
 
 class CorruptionPoint;
 class DopplerEffect;

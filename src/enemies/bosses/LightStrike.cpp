@@ -2,6 +2,7 @@
 
 #include "hero/Character.h"
 #include "hero/HeroHits.h"
+#include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -9,16 +10,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/services/Device.h"
 #include "services/sound/TotalSound.h"
-#include "ui/UIDialogs.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UILevelEnd.h"
-#include "ui/UIPauseManager.h"
-#include "ui/UIPortretDialogs.h"
 
-bool LightStrike::Held() {
-    return UIPauseManager::IsActive() || UIPauseManager::isPaused() || UIGameInventory::IsActive() ||
-           UIPortretDialogs::isEnabled || UILevelEnd::isActive() || UIDialogs::isEnabled();
-}
+bool LightStrike::Held() { return LevelHolds::AnyScreenHolds(); }
 
 void LightStrike::SetVectors(Transform* from, Transform* to) {
     if (Device::IsAndroid() && counter >= kAndroidStrikes) {

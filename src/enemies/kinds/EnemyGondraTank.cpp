@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "ui/UIEnemyData.h"
 
 namespace {
 // The level's running difficulty; a scene without a level set-up plays the player's choice.
@@ -28,8 +27,8 @@ void EnemyGondraTank::FixedUpdate() {
 
 void EnemyGondraTank::HealthBarUpkeep() {
     if (health != maxHealth && !healthBar) {
-        healthBar = UIEnemyData::GetHealthBar();
-        if (healthBar) healthBar->localEnemy = this;
+        healthBar = EnemyHealthBar::Make();
+        if (healthBar) healthBar->AttachTo(this);
     }
     if (!healthBar) return;
     healthBar->Health(float(maxHealth), float(health));

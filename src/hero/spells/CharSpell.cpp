@@ -8,8 +8,6 @@
 #include "platform/storage/Prefs.h"
 #include "services/input/UIInputHandle.h"
 #include "services/input/UIInputManager.h"
-#include "ui/UIAnimateColor.h"
-#include "ui/UICharButtonHandler.h"
 
 void CharSpell::Reflect(Fields<CharSpell>& f) {
     f("isMagic", &CharSpell::isMagic);
@@ -40,7 +38,7 @@ KeyCodeID CharSpell::Initialize(Character* character) {
     if (UIInputManager::InputTrigger* record = UIInputManager::GetInputButton(keyCode)) {
         handleButton = record->handle;
         if (GameObject* go = record->handle ? record->handle->gameObject() : nullptr) {
-            charButtonHandler = go->GetComponent<UICharButtonHandler>();
+            charButtonHandler = go->GetComponent<CharButton>();
             button = go->GetComponent<Button>();
             if (charButtonHandler) UICooldown = charButtonHandler->timer;
         }
@@ -79,7 +77,7 @@ void CharSpell::RefreshSpell() {
     bool blocked = owner->energy() < energyUsage || (owner->isSilent() && isMagic);
     button->interactable = !blocked;
     if (!charButtonHandler) return;
-    if (charButtonHandler->animColor) charButtonHandler->animColor->block = blocked;
+    charButtonHandler->BlockLook(blocked);
     if (GameObject* mark = charButtonHandler->buttonBlock.get(); mark && mark->activeSelf() != blocked)
         mark->SetActive(blocked);
 }

@@ -6,10 +6,10 @@
 #include "platform/core/ReflectDecl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/input/CharButton.h"
 #include "services/input/KeyCodeID.h"
 
 class Character;
-class UICharButtonHandler;
 class UIInputHandle;
 
 // Base of every hero spell: a key and its on-screen button, an energy cost, an unlock key, and the rules by
@@ -31,7 +31,7 @@ public:
     bool unlocked = false;
     Ref<Text> UICooldown;
     KeyCodeID keyCode = KeyCodeID::None;
-    Ref<UICharButtonHandler> charButtonHandler;
+    Ref<CharButton> charButtonHandler;
     Ref<UIInputHandle> handleButton;
 
     bool usable() const;

@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "ui/UICharButtonHandler.h"
 
 void FireUltimate::Reflect(Fields<FireUltimate>& f) {
     f.Base<CharSpell>();

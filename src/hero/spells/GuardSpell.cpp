@@ -4,9 +4,9 @@
 #include <string>
 
 #include "enemies/Enemy.h"
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "ui/UICharButtonHandler.h"
 
 void GuardSpell::Reflect(Fields<GuardSpell>& f) {
     f.Base<CharSpell>();

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include "hero/Character.h"
 #include "hero/spells/CharSpell.h"
+
+class Character;
 
 // What the three guards share: the guard's time and its 5 s cooldown counted from the trigger, the hand
 // points, and the helpers for damage circles, the stun of shield-reactive enemies and the button countdown.

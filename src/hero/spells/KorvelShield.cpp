@@ -1,5 +1,6 @@
 #include "hero/spells/KorvelShield.h"
 
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"

@@ -1,5 +1,6 @@
 #include "hero/spells/TalvekShield.h"
 
+#include "hero/Character.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"

@@ -7,7 +7,6 @@
 #include "services/achievements/Achievement.h"
 #include "services/achievements/AchievementsBase.h"
 #include "services/online/GooglePlayManager.h"
-#include "ui/UIAchievements.h"
 
 REGISTER_COMPONENT(AchievementManager);
 
@@ -57,6 +56,6 @@ void AchievementManager::CheckUnlock(Achievement& achievement, bool showAchievem
     bool wasUnlocked = achievement.unlocked;
     achievement.unlocked = achievement.CountersReached();
     if (!achievement.unlocked || wasUnlocked) return;
-    if (showAchievement) UIAchievements::ShowAchievement(achievement);
+    if (showAchievement && announce) announce(achievement);
     GooglePlayManager::UnlockAchievement(achievement.gp_link);
 }

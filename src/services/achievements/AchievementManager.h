@@ -10,6 +10,8 @@ struct Achievement;
 // Counts achievement progress in the preference store and unlocks an achievement once every count is met.
 class AchievementManager : public Behaviour {
 public:
+    // The pop-up that announces a completed achievement; the achievements screen installs it.
+    static inline void (*announce)(const Achievement& achievement) = nullptr;
     static inline Ref<AchievementManager> manager;
 
     static void SetData(const std::string& link, const std::string& condition, int value);

@@ -10,7 +10,6 @@
 #include "platform/storage/Prefs.h"
 #include "services/input/UIInputHandle.h"
 #include "services/input/UIfliper.h"
-#include "ui/UIPortretDialogs.h"
 
 void UIInputManager::InputTrigger::Reflect(Fields<InputTrigger>& f) {
     f("buttonKey", &InputTrigger::buttonKey);
@@ -153,7 +152,7 @@ void UIInputManager::Start() {
 }
 
 void UIInputManager::Update() {
-    const bool dialog = UIPortretDialogs::isEnabled;
+    const bool dialog = portraitShown && *portraitShown;
     for (const Ref<GameObject>& panel : {leftPanel, rightPanel}) {
         if (!panel) continue;
         if (dialog && panel->activeSelf())

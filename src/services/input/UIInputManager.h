@@ -14,6 +14,8 @@ class UIfliper;
 // Answers logical actions from a keyboard key, a gamepad button and an on-screen button per action.
 class UIInputManager : public Behaviour {
 public:
+    // Set while a portrait dialog is open; the level points it at its hold.
+    static inline const bool* portraitShown = nullptr;
     // One binding of one layout.
     struct InputTrigger {
         std::string buttonKey;

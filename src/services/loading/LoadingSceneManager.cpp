@@ -15,7 +15,6 @@
 #include "platform/runtime/DumpSections.h"
 #include "platform/services/Device.h"
 #include "services/loading/LoadingSceneBar.h"
-#include "services/loading/SmartPackerManager.h"
 #include "services/online/GAInstance.h"
 #include "services/online/GooglePlayManager.h"
 
@@ -167,7 +166,7 @@ Routine LoadingSceneManager::LoadAsync() {
     }
     co_await WaitForEndOfFrame();
 
-    SmartPackerManager::LoadSavedGame(lastLoadedScene);
+    if (loadSavedGame) loadSavedGame(lastLoadedScene);
     co_await WaitForEndOfFrame();
 
     GAInstance::SendEvent("Globals", "Debug", "LevelLoaded", 1);

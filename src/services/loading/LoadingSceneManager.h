@@ -12,6 +12,8 @@ class AsyncOperation;
 // then the requested scene. Lives on a temporary "LoadingManager" object that survives until the load ends.
 class LoadingSceneManager : public Behaviour {
 public:
+    // Puts a packed level state back once its level has loaded; the level's packer installs it.
+    static inline void (*loadSavedGame)(int levelLoaded) = nullptr;
     static inline bool loadingInProgress = false;
     static inline float loadProgress = 0;
     static inline int lastLoadedScene = 0;

@@ -6,7 +6,6 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/Prefs.h"
 #include "services/loading/LoadingSceneManager.h"
-#include "services/loading/SmartPackerManager.h"
 #include "services/online/GooglePlayManager.h"
 
 REGISTER_COMPONENT(AndroidLevelReloader);
@@ -24,8 +23,8 @@ void AndroidLevelReloader::OnApplicationQuit() { QuitApplication(); }
 
 void AndroidLevelReloader::LeaveApplication() {
     GooglePlayManager::SaveGame();
-    if (SmartPackerManager::USE_PACKAGE_SYSTEM) {
-        SmartPackerManager::SaveAllData();
+    if (packedLevel.kept && packedLevel.kept()) {
+        if (packedLevel.save) packedLevel.save();
         Prefs::SetInt(kLoadedSceneKey, LoadingSceneManager::lastLoadedScene);
     }
     // The phone may end a backgrounded game without a word: what is pending is written whatever the run time.
@@ -34,8 +33,8 @@ void AndroidLevelReloader::LeaveApplication() {
 
 void AndroidLevelReloader::ResumeApplication() {
     int scene = Prefs::GetInt(kLoadedSceneKey, 0);
-    if (scene == 0 || !SmartPackerManager::USE_PACKAGE_SYSTEM) return;
-    SmartPackerManager::LoadAllData();
+    if (scene == 0 || !packedLevel.kept || !packedLevel.kept()) return;
+    if (packedLevel.load) packedLevel.load();
     LoadingSceneManager::LoadScene(scene);
 }
 

@@ -6,6 +6,14 @@
 // would be stored and restored here too, behind its switch.
 class AndroidLevelReloader : public Behaviour {
 public:
+    // The packed level state, which the level's packer installs: whether it is kept, and its save and load
+    // (null until then, as the static is zeroed).
+    struct PackedLevel {
+        bool (*kept)();
+        void (*save)();
+        void (*load)();
+    };
+    static inline PackedLevel packedLevel;
     static constexpr const char* kLoadedSceneKey = "_LoadedScene";
     static constexpr float kQuitGrace = 10.f;  // seconds of run time before a quit writes the cloud copy
 

@@ -16,6 +16,9 @@
 // operations find none and do nothing; the video answers through `googlePlayManager`, published everywhere.
 class GooglePlayManager : public Behaviour {
 public:
+    // What covers the screen while an ad loads (a fade outside levels, the lock inside); the screens
+    // install it.
+    static inline void (*coverLoadingAd)(bool shown) = nullptr;
     using ReturnResult = std::function<void(bool result)>;
 
     static inline Ref<GooglePlayManager> manager;            // the online services, on the phone only

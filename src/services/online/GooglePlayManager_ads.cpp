@@ -2,8 +2,6 @@
 
 // The rewarded video of the death screen's revive, on the local rewarded-video service.
 
-#include "hero/CharHandler.h"
-#include "hero/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,7 +9,6 @@
 #include "platform/services/Device.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/PlatformConfig.h"
-#include "ui/UIAdLock.h"
 
 void GooglePlayManager::Awake() {
     if (googlePlayManager && googlePlayManager.get() != this) {
@@ -127,16 +124,10 @@ void GooglePlayManager::RewardedVideoAdRewardedEvent() { Answer(true); }
 
 void GooglePlayManager::ShowLoadingAD() {
     Log::Info("[ADS] Ad show loading event");
-    if (!CharHandler::charHandler)
-        LevelLinks::ShowShadow(1);
-    else
-        UIAdLock::SetLock(true);
+    if (coverLoadingAd) coverLoadingAd(true);
 }
 
 void GooglePlayManager::HideLoadingAD() {
     Log::Info("[ADS] Ad hide loading event");
-    if (!CharHandler::charHandler)
-        LevelLinks::HideShadow(1, 0);
-    else
-        UIAdLock::SetLock(false);
+    if (coverLoadingAd) coverLoadingAd(false);
 }

@@ -15,8 +15,6 @@
 #include "services/settings/SettingManager.h"
 #include "services/settings/SettingsPackage.h"
 #include "services/sound/SoundQuester.h"
-#include "ui/UIGameInventory.h"
-#include "ui/UIPauseManager.h"
 
 namespace {
 // A clip without samples still takes a moment: its coin limit and its line's life stay finite.
@@ -114,7 +112,7 @@ void TotalSound::FixedUpdate() {
 
     // A scene without a pause window (a menu) counts as paused too: its effects list stays silent, and a
     // menu sound that must be heard plays on its own source, outside this list.
-    if (UIPauseManager::IsActive() || UIGameInventory::IsActive()) ve = 0;
+    if (screensMute && screensMute()) ve = 0;
 
     for (const auto& l : effectsListeners) l.SetVolume(ve);
     for (const auto& l : musicListeners) l.SetVolume(vm);

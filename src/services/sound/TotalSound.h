@@ -12,6 +12,8 @@ class SoundQuester;
 // The scene's sound manager: the live effects and music volumes every player follows, with a fade.
 class TotalSound : public Behaviour {
 public:
+    // The level's screens that silence the effects (pause window, bag); the level installs it.
+    static inline bool (*screensMute)() = nullptr;
     std::vector<SoundListener> effectsListeners;
     std::vector<SoundListener> musicListeners;
     float ve = 0;

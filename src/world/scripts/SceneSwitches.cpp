@@ -1,12 +1,12 @@
 #include "world/scripts/SceneSwitches.h"
 
 #include "hero/Character.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "services/persistence/GameHelper.h"
-#include "ui/UIDialogs.h"
-#include "ui/UISkip.h"
 #include "world/scripts/Links.h"
 #include "world/scripts/StaticHandles.h"
 
@@ -32,15 +32,15 @@ void TurnOn::OnTriggerEnter2D(Collider2D* other) {
         };
         if (skipWith)
             skipWith(skipped, false);
-        else
-            UISkip::SkipWith(skipped, false);
+        else if (LevelLinks::owners.skipWith)
+            LevelLinks::owners.skipWith(skipped, false);
     }
     Invoke("SimpleMethod", timeToInvoke);
 }
 
 void TurnOn::CloseBySkip() {
     ::Destroy(gameObject());
-    UIDialogs::SkipAll();
+    LevelSignals::dialogsSkipped();
 }
 
 void TurnOn::SimpleMethod() { Activate(on); }

@@ -1,5 +1,6 @@
 #include "world/scripts/SmallScripts.h"
 
+#include "hero/Character.h"
 #include "platform/base/Log.h"
 #include "platform/core/Reflect.h"
 #include "world/scripts/Links.h"

@@ -1,5 +1,6 @@
 #include "world/scripts/TriggerSwitches.h"
 
+#include "hero/Character.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"

@@ -1,14 +1,12 @@
 #include "services/achievements/triggers/AchievementTrigger.h"
 
-#include "hero/CharHandler.h"
-#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "services/achievements/AchievementManager.h"
 
 bool AchievementTrigger::IsHero(const Collider2D* other) {
-    return other && other->gameObject() && other->gameObject()->GetComponent<Character>();
+    return other && other->gameObject() && isHeroObject && isHeroObject(other->gameObject());
 }
 
 bool AchievementTrigger::IsHeroBody(const Collider2D* other) {
@@ -19,8 +17,4 @@ void AchievementTrigger::Report(const std::string& link, const std::string& cond
     AchievementManager::SetData(link, condition, 1);
 }
 
-int AchievementTrigger::Difficulty() {
-    // The level's running difficulty: also a level started on its own or played at its default.
-    CharHandler* setUp = CharHandler::charHandler.get();
-    return setUp ? int(setUp->currentDif) : -1;
-}
+int AchievementTrigger::Difficulty() { return chosenDifficulty ? chosenDifficulty() : -1; }

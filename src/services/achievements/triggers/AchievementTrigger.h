@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 
 class Collider2D;
+class GameObject;
 
 // What the small achievement scripts share: the hero tests of their contacts and the one report they make.
 class AchievementTrigger : public Behaviour {
@@ -14,4 +15,8 @@ public:
     static void Report(const std::string& link, const std::string& condition);
     // The level's difficulty: 0 easy, 1 hard, -1 when no choice exists.
     static int Difficulty();
+
+    // The hero's side installs these when the game starts.
+    static inline bool (*isHeroObject)(const GameObject* object) = nullptr;
+    static inline int (*chosenDifficulty)() = nullptr;
 };

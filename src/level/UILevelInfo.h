@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "level/LevelTally.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "services/language/UILanguageHandler.h"
 
-// The running level's record of what there is to find and what the hero has found:
-// 0 coins, 1 enemies killed, 2 items caught, 3 secrets found. Also the level's id and title.
+// The running level's record of what there is to find and what the hero has found: coins, enemies killed,
+// items caught, secrets found. Also the level's id and title.
 class UILevelInfo : public Behaviour {
 public:
     static inline Ref<UILevelInfo> levelInfo;
@@ -30,11 +31,11 @@ public:
     int lastSecrets = 0;
 
     static int levelID();
-    static void AddData(int ID, int count);
-    static int GetData(int ID, bool total);
+    static void AddData(Tally ID, int count);
+    static int GetData(Tally ID, bool total);
     static std::string GetTitle();
     static void SaveData();
-    static void SetDataByLoader(int ID, int count, bool total);
+    static void SetDataByLoader(Tally ID, int count, bool total);
 
     static void Reflect(Fields<UILevelInfo>& f);
 
@@ -42,6 +43,6 @@ protected:
     void Awake() override { levelInfo = this; }
 
 private:
-    int* Collected(int ID);
-    int* Total(int ID);
+    int* Collected(Tally ID);
+    int* Total(Tally ID);
 };

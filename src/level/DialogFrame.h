@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "level/DialogAnswer.h"
 #include "platform/base/Vector.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
-#include "ui/DialogAnswer.h"
 
 class UIDialogCreator;
 

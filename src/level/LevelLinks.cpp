@@ -1,34 +1,31 @@
-#include "hero/LevelLinks.h"
+#include "level/LevelLinks.h"
 
-#include "enemies/Enemy.h"
-#include "enemies/EnemyTriggerZone.h"
-#include "enemies/bosses/BossRoom.h"
-#include "platform/core/GameObject.h"
-#include "ui/UILevelInfo.h"
-#include "ui/UISkip.h"
-#include "ui/UITotalShadow.h"
+#include "level/UILevelInfo.h"
 
-void LevelLinks::HoldEnemies(bool hold) { Enemy::pauseAction = hold; }
+void LevelLinks::HoldEnemies(bool hold) {
+    if (owners.holdEnemies) owners.holdEnemies(hold);
+}
 
-void LevelLinks::CleanEnemyZones() { EnemyTriggerZone::CleanZones(); }
+void LevelLinks::CleanEnemyZones() {
+    if (owners.cleanEnemyZones) owners.cleanEnemyZones();
+}
 
 std::vector<GameObject*> LevelLinks::LiveEnemies() {
     if (liveEnemies) return liveEnemies();
-    std::vector<GameObject*> live;
-    for (const Ref<Enemy>& e : Enemy::allEnemies)
-        if (e) live.push_back(e->gameObject());
-    return live;
+    return owners.liveEnemies ? owners.liveEnemies() : std::vector<GameObject*>{};
 }
 
 void LevelLinks::DamageEnemy(GameObject* enemy, int count) {
     if (!enemy) return;
     if (damageEnemy) return damageEnemy(enemy, count);
-    if (Enemy* e = enemy->GetComponent<Enemy>()) e->TakeDamage(count);
+    if (owners.damageEnemy) owners.damageEnemy(enemy, count);
 }
 
-bool LevelLinks::BossFightRunning() { return BossRoom::IsInited(); }
+bool LevelLinks::BossFightRunning() { return owners.bossFightRunning && owners.bossFightRunning(); }
 
-void LevelLinks::RestartBossRoom() { BossRoom::RestartBossRoom(); }
+void LevelLinks::RestartBossRoom() {
+    if (owners.restartBossRoom) owners.restartBossRoom();
+}
 
 void LevelLinks::ResetSwordHits() {
     if (resetSwordHits) resetSwordHits();
@@ -38,22 +35,22 @@ int LevelLinks::LevelID() { return UILevelInfo::levelID(); }
 
 void LevelLinks::ShowShadow(float speed) {
     if (showShadow) return showShadow(speed);
-    UITotalShadow::OnShowShadow(speed);
+    if (owners.showShadow) owners.showShadow(speed);
 }
 
 void LevelLinks::HideShadow(float speed, float delay) {
     if (hideShadow) return hideShadow(speed, delay);
-    UITotalShadow::OnHideShadow(speed, delay);
+    if (owners.hideShadow) owners.hideShadow(speed, delay);
 }
 
 void LevelLinks::SkipWith(std::function<void()> callback, bool showShadows) {
     if (skipWith) return skipWith(std::move(callback), showShadows);
-    UISkip::SkipWith(std::move(callback), showShadows);
+    if (owners.skipWith) owners.skipWith(std::move(callback), showShadows);
 }
 
 void LevelLinks::SkipBreak() {
     if (skipBreak) return skipBreak();
-    UISkip::Break();
+    if (owners.skipBreak) owners.skipBreak();
 }
 
 void LevelLinks::TriggerNextLevel() {

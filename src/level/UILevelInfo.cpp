@@ -1,35 +1,34 @@
-#include "ui/UILevelInfo.h"
+#include "level/UILevelInfo.h"
 
 #include <algorithm>
 
 #include "platform/core/Reflect.h"
 #include "services/language/DrommSystem.h"
-#include "services/loading/SmartPackerManager.h"
 
-int* UILevelInfo::Collected(int ID) {
+int* UILevelInfo::Collected(Tally ID) {
     switch (ID) {
-        case 0:
+        case Tally::coins:
             return &characterCoins;
-        case 1:
+        case Tally::enemies:
             return &characterEnemies;
-        case 2:
+        case Tally::items:
             return &characterItems;
-        case 3:
+        case Tally::secrets:
             return &characterSecrets;
         default:
             return nullptr;
     }
 }
 
-int* UILevelInfo::Total(int ID) {
+int* UILevelInfo::Total(Tally ID) {
     switch (ID) {
-        case 0:
+        case Tally::coins:
             return &coinsCount;
-        case 1:
+        case Tally::enemies:
             return &enemiesCount;
-        case 2:
+        case Tally::items:
             return &itemsCount;
-        case 3:
+        case Tally::secrets:
             return &secretsCount;
         default:
             return nullptr;
@@ -38,20 +37,20 @@ int* UILevelInfo::Total(int ID) {
 
 int UILevelInfo::levelID() { return levelInfo ? levelInfo->_levelID : -1; }
 
-void UILevelInfo::AddData(int ID, int count) {
+void UILevelInfo::AddData(Tally ID, int count) {
     UILevelInfo* info = levelInfo.get();
     if (!info) return;
     int* got = info->Collected(ID);
     if (!got) return;
-    int cap = ID == 0 ? info->coinsCount + info->coinsCountOfMonsters : *info->Total(ID);
+    int cap = ID == Tally::coins ? info->coinsCount + info->coinsCountOfMonsters : *info->Total(ID);
     *got = std::min(*got + count, cap);
 }
 
-int UILevelInfo::GetData(int ID, bool total) {
+int UILevelInfo::GetData(Tally ID, bool total) {
     UILevelInfo* info = levelInfo.get();
     if (!info || !info->Collected(ID)) return 0;
     if (!total) return *info->Collected(ID);
-    return ID == 0 ? info->coinsCount + info->coinsCountOfMonsters : *info->Total(ID);
+    return ID == Tally::coins ? info->coinsCount + info->coinsCountOfMonsters : *info->Total(ID);
 }
 
 std::string UILevelInfo::GetTitle() {
@@ -71,7 +70,7 @@ void UILevelInfo::SaveData() {
     info->lastSecrets = info->characterSecrets;
 }
 
-void UILevelInfo::SetDataByLoader(int ID, int count, bool total) {
+void UILevelInfo::SetDataByLoader(Tally ID, int count, bool total) {
     UILevelInfo* info = levelInfo.get();
     if (!info || !info->Collected(ID)) return;
     int* t = info->Total(ID);
@@ -101,10 +100,3 @@ void UILevelInfo::Reflect(Fields<UILevelInfo>& f) {
     f("lastSecrets", &UILevelInfo::lastSecrets);
 }
 REGISTER_COMPONENT(UILevelInfo);
-
-namespace {
-// The packed level state reads and restores the statistics through these.
-[[maybe_unused]] const bool bound =
-    (SmartPackerManager::levelData = &UILevelInfo::GetData,
-     SmartPackerManager::restoreLevelData = &UILevelInfo::SetDataByLoader, true);
-}  // namespace

@@ -1,4 +1,4 @@
-#include "services/loading/SmartPackerHandler.h"
+#include "world/SmartPackerHandler.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "services/loading/SmartPackerManager.h"
+#include "world/SmartPackerManager.h"
 
 REGISTER_COMPONENT(SmartPackerHandler);
 

@@ -26,11 +26,6 @@ public:
     static inline bool USE_PACKAGE_SYSTEM = false;
     static inline bool waitForLoading = false;
 
-    // The level statistics (0 coins, 1 enemies, 2 items, 3 secrets), held by a screen the services cannot
-    // see: it binds these. Plain pointers, so they are set before any start-up code may bind them.
-    static inline int (*levelData)(int id, bool total) = nullptr;
-    static inline void (*restoreLevelData)(int id, int count, bool total) = nullptr;
-
     static constexpr const char* kSaveKey = "SaveString";
     static constexpr const char* kEmpty = "empty";
 

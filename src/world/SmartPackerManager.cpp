@@ -1,4 +1,4 @@
-#include "services/loading/SmartPackerManager.h"
+#include "world/SmartPackerManager.h"
 
 #include <charconv>
 #include <optional>
@@ -7,7 +7,10 @@
 #include "enemies/bosses/BossRoom.h"
 #include "hero/Character.h"
 #include "hero/DeathTrecker.h"
-#include "hero/LevelLinks.h"
+#include "level/LevelHolds.h"
+#include "level/LevelLinks.h"
+#include "level/LevelSignals.h"
+#include "level/UILevelInfo.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,12 +18,11 @@
 #include "platform/core/Transform.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
-#include "services/loading/SmartPackerHandler.h"
+#include "services/loading/LoadingSceneManager.h"
+#include "services/online/AndroidLevelReloader.h"
 #include "services/settings/SettingsPackage.h"
-#include "ui/UICoinsCollector.h"
-#include "ui/UILevelEnd.h"
-#include "ui/UIPauseManager.h"
 #include "world/OneCoin.h"
+#include "world/SmartPackerHandler.h"
 
 REGISTER_COMPONENT(SmartPackerManager);
 
@@ -53,8 +55,9 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 std::string Field(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : ""; }
 
-// The statistics records by statistics id.
+// The statistics records, in the tally's order.
 const char* const kStatisticKeys[] = {"meta-coins", "meta-enemies", "meta-items", "meta-secrets"};
+constexpr Tally kTallies[] = {Tally::coins, Tally::enemies, Tally::items, Tally::secrets};
 
 int StatisticID(const std::string& key) {
     for (int id = 0; id < 4; ++id)
@@ -67,9 +70,7 @@ int IntOr(const std::string& text, int fallback) {
     return v ? int(*v) : fallback;
 }
 
-int Data(int id, bool total) {
-    return SmartPackerManager::levelData ? SmartPackerManager::levelData(id, total) : 0;
-}
+int Data(int id, bool total) { return UILevelInfo::GetData(kTallies[id], total); }
 }  // namespace
 
 void SmartPackerManager::Begin() {
@@ -143,7 +144,7 @@ std::string SmartPackerManager::BuildString() const {
                           std::to_string(Data(id, false)));
     Vector2 safe = DeathTrecker::deathTrecker ? DeathTrecker::deathTrecker->lastPoint : Vector2{};
     records.push_back(std::string("meta-state:") + (LevelLinks::BossFightRunning() ? "1" : "0") + ":" +
-                      (UILevelEnd::isActive() ? "1" : "0") + ":" + Num(safe.x) + ":" + Num(safe.y));
+                      (LevelHolds::LevelEndShown() ? "1" : "0") + ":" + Num(safe.x) + ":" + Num(safe.y));
     std::string text;
     for (size_t i = 0; i < records.size(); ++i) text += (i ? "|" : "") + records[i];
     return text;
@@ -151,7 +152,7 @@ std::string SmartPackerManager::BuildString() const {
 
 void SmartPackerManager::Save() {
     if (!USE_PACKAGE_SYSTEM) return;
-    if (UIPauseManager::manager) UIPauseManager::ToggleWindow();
+    if (LevelHolds::PauseScreenPresent()) LevelSignals::pauseToggled();
     std::string text = BuildString();
     Prefs::SetString(kSaveKey, text);
     Prefs::Save();
@@ -159,7 +160,7 @@ void SmartPackerManager::Save() {
 }
 
 Routine SmartPackerManager::Restore() {
-    while (!Character::activeCharacter && !UILevelEnd::levelEnd) co_await NextFrame();
+    while (!Character::activeCharacter && !LevelHolds::LevelEndPresent()) co_await NextFrame();
     co_await WaitForEndOfFrame();
     ApplyString();
 }
@@ -193,21 +194,30 @@ void SmartPackerManager::ApplyString() {
         } else if (int id = StatisticID(key); id >= 0) {
             int total = IntOr(Field(f, 1), Data(id, true));
             int collected = IntOr(Field(f, 2), Data(id, false));
-            if (restoreLevelData) {
-                restoreLevelData(id, total, true);
-                restoreLevelData(id, collected, false);
-            }
-            if (id == 0) {
+            UILevelInfo::SetDataByLoader(kTallies[id], total, true);
+            UILevelInfo::SetDataByLoader(kTallies[id], collected, false);
+            if (kTallies[id] == Tally::coins) {
                 if (Character* hero = Character::activeCharacter.get()) hero->SetCoins(collected);
-                UICoinsCollector::UpdateCounter(collected);
+                LevelSignals::coinsShown(collected);
             }
         } else if (key == "meta-state") {
             if (Field(f, 1) == "1") {
                 if (BossRoom* room = BossRoom::bossRoom.get()) room->eventByEnd.Invoke();
             } else if (Field(f, 2) == "1") {
-                UILevelEnd::ShowStatistics();
+                LevelSignals::levelEndOpened();
             }
         }
     }
     Log::Info("Loaded SaveString By SmartPacker: " + text);
 }
+
+namespace {
+// The loading screen and the phone's leave and return reach the packed state through these.
+[[maybe_unused]] const bool packerInstalled = [] {
+    LoadingSceneManager::loadSavedGame = &SmartPackerManager::LoadSavedGame;
+    AndroidLevelReloader::packedLevel.kept = [] { return SmartPackerManager::USE_PACKAGE_SYSTEM; };
+    AndroidLevelReloader::packedLevel.save = &SmartPackerManager::SaveAllData;
+    AndroidLevelReloader::packedLevel.load = &SmartPackerManager::LoadAllData;
+    return true;
+}();
+}  // namespace
