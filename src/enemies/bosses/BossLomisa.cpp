@@ -277,7 +277,20 @@ Routine BossLomisa::RootInvoke(float time) {
     }
 }
 
-void BossLomisa::TakeDamage(int count) {
+// A spell hit is cut by the stone-hands resistance and counts toward a knock-back only near the hero; a
+// melee hit counts always, and outside close fight it only drains the hero instead.
+void BossLomisa::BeforeHit(Hit& hit) {
+    if (hit.type == Hit::Type::Punch) {
+        if (!closeFightDamage) {
+            if (Character* hero = Character::activeCharacter.get()) hero->CutEnergy(5);
+            hit.absorbed = true;
+            return;
+        }
+        accumDamage += hit.count;
+        if (accumDamage >= damageToKnocback) Knocback();
+        return;
+    }
+    int& count = hit.count;
     Log::Info("Income damage: " + std::to_string(count));
     if (auraID == 0) count = Resisted(count, Resistance(auraTime, HardStage() ? resistanceHardRate : 1.f));
     Log::Info("Cleanup damage: " + std::to_string(count));
@@ -286,19 +299,10 @@ void BossLomisa::TakeDamage(int count) {
         accumDamage += count;
         if (accumDamage >= damageToKnocback) Knocback();
     }
-    Enemy::TakeDamage(count);
-    HardStage();
 }
 
-void BossLomisa::TakeDamagePunch(int count) {
-    if (!closeFightDamage) {
-        if (Character* hero = Character::activeCharacter.get()) hero->CutEnergy(5);
-        return;
-    }
-    accumDamage += count;
-    if (accumDamage >= damageToKnocback) Knocback();
-    Enemy::TakeDamagePunch(count);
-    HardStage();
+void BossLomisa::AfterHit(const Hit& hit) {
+    if (!hit.absorbed) HardStage();
 }
 
 void BossLomisa::Knocback() {
@@ -307,14 +311,6 @@ void BossLomisa::Knocback() {
     if (knocEffect) Instantiate(knocEffect, Vector3{transform()->position().x + 10, 0, 0});
     accumDamage = 0;
 }
-
-void BossLomisa::TakeStun(float, Vector2) {}
-
-void BossLomisa::TakeStun(float, Vector2, float) {}
-
-void BossLomisa::TakeInstaStun(float) {}
-
-void BossLomisa::TakeInstantDamage(int) {}
 
 void BossLomisa::Die() {
     for (LomisaBlast* b : FindObjectsOfType<LomisaBlast>()) Destroy(b->gameObject());

@@ -109,17 +109,15 @@ public:
     static int Resisted(int count, float r);
 
     void Die() override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstaStun(float time) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeInstantDamage(int count) override;
     void UpdateSpell() override;
 
     static void Reflect(Fields<BossLomisa>& f);
 
 protected:
+    // Only spell and melee hits reach her; stuns and instant hits pass her by.
+    bool AcceptsHit(const Hit& hit) const override { return hit.Strike(); }
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
     void ShotLayer() override;
     void NonShotLayer() override;
 

@@ -507,37 +507,23 @@ Vector2 BossSildra::GetBestCorruptionPoint() {
     return best.value_or(Vector2{});
 }
 
-void BossSildra::Hurt(int count, bool punch) {
-    if (isImmortal) return;
-    _escapeDelay = 0;
-    float v = HitValue(count, damageResistance);
-    takenDamage += SmartMath::Percent(float(maxHealth), v);
-    int amount = int(std::nearbyint(v));
-    if (punch)
-        Enemy::TakeDamagePunch(amount);
-    else
-        Enemy::TakeDamage(amount);
-    takeDamageTick = 0;
+// Her strikes are counted toward the stage; in stage three a stun opens or renews her window, she is never
+// pushed and her delayed steps stay.
+void BossSildra::BeforeHit(Hit& hit) {
+    if (hit.Stun()) {
+        if (enterStageThree) timeInOut = StunWindow();
+        hit.absorbed = true;
+    } else if (hit.Strike()) {
+        _escapeDelay = 0;
+        float v = HitValue(hit.count, damageResistance);
+        takenDamage += SmartMath::Percent(float(maxHealth), v);
+        hit.count = int(std::nearbyint(v));
+    }
 }
 
-void BossSildra::TakeDamage(int count) { Hurt(count, false); }
-
-void BossSildra::TakeDamagePunch(int count) { Hurt(count, true); }
-
-void BossSildra::TakeInstantDamage(int count) {
-    if (!isImmortal) Enemy::TakeInstantDamage(count);
+void BossSildra::AfterHit(const Hit& hit) {
+    if (hit.Strike()) takeDamageTick = 0;
 }
-
-void BossSildra::TakeInstaStun(float time) {
-    if (!isImmortal) Enemy::TakeInstaStun(time);
-}
-
-// In stage three a stun opens or renews her window; she is never pushed, and her delayed steps stay.
-void BossSildra::TakeStun(float, Vector2) {
-    if (!isImmortal && enterStageThree) timeInOut = StunWindow();
-}
-
-void BossSildra::TakeStun(float time, Vector2 pos, float) { TakeStun(time, pos); }
 
 void BossSildra::ShotLayer() { gameObject()->SetLayer(0); }
 

@@ -90,12 +90,6 @@ public:
     float afterShieldStunTimeHard = 10;
 
     void Die() override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstaStun(float time) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeInstantDamage(int count) override;
     void UpdateSpell() override;
 
     void PushCorruption(Vector3 position);
@@ -129,6 +123,10 @@ public:
     static void Reflect(Fields<BossSildra>& f);
 
 protected:
+    // While immortal nothing reaches her.
+    bool AcceptsHit(const Hit&) const override { return !isImmortal; }
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
     void ShotLayer() override;
     void NonShotLayer() override;
 
@@ -151,7 +149,6 @@ private:
     void StartWalk();
     void SetBody(RigidbodyType2D type);
     void Trail(bool on);
-    void Hurt(int count, bool punch);
 };
 
 template <class Draw>

@@ -206,13 +206,24 @@ void BossUbrek::LateDamage_Stage1() {
     hero->SetStun(ubrekAttackStun);
 }
 
-void BossUbrek::TakeStun(float, Vector2) {}
+// Stuns pass him by; spell and melee hits reach him only while a stun in place holds him.
+bool BossUbrek::AcceptsHit(const Hit& hit) const {
+    if (isDead || hit.Stun()) return false;
+    return !hit.Strike() || (!isImmortal && stunTime > 0);
+}
 
-void BossUbrek::TakeStun(float, Vector2, float) {}
+void BossUbrek::BeforeHit(Hit& hit) {
+    if (hit.Strike())
+        SpellOrMeleeHit(hit.count, hit.type == Hit::Type::Punch && HardRun() ? 25.f : 0.f);
+    else if (hit.type == Hit::Type::Instant)
+        InstantHit(hit.count);
+}
 
-void BossUbrek::TakeInstaStun(float time) {
-    if (isDead) return;
-    Enemy::TakeInstaStun(time);
+void BossUbrek::AfterHit(const Hit& hit) {
+    if (hit.type != Hit::Type::InstaStun) {
+        ReturnToHero(returnDue);
+        return;
+    }
     isImmortal = false;
     _animTime = 0;
     ShotLayer();
@@ -226,7 +237,6 @@ void BossUbrek::TakeInstaStun(float time) {
 }
 
 void BossUbrek::SpellOrMeleeHit(int count, float cap) {
-    if (isDead || isImmortal || stunTime <= 0) return;
     isImmortal = false;
     ShotLayer();
     _animTime = 0;
@@ -237,21 +247,14 @@ void BossUbrek::SpellOrMeleeHit(int count, float cap) {
     float e = float(count) * f;
     float p = currentTakeDamage;
     currentTakeDamage = std::clamp(e + p, 0.f, cap);
-    Enemy::TakeDamage(count);
-    ReturnToHero(ReturnedDamage(p, e));
+    returnDue = ReturnedDamage(p, e);
 }
 
-void BossUbrek::TakeDamage(int count) { SpellOrMeleeHit(count, 0); }
-
-void BossUbrek::TakeDamagePunch(int count) { SpellOrMeleeHit(count, HardRun() ? 25.f : 0.f); }
-
-void BossUbrek::TakeInstantDamage(int count) {
-    if (isDead) return;
+void BossUbrek::InstantHit(int count) {
     float p = currentTakeDamage;
     float cap = HardRun() ? 75.f : 50.f;
     currentTakeDamage = std::clamp(std::min(p + float(count), 100.f), 0.f, cap);
-    Enemy::TakeInstantDamage(count);
-    ReturnToHero(ReturnedDamage(p, float(count)));
+    returnDue = ReturnedDamage(p, float(count));
 }
 
 void BossUbrek::ReturnToHero(int amount) {
