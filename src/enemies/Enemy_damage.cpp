@@ -80,7 +80,7 @@ void Enemy::ApplyDamage(int count) {
     if (health >= 1 && blink) blink->BlinkLikeDamage();
     if (!isEnemyBoss) {
         State(EnemyAnimaStates::Damage);
-        if (!IsAnimation("Damage") && isGrounded) SetAnimation("Damage");
+        if (isGrounded) PlayUnlessCurrent("Damage");
     }
     if (health != maxHealth && !healthBar && !isEnemyBoss && isEnemyActive) AttachHealthBar();
     if (health <= 0) {
@@ -139,7 +139,7 @@ void Enemy::ApplyInstaStun(float time) {
     takeDamageTrigger = true;
     if (blink) blink->BlinkLikeImmortal();
     State(EnemyAnimaStates::Damage);
-    if (!IsAnimation("Damage") && isGrounded) SetAnimation("Damage");
+    if (isGrounded) PlayUnlessCurrent("Damage");
 }
 
 void Enemy::TakeBuff(EnemyBuff buff) {

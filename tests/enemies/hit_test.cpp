@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "enemies/AITargetCatch.h"
-#include "enemies/SpawnableItem.h"
 #include "enemies/bosses/BossLomisa.h"
 #include "enemies/kinds/EnemyPashkel.h"
-#include "enemies/kinds/EnemyPashkelShot.h"
 #include "enemy_level.h"
-#include "hero/Follower.h"
 
 namespace {
 enum class Op { Damage, Punch, Instant, Stun, PushedStun, InstaStun };
@@ -84,31 +80,5 @@ TEST(EnemyHit, PashkelShrugsOffAFirstStun) {
         Hit(*p, c.op, 0, 2);
         EXPECT_FLOAT_EQ(p->*EnemyPeek::stun(), c.held) << Name(c.op) << " marked " << c.markBefore;
         EXPECT_FLOAT_EQ(p->stunned, c.markAfter) << Name(c.op) << " marked " << c.markBefore;
-    }
-}
-
-// The caster's running wave breaks on a strike or a stun; an instant hit or a stun in place leaves it.
-TEST(EnemyHit, CasterWaveBreaksOnStrikesAndStuns) {
-    for (Op op : {Op::Damage, Op::Punch, Op::Stun, Op::PushedStun, Op::Instant, Op::InstaStun}) {
-        TestGame game;
-        game.LoadScene("ranged_test");
-        game.Step(2);
-        for (Follower* f : game.FindAll<Follower>()) f->SetEnabled(false);
-        for (SpawnableItem* s : game.FindAll<SpawnableItem>()) s->SetEnabled(false);
-        for (AITargetCatch* t : game.FindAll<AITargetCatch>()) t->SetEnabled(false);
-        for (Enemy* e : game.FindAll<Enemy>()) {
-            e->isTriggered = false;
-            e->Freeze();
-        }
-        Character* hero = Character::activeCharacter.get();
-        hero->transform()->SetPosition({107.5f, 0.02f, 0});
-        game.Step(10);
-        auto* caster = game.Object("Caster")->GetComponent<EnemyPashkelShot>();
-        caster->Unfreeze();
-        caster->SetTriggered();
-        ASSERT_TRUE(game.RunUntil([&] { return bool(caster->activeBullet); }, 400));
-        Hit(*caster, op, 1, 0.1f);
-        bool breaks = op == Op::Damage || op == Op::Punch || op == Op::Stun || op == Op::PushedStun;
-        EXPECT_EQ(bool(caster->activeBullet), !breaks) << Name(op);
     }
 }

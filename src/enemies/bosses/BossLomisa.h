@@ -7,6 +7,7 @@
 #include "platform/core/Routine.h"
 #include "ui/DialogFrame.h"
 
+class Character;
 class LomisaUstrelBird;
 
 // The stationary boss Lomisa. She holds one of three auras at a time (stone hands with a growing
@@ -122,6 +123,13 @@ protected:
     void NonShotLayer() override;
 
 private:
+    bool HoldWhilePaused();
+    void ProbeGround();
+    void LoadOnce();
+    bool SwitchingAura(float dt);
+    void FollowHero(Character* hero, float dt);
+    void RefillBirds();
+    void RunAura();
     void Knocback();
     void ExitAura(int id);
     void CreateHand(float x);

@@ -7,6 +7,7 @@
 #include "platform/core/Resources.h"
 #include "ui/DialogFrame.h"
 
+class Character;
 class CorruptionPoint;
 class DopplerEffect;
 class SildraCorruptedWater;
@@ -133,6 +134,14 @@ protected:
 private:
     void Stage_One(float dt);
     void Stage_Two(float dt);
+    void StageTwoTimers(float dt);
+    void EnterStageTwo();
+    void PourCorruption();
+    void Speak(Character* hero);
+    void GoToSpeech();
+    void RetreatFromHero(Character* hero);
+    void StartPikeThrow();
+    void StartEscape(Vector3 to);
     void Stage_Three(float dt);
     void RaiseShield();
     void FireRing();

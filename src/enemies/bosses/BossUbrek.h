@@ -62,6 +62,10 @@ private:
 
     void StageOne(float dt);
     void StageTwo(float dt);
+    Vector3 WalkLevel() const;
+    void Escape();
+    void FlyHighOrLow(Vector3 p);
+    void Patrol(Vector3 p, float dt);
     void LateDamage_Stage1();
     void Shot(const Template& preff, float x);
     void ShowTaran(bool shown);

@@ -83,7 +83,7 @@ void EnemyGondraFighter::Fighter() {
     switch (n) {
         case 2:
             State(EnemyAnimaStates::Idle);
-            if (!IsAnimation("Idle")) SetAnimation("Idle");
+            PlayUnlessCurrent("Idle");
             break;
         case 1:
             Jump(f);
@@ -116,7 +116,7 @@ void EnemyGondraFighter::UseJumpWalk() {
     FaceToDirection(bestPoint);
     if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
     const char* clip = overlapHeight ? "Spell7" : "Spell6";
-    if (!IsAnimation(clip)) SetAnimation(clip);
+    PlayUnlessCurrent(clip);
     Vector2 end = overlapHeight ? bestPoint : highPoint;
     Vector2 leg = end - startPoint;
     float len = leg.magnitude();

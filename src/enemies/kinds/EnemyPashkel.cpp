@@ -20,14 +20,14 @@ void EnemyPashkel::FixedUpdate() {
 void EnemyPashkel::CastPose() {
     if (!isGrounded) return;
     State(EnemyAnimaStates::Spell4);
-    if (!IsAnimation("Shield Buff")) SetAnimation("Shield Buff");
+    PlayUnlessCurrent("Shield Buff");
 }
 
 void EnemyPashkel::Mage() {
     if (!isTriggered || isFreezed) {
         if (isGrounded) {
             State(EnemyAnimaStates::Idle);
-            if (!IsAnimation("Idle")) SetAnimation("Idle");
+            PlayUnlessCurrent("Idle");
         }
         return;
     }

@@ -43,7 +43,7 @@ void EnemyPashkelShot::Ranger() {
     if (!isTriggered) {
         const char* pose = isGrounded ? "Idle" : "Jump";
         State(isGrounded ? EnemyAnimaStates::Idle : EnemyAnimaStates::Jump);
-        if (!IsAnimation(pose)) SetAnimation(pose);
+        PlayUnlessCurrent(pose);
         return;
     }
     if (cooldownDelay > 0) State(EnemyAnimaStates::Idle);
