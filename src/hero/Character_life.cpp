@@ -26,7 +26,7 @@ void Character::ZeroHealth() {
     bool outsideZones = KillNonRevive::CheckZones();
     Log::Info(std::string("In Dead Area: ") + (outsideZones ? "False" : "True"));
     // Kill zones deal far more than 100, so they never allow the revive on the spot.
-    UIDeathMessege::ShowMessege(outsideZones && lastTakenDamage <= 100);
+    UIDeathMessege::ShowMessege(outsideZones && lastDamageAmount <= 100);
 }
 
 void Character::Death() {
