@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,36 @@
 #include "platform/render/SpriteRenderer.h"
 
 class ColorBlink;
+
+// One hit on an enemy as a Take* operation hands it on.
+struct EnemyHit {
+    enum class Type { Damage, Punch, Instant, Stun, InstaStun };
+    Type type = Type::Damage;
+    int count = 0;   // the damage of Damage, Punch and Instant
+    float time = 0;  // how long a Stun or InstaStun holds
+    Vector2 from{};  // where a Stun came from
+    // A Stun's push when the caller names one; the base rule pushes by 5 otherwise.
+    std::optional<float> force;
+    bool absorbed = false;  // the kind met the hit its own way in BeforeHit: the base rule is skipped
+
+    static EnemyHit Wound(Type type, int count) {
+        EnemyHit hit;
+        hit.type = type;
+        hit.count = count;
+        return hit;
+    }
+    static EnemyHit Stunning(Type type, float time, Vector2 from = {}, std::optional<float> force = {}) {
+        EnemyHit hit;
+        hit.type = type;
+        hit.time = time;
+        hit.from = from;
+        hit.force = force;
+        return hit;
+    }
+
+    bool Strike() const { return type == Type::Damage || type == Type::Punch; }
+    bool Stun() const { return type == Type::Stun; }
+};
 
 // Base of every enemy kind and boss: health and hurt tick, stun, buffs, animation state, ground probes,
 // the registry of live enemies and the gate that decides each physics step whether the kind may act.
@@ -42,6 +73,7 @@ public:
         Spell12 = 16,
     };
     using EnemyBuffs = ::EnemyBuffs;
+    using Hit = EnemyHit;
 
     bool checkDebugState = false;
     bool isEnemyActive = true;
@@ -85,12 +117,15 @@ public:
     virtual void Die();
     virtual bool CanSpawnEnemy() { return false; }
     virtual void TakeBuff(EnemyBuff buff);
-    virtual void TakeStun(float time, Vector2 pos);
-    virtual void TakeStun(float time, Vector2 pos, float force);
-    virtual void TakeInstaStun(float time);
-    virtual void TakeDamage(int count);
-    virtual void TakeDamagePunch(int count);
-    virtual void TakeInstantDamage(int count);
+    // Each hit below goes as one Hit through the kind's AcceptsHit and BeforeHit, the base rule, AfterHit.
+    void TakeStun(float time, Vector2 pos) { Receive(Hit::Stunning(Hit::Type::Stun, time, pos)); }
+    void TakeStun(float time, Vector2 pos, float force) {
+        Receive(Hit::Stunning(Hit::Type::Stun, time, pos, force));
+    }
+    void TakeInstaStun(float time) { Receive(Hit::Stunning(Hit::Type::InstaStun, time)); }
+    void TakeDamage(int count) { Receive(Hit::Wound(Hit::Type::Damage, count)); }
+    void TakeDamagePunch(int count) { Receive(Hit::Wound(Hit::Type::Punch, count)); }
+    void TakeInstantDamage(int count) { Receive(Hit::Wound(Hit::Type::Instant, count)); }
     virtual void TakeHeal(int count);
     virtual bool OnShieldReaction() { return false; }
     void SetHealth(int value);
@@ -139,7 +174,16 @@ protected:
     virtual void ShotLayer();
     virtual void NonShotLayer();
 
+    // A kind says here once which hits it ignores: a refused hit leaves no trace at all.
+    virtual bool AcceptsHit(const Hit&) const { return true; }
+    // What a kind does on an accepted hit before the base rule: it may reshape the hit or absorb it.
+    virtual void BeforeHit(Hit&) {}
+    // For the few rules that read the outcome (the health left, the stage reached); runs after an absorbed
+    // hit too.
+    virtual void AfterHit(const Hit&) {}
+
     bool StandartAnims() const;
+    void PlayUnlessCurrent(const std::string& name);
     void PlayShot(const std::string& name, bool breakOther);
     bool BreakStage();
     float GetBuffValue(EnemyBuffs buffType) const;
@@ -178,7 +222,11 @@ private:
     void IgnoreHero();
     void AttachHealthBar();
     void FeedHealthBar();
-    void PlayUnlessCurrent(const std::string& name);
+    void Receive(Hit hit);
+    void ApplyDamage(int count);
+    void ApplyInstantDamage(int count);
+    void ApplyStun(float time, Vector2 pos, float force);
+    void ApplyInstaStun(float time);
     void SetMirror(bool mirrored);
     void DeathNow();
     Vector2 Position2D() const;

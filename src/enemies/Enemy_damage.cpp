@@ -41,7 +41,30 @@ void Enemy::DeathNow() {
     Die();
 }
 
-void Enemy::TakeDamage(int count) {
+void Enemy::Receive(Hit hit) {
+    if (!AcceptsHit(hit)) return;
+    BeforeHit(hit);
+    if (!hit.absorbed) {
+        switch (hit.type) {
+            case Hit::Type::Damage:
+            case Hit::Type::Punch:
+                ApplyDamage(hit.count);
+                break;
+            case Hit::Type::Instant:
+                ApplyInstantDamage(hit.count);
+                break;
+            case Hit::Type::Stun:
+                ApplyStun(hit.time, hit.from, hit.force.value_or(5));
+                break;
+            case Hit::Type::InstaStun:
+                ApplyInstaStun(hit.time);
+                break;
+        }
+    }
+    AfterHit(hit);
+}
+
+void Enemy::ApplyDamage(int count) {
     if (isDead) return;
     if (!isEnemyBoss) {
         takeDamageTrigger = true;
@@ -55,7 +78,7 @@ void Enemy::TakeDamage(int count) {
     if (health >= 1 && blink) blink->BlinkLikeDamage();
     if (!isEnemyBoss) {
         State(EnemyAnimaStates::Damage);
-        if (!IsAnimation("Damage") && isGrounded) SetAnimation("Damage");
+        if (isGrounded) PlayUnlessCurrent("Damage");
     }
     if (health != maxHealth && !healthBar && !isEnemyBoss && isEnemyActive) AttachHealthBar();
     if (health <= 0) {
@@ -65,9 +88,7 @@ void Enemy::TakeDamage(int count) {
     if (healthBar && !isEnemyBoss && isEnemyActive) FeedHealthBar();
 }
 
-void Enemy::TakeDamagePunch(int count) { Enemy::TakeDamage(count); }
-
-void Enemy::TakeInstantDamage(int count) {
+void Enemy::ApplyInstantDamage(int count) {
     if (isDead) return;
     int amount = DamageTaken(count, 0);
     health = std::min(health - amount, maxHealth);
@@ -101,24 +122,22 @@ void Enemy::SetHealth(int value) {
     if (health != maxHealth && !healthBar && !isEnemyBoss) AttachHealthBar();
 }
 
-void Enemy::TakeStun(float time, Vector2 pos) { Enemy::TakeStun(time, pos, 5); }
-
-void Enemy::TakeStun(float time, Vector2 pos, float force) {
+void Enemy::ApplyStun(float time, Vector2 pos, float force) {
     if (isDead) return;
-    Enemy::TakeInstaStun(time);
+    ApplyInstaStun(time);
     Vector2 d = Position2D() - pos;
     float len = d.magnitude();
     Vector2 dir = len > 0.00001f ? Vector2{d.x / len, d.y / len} : Vector2{0, 0};
     if (rb) rb->AddForce({dir.x * force, dir.y * force}, ForceMode2D::Impulse);
 }
 
-void Enemy::TakeInstaStun(float time) {
+void Enemy::ApplyInstaStun(float time) {
     if (isDead) return;
     stunTime = time;
     takeDamageTrigger = true;
     if (blink) blink->BlinkLikeImmortal();
     State(EnemyAnimaStates::Damage);
-    if (!IsAnimation("Damage") && isGrounded) SetAnimation("Damage");
+    if (isGrounded) PlayUnlessCurrent("Damage");
 }
 
 void Enemy::TakeBuff(EnemyBuff buff) {

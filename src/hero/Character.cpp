@@ -229,7 +229,7 @@ void Character::CountDownTimers(float dt) {
     ghostDelay -= dt;
     damageSoundDelay -= dt;
     fullWalkFreezeTime -= dt;
-    lastTakeDamage += dt;
+    sinceLastDamage += dt;
     lastGround += dt;
 }
 
@@ -536,7 +536,7 @@ void Character::Reflect(Fields<Character>& f) {
     f.State("ghostDelay", &Character::ghostDelay);
     f("cooldownTreckerSave", &Character::cooldownTreckerSave);
     f.State("delayTreckerSave", &Character::delayTreckerSave);
-    f.State("lastTakeDamage", &Character::lastTakeDamage);
+    f.State("lastTakeDamage", &Character::sinceLastDamage);
     f.State("lastGround", &Character::lastGround);
     f.State("lastVelocityPrePaused", &Character::lastVelocityPrePaused);
     f.State("fullWalkFreezeTime", &Character::fullWalkFreezeTime);
@@ -546,7 +546,7 @@ void Character::Reflect(Fields<Character>& f) {
     f("phantomJumpTime", &Character::phantomJumpTime);
     f("iceJumpChance", &Character::iceJumpChance);
     f.State("damageSoundDelay", &Character::damageSoundDelay);
-    f.State("lastTakenDamage", &Character::lastTakenDamage);
+    f.State("lastTakenDamage", &Character::lastDamageAmount);
     f.State("platformExit", &Character::platformExit);
     f("platformExitTime", &Character::platformExitTime);
     f("enterFalling", &Character::enterFalling);

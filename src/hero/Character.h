@@ -106,7 +106,7 @@ public:
     float ghostDelay = 0;
     float cooldownTreckerSave = 0.1f;
     float delayTreckerSave = 0;
-    float lastTakeDamage = 0;
+    float sinceLastDamage = 0;
     float lastGround = 0;
     Vector2 lastVelocityPrePaused;
     float fullWalkFreezeTime = 0;
@@ -116,7 +116,7 @@ public:
     float phantomJumpTime = 0.5f;
     float iceJumpChance = 10;
     float damageSoundDelay = 0;
-    int lastTakenDamage = 0;
+    int lastDamageAmount = 0;
     float platformExit = 0;
     float platformExitTime = 0.1f;
     float enterFalling = 0.05f;

@@ -24,7 +24,7 @@ void Character::ZeroHealth() {
     bool outsideZones = KillNonRevive::CheckZones();
     Log::Info(std::string("In Dead Area: ") + (outsideZones ? "False" : "True"));
     // Kill zones deal far more than 100, so they never allow the revive on the spot.
-    LevelSignals::deathMessage(outsideZones && lastTakenDamage <= 100);
+    LevelSignals::deathMessage(outsideZones && lastDamageAmount <= 100);
 }
 
 void Character::Death() {

@@ -15,8 +15,8 @@ void Character::CutHealth(int amount, bool blink) {
         SetSound(1, "Damage", false, 0);
         damageSoundDelay = 0.5f;
     }
-    lastTakenDamage = amount;
-    lastTakeDamage = 0;
+    lastDamageAmount = amount;
+    sinceLastDamage = 0;
     Vector3 p = transform()->position();
     LevelSignals::heroDamageNumber(std::min(amount, 100), Vector2{p.x, p.y + 1.8f});
     if (_health <= 0) {

@@ -176,6 +176,39 @@ TEST(RangedKinds, CasterWaveHurtsOnceAndCastsAgainAtOnce) {
     EXPECT_EQ(level.hero->health(), 91);
 }
 
+// The running wave breaks on a strike or a stun; an instant hit or a stun in place leaves it.
+TEST(RangedKinds, CasterWaveBreaksOnStrikesAndStunsOnly) {
+    struct Case {
+        const char* what;
+        void (*hit)(Enemy&);
+        bool breaks;
+    } cases[] = {
+        {"damage", [](Enemy& e) { e.TakeDamage(1); }, true},
+        {"punch", [](Enemy& e) { e.TakeDamagePunch(1); }, true},
+        {"stun",
+         [](Enemy& e) {
+             e.TakeStun(0.1f, {0, 0});
+         },
+         true},
+        {"pushed stun",
+         [](Enemy& e) {
+             e.TakeStun(0.1f, {0, 0}, 30);
+         },
+         true},
+        {"instant", [](Enemy& e) { e.TakeInstantDamage(1); }, false},
+        {"stun in place", [](Enemy& e) { e.TakeInstaStun(0.1f); }, false},
+    };
+    for (const Case& c : cases) {
+        RangedLevel level;
+        level.PlaceHero(107.5f);
+        level.game.Step(10);
+        auto* caster = level.Wake<EnemyPashkelShot>("Caster");
+        ASSERT_TRUE(level.game.RunUntil([&] { return bool(caster->activeBullet); }, 400)) << c.what;
+        c.hit(*caster);
+        EXPECT_EQ(bool(caster->activeBullet), !c.breaks) << c.what;
+    }
+}
+
 TEST(RangedKinds, EveryKindDiesOfTheDamageOperations) {
     RangedLevel level;
     int before = levels::Found().kills;

@@ -91,7 +91,7 @@ TEST(HeroDeath, CountersByHeroAndOnlyOncePerLife) {
 TEST(HeroRespawn, RestartAtTheCheckpointWithTheSnapshot) {
     DeathLevel level;
     ASSERT_TRUE(level.WalkToDeath("D"));
-    EXPECT_EQ(level.hero->lastTakenDamage, 99999);
+    EXPECT_EQ(level.hero->lastDamageAmount, 99999);
     EXPECT_FALSE(level.screen().specialRestart);
     EXPECT_EQ(level.hero->energy(), 70) << "the drain took 30 on the way";
     EXPECT_EQ(level.game.Object("Rock"), nullptr) << "the rock broke on the hero";

@@ -41,7 +41,7 @@ TEST(HeroHealth, CutHealthRules) {
     EXPECT_TRUE(h->isDead);
     EXPECT_EQ(h->health(), 0);
     EXPECT_EQ(UIDamageNumbers::damageNumbers->lastNumber, 100);
-    EXPECT_EQ(h->lastTakenDamage, 99999);
+    EXPECT_EQ(h->lastDamageAmount, 99999);
     h->CutHealth(10, false);
     EXPECT_EQ(h->health(), 0) << "the dead take nothing";
 }

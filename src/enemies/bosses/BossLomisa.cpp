@@ -54,32 +54,48 @@ int BossLomisa::Resisted(int count, float r) {
 }
 
 void BossLomisa::UpdateSpell() {
-    if (isDead) return;
-    bool held = LevelHolds::PausedOrBag();
-    if (anim) anim->speed = held ? 0.f : 1.f;
-    if (held || pauseAction) return;
+    if (isDead || HoldWhilePaused()) return;
     Character* hero = Character::activeCharacter.get();
     float dt = Time::deltaTime();
-    if (Time::frameCount() % 5 == 0) {
-        Vector3 p = transform()->position();
-        if (Physics2D::OverlapCircle({p.x, p.y - 0.6f}, 0.5f, LayerMask::GetMask({"Default"})))
-            isGrounded = true;
-    }
-    if (!isBossLoaded) {
-        isBossLoaded = true;
-        if (blastPreff) Instantiate(blastPreff, Vector3{9000, 9000, 0});
-    }
+    if (Time::frameCount() % 5 == 0) ProbeGround();
+    if (!isBossLoaded) LoadOnce();
     speechTime -= dt;
     if (speechTime > 0) return;
     if (!hero) return;
     if (!LomisaNumbers::lomisaNumbers && lomisaNumbersPreff)
         if (GameObject* n = Instantiate(lomisaNumbersPreff, hero->transform()))
             n->transform()->SetLocalPosition({0, 0, 0});
+    if (SwitchingAura(dt)) return;
+    FollowHero(hero, dt);
+    RefillBirds();
+    RunAura();
+}
+
+// The inventory and the pause hold her animation with her.
+bool BossLomisa::HoldWhilePaused() {
+    bool held = LevelHolds::PausedOrBag();
+    if (anim) anim->speed = held ? 0.f : 1.f;
+    return held || pauseAction;
+}
+
+void BossLomisa::ProbeGround() {
+    Vector3 p = transform()->position();
+    if (Physics2D::OverlapCircle({p.x, p.y - 0.6f}, 0.5f, LayerMask::GetMask({"Default"}))) isGrounded = true;
+}
+
+// Made once far off screen, so its first real use does not stall the fight.
+void BossLomisa::LoadOnce() {
+    isBossLoaded = true;
+    if (blastPreff) Instantiate(blastPreff, Vector3{9000, 9000, 0});
+}
+
+// While the switch delay runs she holds the casting pose; the first step after it wears the next aura.
+bool BossLomisa::SwitchingAura(float dt) {
     delayToSwitchAura -= dt;
     if (delayToSwitchAura > 0) {
         State(EnemyAnimaStates::Spell2);
-        if (!IsAnimation("Spell02")) SetAnimation("Spell02");
-        return;
+        PlayUnlessCurrent("Spell02");
+        return true;
     }
     if (!auraSwitched) {
         auraSwitched = true;
@@ -87,8 +103,12 @@ void BossLomisa::UpdateSpell() {
         auraID += 1;
         if (auraID >= 3) auraID = 0;
         State(EnemyAnimaStates::Idle);
-        if (!IsAnimation("Idle")) SetAnimation("Idle");
+        PlayUnlessCurrent("Idle");
     }
+    return false;
+}
+
+void BossLomisa::FollowHero(Character* hero, float dt) {
     if (!target) target = hero->transform();
     FaceToTarget();
     if (GameHelper1::developerSwitch && Input::GetMouseButtonUp(2)) TakeDamage(10);
@@ -96,7 +116,10 @@ void BossLomisa::UpdateSpell() {
     target = hero->transform();
     bossLomisa = this;
     takeDamageTick = 0;
+}
 
+// Every empty bird slot gets a fresh bird on the route.
+void BossLomisa::RefillBirds() {
     std::vector<Vector2> route = GetBirdPoints();
     for (Ref<LomisaUstrelBird>& slot : birds) {
         if (slot || !birdPreff || route.empty()) continue;
@@ -109,7 +132,9 @@ void BossLomisa::UpdateSpell() {
         bird->timeSlowBirds = 0.1f;
         slot = bird;
     }
+}
 
+void BossLomisa::RunAura() {
     if (auraID < 0 || auraID > 2) return;
     size_t id = size_t(auraID);
     if (id < auraEffects.size() && auraEffects[id] && !auraEffects[id]->activeSelf())
@@ -276,7 +301,20 @@ Routine BossLomisa::RootInvoke(float time) {
     }
 }
 
-void BossLomisa::TakeDamage(int count) {
+// A spell hit is cut by the stone-hands resistance and counts toward a knock-back only near the hero; a
+// melee hit counts always, and outside close fight it only drains the hero instead.
+void BossLomisa::BeforeHit(Hit& hit) {
+    if (hit.type == Hit::Type::Punch) {
+        if (!closeFightDamage) {
+            if (Character* hero = Character::activeCharacter.get()) hero->CutEnergy(5);
+            hit.absorbed = true;
+            return;
+        }
+        accumDamage += hit.count;
+        if (accumDamage >= damageToKnocback) Knocback();
+        return;
+    }
+    int& count = hit.count;
     Log::Info("Income damage: " + std::to_string(count));
     if (auraID == 0) count = Resisted(count, Resistance(auraTime, HardStage() ? resistanceHardRate : 1.f));
     Log::Info("Cleanup damage: " + std::to_string(count));
@@ -285,19 +323,10 @@ void BossLomisa::TakeDamage(int count) {
         accumDamage += count;
         if (accumDamage >= damageToKnocback) Knocback();
     }
-    Enemy::TakeDamage(count);
-    HardStage();
 }
 
-void BossLomisa::TakeDamagePunch(int count) {
-    if (!closeFightDamage) {
-        if (Character* hero = Character::activeCharacter.get()) hero->CutEnergy(5);
-        return;
-    }
-    accumDamage += count;
-    if (accumDamage >= damageToKnocback) Knocback();
-    Enemy::TakeDamagePunch(count);
-    HardStage();
+void BossLomisa::AfterHit(const Hit& hit) {
+    if (!hit.absorbed) HardStage();
 }
 
 void BossLomisa::Knocback() {
@@ -306,14 +335,6 @@ void BossLomisa::Knocback() {
     if (knocEffect) Instantiate(knocEffect, Vector3{transform()->position().x + 10, 0, 0});
     accumDamage = 0;
 }
-
-void BossLomisa::TakeStun(float, Vector2) {}
-
-void BossLomisa::TakeStun(float, Vector2, float) {}
-
-void BossLomisa::TakeInstaStun(float) {}
-
-void BossLomisa::TakeInstantDamage(int) {}
 
 void BossLomisa::Die() {
     for (LomisaBlast* b : FindObjectsOfType<LomisaBlast>()) Destroy(b->gameObject());

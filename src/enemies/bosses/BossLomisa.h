@@ -7,6 +7,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
 
+class Character;
 class LomisaUstrelBird;
 
 // The stationary boss Lomisa. She holds one of three auras at a time (stone hands with a growing
@@ -109,21 +110,26 @@ public:
     static int Resisted(int count, float r);
 
     void Die() override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstaStun(float time) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeInstantDamage(int count) override;
     void UpdateSpell() override;
 
     static void Reflect(Fields<BossLomisa>& f);
 
 protected:
+    // Only spell and melee hits reach her; stuns and instant hits pass her by.
+    bool AcceptsHit(const Hit& hit) const override { return hit.Strike(); }
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
     void ShotLayer() override;
     void NonShotLayer() override;
 
 private:
+    bool HoldWhilePaused();
+    void ProbeGround();
+    void LoadOnce();
+    bool SwitchingAura(float dt);
+    void FollowHero(Character* hero, float dt);
+    void RefillBirds();
+    void RunAura();
     void Knocback();
     void ExitAura(int id);
     void CreateHand(float x);

@@ -146,7 +146,7 @@ bool BossSildra::WalkStep(Vector3 goal) {
 }
 
 void BossSildra::BlinkWalk() {
-    if (!IsAnimation("Spell4")) SetAnimation("Spell4");
+    PlayUnlessCurrent("Spell4");
     SetBody(RigidbodyType2D::Static);
     if (!WalkStep(characterPosition)) return;
     FaceToTarget();
@@ -195,116 +195,141 @@ void BossSildra::EscapeWalk() {
     _preferation = 2;
     const char* pose = isGrounded ? "Idle" : "Jump";
     State(isGrounded ? EnemyAnimaStates::Idle : EnemyAnimaStates::Jump);
-    if (!IsAnimation(pose)) SetAnimation(pose);
+    PlayUnlessCurrent(pose);
 }
 
 void BossSildra::Stage_Two(float dt) {
     if (waitToPike) return;
     Character* hero = Hero();
-    _throwDelay -= dt;
-    _shadowStepDelay -= dt;
-    _speechTime -= dt;
-    _preferation -= dt;
-    _escapeDelay -= dt;
-    if (!enterStageTwo) {
-        enterStageTwo = true;
-        CleanAllStrikes();
-        Invoke("CleanAllStrikes", 1);
-        Invoke("CleanAllStrikes", 10);
-    }
-    if (corruptionReady) {
-        Vector2 at = GetBestCorruptionPoint();
-        bool strengthened = false;
-        for (const Ref<SildraCorruptedWater>& water : waterList) {
-            SildraCorruptedWater* w = water.get();
-            if (!w) continue;
-            Vector3 wp = w->transform()->position();
-            if (Vector2::Distance({wp.x, wp.y}, at) >= 2) continue;
-            if (ObjectDPT* pool = w->GetComponent<ObjectDPT>()) pool->multiply += 1;
-            strengthened = true;
-            break;
-        }
-        if (!strengthened && corruptedWaterPreff) Instantiate(corruptedWaterPreff, Vector3{at.x, at.y, 0});
-        corruptionReady = false;
-    }
+    StageTwoTimers(dt);
+    if (!enterStageTwo) EnterStageTwo();
+    if (corruptionReady) PourCorruption();
     if (_speechActive) {
-        if (_speechTime > 0) {
-            if (!IsAnimation("Spell1")) SetAnimation("Spell1");
-            SetBody(RigidbodyType2D::Dynamic);
-            AchievementManager::SetData("TVE_001", "Yklonenee", 1);
-            return;
-        }
-        _speechActive = false;
-        isImmortal = false;
-        _animTime = 0;
-        State(EnemyAnimaStates::Idle);
-        SetAnimation("Idle");
-        bool phoneFull = Device::IsAndroid() && waterList.size() > 4;
-        if (corruptedWaterBuff && !phoneFull) {
-            GameObject* buff = Instantiate(corruptedWaterBuff, hero->transform()->position());
-            if (buff) buff->transform()->SetParent(hero->transform());
-        }
+        Speak(hero);
         return;
     }
     if (escapeWalk) {
         EscapeWalk();
         return;
     }
-    Vector3 p = transform()->position();
     if (takenDamage >= takenDamagePerCorruption && pointOfBlahBlah) {
-        isImmortal = true;
-        Vector3 speech = pointOfBlahBlah->position();
-        if (Distance2(p, speech) > 1.2f) {
-            _anim = EnemyAnimaStates::Spell4;
-            StartWalk();
-            if (!IsAnimation("Spell4")) SetAnimation("Spell4");
-            escapeWalk = true;
-            Trail(true);
-            bestPoint = speech;
-            FaceToDirection({bestPoint.x, bestPoint.y});
-            return;
-        }
-        _speechActive = true;
-        takenDamage = 0;
-        _animTime = 999;
-        _anim = EnemyAnimaStates::Spell1;
-        _speechTime = speechTime;
-        State(EnemyAnimaStates::Spell1);
-        SetAnimation("Spell1");
-        // The last line is never drawn, as the boss always picked; no lines, no speech bubble.
-        int n = int(sildraSpeechList.size());
-        if (n > 0)
-            LevelSignals::dialogsOpened({sildraSpeechList[size_t(Random::Range(0, n > 1 ? n - 1 : 1))]});
+        GoToSpeech();
         return;
     }
-    Vector3 h = hero->transform()->position();
-    if (Distance2(p, h) < 4 && _escapeDelay <= 0) {
-        if (std::optional<Vector3> point = FindBestPointRandom()) {
-            PlayShot("otstyplenee", true);
-            _anim = EnemyAnimaStates::Spell4;
-            _escapeDelay = escapeDelay;
-            StartWalk();
-            if (!IsAnimation("Spell4")) SetAnimation("Spell4");
-            escapeWalk = true;
-            Trail(true);
-            bestPoint = *point;
-            FaceToDirection({bestPoint.x, bestPoint.y});
-        }
-    }
+    RetreatFromHero(hero);
     if (_throwDelay <= 0 && _preferation <= 0 && _animTime <= 0) {
-        waitToPike = true;
-        FaceToTarget();
-        _animTime = 1;
-        _anim = EnemyAnimaStates::Spell6;
-        _throwDelay = throwDelay;
-        State(EnemyAnimaStates::Spell6);
-        SetAnimation("Spell6");
-        PlayShot("perevoorygenee", true);
-        Invoke("ThrowPike", 0.75f);
+        StartPikeThrow();
     } else if (_animTime <= 0 && isGrounded) {
         State(EnemyAnimaStates::Idle);
-        if (!IsAnimation("Idle")) SetAnimation("Idle");
+        PlayUnlessCurrent("Idle");
     }
+}
+
+void BossSildra::StageTwoTimers(float dt) {
+    _throwDelay -= dt;
+    _shadowStepDelay -= dt;
+    _speechTime -= dt;
+    _preferation -= dt;
+    _escapeDelay -= dt;
+}
+
+void BossSildra::EnterStageTwo() {
+    enterStageTwo = true;
+    CleanAllStrikes();
+    Invoke("CleanAllStrikes", 1);
+    Invoke("CleanAllStrikes", 10);
+}
+
+// A water already near the spot grows stronger; otherwise a new one is poured there.
+void BossSildra::PourCorruption() {
+    Vector2 at = GetBestCorruptionPoint();
+    bool strengthened = false;
+    for (const Ref<SildraCorruptedWater>& water : waterList) {
+        SildraCorruptedWater* w = water.get();
+        if (!w) continue;
+        Vector3 wp = w->transform()->position();
+        if (Vector2::Distance({wp.x, wp.y}, at) >= 2) continue;
+        if (ObjectDPT* pool = w->GetComponent<ObjectDPT>()) pool->multiply += 1;
+        strengthened = true;
+        break;
+    }
+    if (!strengthened && corruptedWaterPreff) Instantiate(corruptedWaterPreff, Vector3{at.x, at.y, 0});
+    corruptionReady = false;
+}
+
+// She speaks while the speech lasts; at its end she is open to hits again and the hero carries the
+// corruption buff (a phone with many waters out is spared it).
+void BossSildra::Speak(Character* hero) {
+    if (_speechTime > 0) {
+        PlayUnlessCurrent("Spell1");
+        SetBody(RigidbodyType2D::Dynamic);
+        AchievementManager::SetData("TVE_001", "Yklonenee", 1);
+        return;
+    }
+    _speechActive = false;
+    isImmortal = false;
+    _animTime = 0;
+    State(EnemyAnimaStates::Idle);
+    SetAnimation("Idle");
+    bool phoneFull = Device::IsAndroid() && waterList.size() > 4;
+    if (corruptedWaterBuff && !phoneFull) {
+        GameObject* buff = Instantiate(corruptedWaterBuff, hero->transform()->position());
+        if (buff) buff->transform()->SetParent(hero->transform());
+    }
+}
+
+// Enough damage taken sends her, immortal, to the speech point; there the speech starts.
+void BossSildra::GoToSpeech() {
+    isImmortal = true;
+    Vector3 speech = pointOfBlahBlah->position();
+    if (Distance2(transform()->position(), speech) > 1.2f) {
+        StartEscape(speech);
+        return;
+    }
+    _speechActive = true;
+    takenDamage = 0;
+    _animTime = 999;
+    _anim = EnemyAnimaStates::Spell1;
+    _speechTime = speechTime;
+    State(EnemyAnimaStates::Spell1);
+    SetAnimation("Spell1");
+    // The last line is never drawn, as the boss always picked; no lines, no speech bubble.
+    int n = int(sildraSpeechList.size());
+    if (n > 0) LevelSignals::dialogsOpened({sildraSpeechList[size_t(Random::Range(0, n > 1 ? n - 1 : 1))]});
+}
+
+// A hero too close makes her walk off to an escape point, once the last retreat has cooled down.
+void BossSildra::RetreatFromHero(Character* hero) {
+    Vector3 h = hero->transform()->position();
+    if (Distance2(transform()->position(), h) >= 4 || _escapeDelay > 0) return;
+    std::optional<Vector3> point = FindBestPointRandom();
+    if (!point) return;
+    PlayShot("otstyplenee", true);
+    _escapeDelay = escapeDelay;
+    StartEscape(*point);
+}
+
+void BossSildra::StartPikeThrow() {
+    waitToPike = true;
+    FaceToTarget();
+    _animTime = 1;
+    _anim = EnemyAnimaStates::Spell6;
+    _throwDelay = throwDelay;
+    State(EnemyAnimaStates::Spell6);
+    SetAnimation("Spell6");
+    PlayShot("perevoorygenee", true);
+    Invoke("ThrowPike", 0.75f);
+}
+
+// The walk of every escape: immortal, trailing, facing the point it heads for.
+void BossSildra::StartEscape(Vector3 to) {
+    _anim = EnemyAnimaStates::Spell4;
+    StartWalk();
+    PlayUnlessCurrent("Spell4");
+    escapeWalk = true;
+    Trail(true);
+    bestPoint = to;
+    FaceToDirection({bestPoint.x, bestPoint.y});
 }
 
 std::optional<Vector3> BossSildra::FindBestPointRandom() {
@@ -356,18 +381,12 @@ void BossSildra::Stage_Three(float dt) {
     float d = pointOfBlahBlah ? Distance2(p, pointOfBlahBlah->position()) : 0;
     if (d > 1.5f && timeInOut <= 0) {
         isImmortal = true;
-        _anim = EnemyAnimaStates::Spell4;
-        StartWalk();
-        if (!IsAnimation("Spell4")) SetAnimation("Spell4");
-        escapeWalk = true;
-        Trail(true);
-        bestPoint = pointOfBlahBlah->position();
-        FaceToDirection({bestPoint.x, bestPoint.y});
+        StartEscape(pointOfBlahBlah->position());
     }
     if (d <= 1.5f && timeInOut <= 0 && !sigmentedShield) RaiseShield();
     if (sigmentedShield) {
         State(EnemyAnimaStates::Idle);
-        if (!IsAnimation("Idle")) SetAnimation("Idle");
+        PlayUnlessCurrent("Idle");
         if (HardRun() && _healDelay <= 0) {
             _healDelay = healDelay;
             TakeHeal(healthUp);
@@ -382,7 +401,7 @@ void BossSildra::Stage_Three(float dt) {
     if (timeInOut > 0) {
         _anim = EnemyAnimaStates::Damage;
         _animTime = 999;
-        if (!IsAnimation("Damage")) SetAnimation("Damage");
+        PlayUnlessCurrent("Damage");
         SetBody(RigidbodyType2D::Dynamic);
         if (_spawnDelay <= 0 && waterList.size() >= 2) Summon();
     }
@@ -472,7 +491,7 @@ void BossSildra::DropGround() {
     _anim = EnemyAnimaStates::Damage;
     _escapeDelay = escapeDelay;
     _animTime = 999;
-    if (!IsAnimation("Damage")) SetAnimation("Damage");
+    PlayUnlessCurrent("Damage");
     SetBody(RigidbodyType2D::Static);
     escapeWalk = true;
     lastDistance = 999;
@@ -507,37 +526,23 @@ Vector2 BossSildra::GetBestCorruptionPoint() {
     return best.value_or(Vector2{});
 }
 
-void BossSildra::Hurt(int count, bool punch) {
-    if (isImmortal) return;
-    _escapeDelay = 0;
-    float v = HitValue(count, damageResistance);
-    takenDamage += SmartMath::Percent(float(maxHealth), v);
-    int amount = int(std::nearbyint(v));
-    if (punch)
-        Enemy::TakeDamagePunch(amount);
-    else
-        Enemy::TakeDamage(amount);
-    takeDamageTick = 0;
+// Her strikes are counted toward the stage; in stage three a stun opens or renews her window, she is never
+// pushed and her delayed steps stay.
+void BossSildra::BeforeHit(Hit& hit) {
+    if (hit.Stun()) {
+        if (enterStageThree) timeInOut = StunWindow();
+        hit.absorbed = true;
+    } else if (hit.Strike()) {
+        _escapeDelay = 0;
+        float v = HitValue(hit.count, damageResistance);
+        takenDamage += SmartMath::Percent(float(maxHealth), v);
+        hit.count = int(std::nearbyint(v));
+    }
 }
 
-void BossSildra::TakeDamage(int count) { Hurt(count, false); }
-
-void BossSildra::TakeDamagePunch(int count) { Hurt(count, true); }
-
-void BossSildra::TakeInstantDamage(int count) {
-    if (!isImmortal) Enemy::TakeInstantDamage(count);
+void BossSildra::AfterHit(const Hit& hit) {
+    if (hit.Strike()) takeDamageTick = 0;
 }
-
-void BossSildra::TakeInstaStun(float time) {
-    if (!isImmortal) Enemy::TakeInstaStun(time);
-}
-
-// In stage three a stun opens or renews her window; she is never pushed, and her delayed steps stay.
-void BossSildra::TakeStun(float, Vector2) {
-    if (!isImmortal && enterStageThree) timeInOut = StunWindow();
-}
-
-void BossSildra::TakeStun(float time, Vector2 pos, float) { TakeStun(time, pos); }
 
 void BossSildra::ShotLayer() { gameObject()->SetLayer(0); }
 

@@ -7,6 +7,7 @@
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
 
+class Character;
 class CorruptionPoint;
 class DopplerEffect;
 class SildraCorruptedWater;
@@ -90,12 +91,6 @@ public:
     float afterShieldStunTimeHard = 10;
 
     void Die() override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstaStun(float time) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeInstantDamage(int count) override;
     void UpdateSpell() override;
 
     void PushCorruption(Vector3 position);
@@ -129,12 +124,24 @@ public:
     static void Reflect(Fields<BossSildra>& f);
 
 protected:
+    // While immortal nothing reaches her.
+    bool AcceptsHit(const Hit&) const override { return !isImmortal; }
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
     void ShotLayer() override;
     void NonShotLayer() override;
 
 private:
     void Stage_One(float dt);
     void Stage_Two(float dt);
+    void StageTwoTimers(float dt);
+    void EnterStageTwo();
+    void PourCorruption();
+    void Speak(Character* hero);
+    void GoToSpeech();
+    void RetreatFromHero(Character* hero);
+    void StartPikeThrow();
+    void StartEscape(Vector3 to);
     void Stage_Three(float dt);
     void RaiseShield();
     void FireRing();
@@ -151,7 +158,6 @@ private:
     void StartWalk();
     void SetBody(RigidbodyType2D type);
     void Trail(bool on);
-    void Hurt(int count, bool punch);
 };
 
 template <class Draw>

@@ -108,34 +108,51 @@ void BossUbrek::StageTwo(float dt) {
         return;
     }
     if (points.size() < 8) return;
-    Character* hero = Character::activeCharacter.get();
-    Vector3 level{0, float(walkLevel), 0};
     escapeDelay -= dt;
     if (escapeDelay > 0) {
-        _anim = EnemyAnimaStates::Spell1;
-        isImmortal = true;
-        if (!IsAnimation("Spell1")) SetAnimation("Spell1");
-        if (!effectUsed) {
-            if (sp) sp->flipX = true;
-            Vector3 p = transform()->position();
-            if (escapeEffect) Instantiate(escapeEffect, p);
-            effectUsed = true;
-            Vector3 h = hero->transform()->position();
-            if (Close2(p, h) && hero->physics) {
-                Vector2 away{h.x - p.x, h.y + 2 - p.y};
-                hero->physics->SetVelocity(away.normalized() * 15.f);
-            }
-        }
-        if (escapeDelay < 2) {
-            if (sp) sp->flipX = false;
-            transform()->SetPosition(points[6].position->position() + level);
-        }
+        Escape();
         return;
     }
     Hold(EnemyAnimaStates::Walk, 999);
     attackCount = -1;
     ShowTaran(true);
     Vector3 p = transform()->position();
+    FlyHighOrLow(p);
+    if (stageTwoLine && p.y > stageTwoLine->position().y && stageTwoBlastCooldown <= 0) {
+        stageTwoBlastCooldown = stageTwoBlastDelay;
+        Shot(bulletStageTwoPreff, p.x);
+    }
+    if (_returnDelay > 0) return;
+    Patrol(p, dt);
+}
+
+Vector3 BossUbrek::WalkLevel() const { return {0, float(walkLevel), 0}; }
+
+// The escape after a stun: immortal, he throws the hero off once, then reappears at the left end.
+void BossUbrek::Escape() {
+    Character* hero = Character::activeCharacter.get();
+    _anim = EnemyAnimaStates::Spell1;
+    isImmortal = true;
+    PlayUnlessCurrent("Spell1");
+    if (!effectUsed) {
+        if (sp) sp->flipX = true;
+        Vector3 p = transform()->position();
+        if (escapeEffect) Instantiate(escapeEffect, p);
+        effectUsed = true;
+        Vector3 h = hero->transform()->position();
+        if (Close2(p, h) && hero->physics) {
+            Vector2 away{h.x - p.x, h.y + 2 - p.y};
+            hero->physics->SetVelocity(away.normalized() * 15.f);
+        }
+    }
+    if (escapeDelay < 2) {
+        if (sp) sp->flipX = false;
+        transform()->SetPosition(points[6].position->position() + WalkLevel());
+    }
+}
+
+// Flying high he is out of reach; low he can be shot and hit.
+void BossUbrek::FlyHighOrLow(Vector3 p) {
     if (p.y > 19) {
         NonShotLayer();
         isImmortal = true;
@@ -143,15 +160,15 @@ void BossUbrek::StageTwo(float dt) {
         ShotLayer();
         isImmortal = false;
     }
-    if (stageTwoLine && p.y > stageTwoLine->position().y && stageTwoBlastCooldown <= 0) {
-        stageTwoBlastCooldown = stageTwoBlastDelay;
-        Shot(bulletStageTwoPreff, p.x);
-    }
-    if (_returnDelay > 0) return;
-    if (!IsAnimation("Walk")) SetAnimation("Walk");
+}
+
+// Back and forth between the ends; each turn at the right end picks the next height.
+void BossUbrek::Patrol(Vector3 p, float dt) {
+    PlayUnlessCurrent("Walk");
     State(EnemyAnimaStates::Walk);
     if (sp) sp->flipX = turnRight;
-    Vector3 goal = (turnRight ? points[6].position->position() : points[7].position->position()) + level;
+    Vector3 goal =
+        (turnRight ? points[6].position->position() : points[7].position->position()) + WalkLevel();
     float before = Distance3(p, goal);
     StepToward(goal, 6 * dt);
     if (before > 0.1f) return;
@@ -206,13 +223,24 @@ void BossUbrek::LateDamage_Stage1() {
     hero->SetStun(ubrekAttackStun);
 }
 
-void BossUbrek::TakeStun(float, Vector2) {}
+// Stuns pass him by; spell and melee hits reach him only while a stun in place holds him.
+bool BossUbrek::AcceptsHit(const Hit& hit) const {
+    if (isDead || hit.Stun()) return false;
+    return !hit.Strike() || (!isImmortal && stunTime > 0);
+}
 
-void BossUbrek::TakeStun(float, Vector2, float) {}
+void BossUbrek::BeforeHit(Hit& hit) {
+    if (hit.Strike())
+        SpellOrMeleeHit(hit.count, hit.type == Hit::Type::Punch && HardRun() ? 25.f : 0.f);
+    else if (hit.type == Hit::Type::Instant)
+        InstantHit(hit.count);
+}
 
-void BossUbrek::TakeInstaStun(float time) {
-    if (isDead) return;
-    Enemy::TakeInstaStun(time);
+void BossUbrek::AfterHit(const Hit& hit) {
+    if (hit.type != Hit::Type::InstaStun) {
+        ReturnToHero(returnDue);
+        return;
+    }
     isImmortal = false;
     _animTime = 0;
     ShotLayer();
@@ -226,7 +254,6 @@ void BossUbrek::TakeInstaStun(float time) {
 }
 
 void BossUbrek::SpellOrMeleeHit(int count, float cap) {
-    if (isDead || isImmortal || stunTime <= 0) return;
     isImmortal = false;
     ShotLayer();
     _animTime = 0;
@@ -238,21 +265,14 @@ void BossUbrek::SpellOrMeleeHit(int count, float cap) {
     float e = float(count) * f;
     float p = currentTakeDamage;
     currentTakeDamage = std::clamp(e + p, 0.f, cap);
-    Enemy::TakeDamage(count);
-    ReturnToHero(ReturnedDamage(p, e));
+    returnDue = ReturnedDamage(p, e);
 }
 
-void BossUbrek::TakeDamage(int count) { SpellOrMeleeHit(count, 0); }
-
-void BossUbrek::TakeDamagePunch(int count) { SpellOrMeleeHit(count, HardRun() ? 25.f : 0.f); }
-
-void BossUbrek::TakeInstantDamage(int count) {
-    if (isDead) return;
+void BossUbrek::InstantHit(int count) {
     float p = currentTakeDamage;
     float cap = HardRun() ? 75.f : 50.f;
     currentTakeDamage = std::clamp(std::min(p + float(count), 100.f), 0.f, cap);
-    Enemy::TakeInstantDamage(count);
-    ReturnToHero(ReturnedDamage(p, float(count)));
+    returnDue = ReturnedDamage(p, float(count));
 }
 
 void BossUbrek::ReturnToHero(int amount) {

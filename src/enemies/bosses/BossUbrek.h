@@ -40,12 +40,6 @@ public:
     int ubrekAttackDamage = 35;
     float ubrekAttackStun = 1;
 
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstaStun(float time) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeInstantDamage(int count) override;
     void UpdateSpell() override;
     bool CastSpell(int ID) override;
 
@@ -58,9 +52,20 @@ public:
 
     static void Reflect(Fields<BossUbrek>& f);
 
+protected:
+    bool AcceptsHit(const Hit& hit) const override;
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
+
 private:
+    int returnDue = 0;  // what the hit being taken sends back to the hero
+
     void StageOne(float dt);
     void StageTwo(float dt);
+    Vector3 WalkLevel() const;
+    void Escape();
+    void FlyHighOrLow(Vector3 p);
+    void Patrol(Vector3 p, float dt);
     void LateDamage_Stage1();
     void Shot(const Template& preff, float x);
     void ShowTaran(bool shown);
@@ -68,5 +73,6 @@ private:
     void StepToward(Vector3 goal, float distance);
     void SetBodyKinematic(bool kinematic);
     void SpellOrMeleeHit(int count, float hardCap);
+    void InstantHit(int count);
     void ReturnToHero(int amount);
 };

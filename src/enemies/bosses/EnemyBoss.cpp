@@ -62,12 +62,11 @@ void EnemyBoss::BossStep() {
     if (!BreakStage() && freedom && (!isTriggered || isFreezed) && isGrounded) State(EnemyAnimaStates::Idle);
 }
 
-void EnemyBoss::TakeStun(float, Vector2) {
+// A stun never holds or pushes a boss; it only drops the steps it had pending.
+void EnemyBoss::BeforeHit(Hit& hit) {
+    if (!hit.Stun()) return;
     if (!isDead) CancelInvoke();
-}
-
-void EnemyBoss::TakeStun(float, Vector2, float) {
-    if (!isDead) CancelInvoke();
+    hit.absorbed = true;
 }
 
 void EnemyBoss::ShotLayer() { gameObject()->SetLayer(kBossShotLayer); }

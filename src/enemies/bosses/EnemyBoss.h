@@ -62,9 +62,6 @@ public:
     EnemyAnimaStates _anim = EnemyAnimaStates::Idle;
     float _animTime = 0;
 
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-
     virtual void SetPoint(int ID);
     virtual void SetRandomPoint();
     virtual void SetStage(int ID);
@@ -80,6 +77,7 @@ public:
 
 protected:
     void FixedUpdate() override;
+    void BeforeHit(Hit& hit) override;
     void ShotLayer() override;
     void NonShotLayer() override;
     // The boss's step after the hold and the enemy base step; kinds that act in FixedUpdate call it first.

@@ -39,25 +39,6 @@ void EnemyFighter::TriggerSpellID2() {
 
 void EnemyFighter::LateDamage() { LandMeleeStrike("Spell01", fireDamage); }
 
-void EnemyFighter::TakeDamage(int count) {
-    if (!immortal) Enemy::TakeDamage(count);
-}
-void EnemyFighter::TakeDamagePunch(int count) {
-    if (!immortal) Enemy::TakeDamagePunch(count);
-}
-void EnemyFighter::TakeStun(float time, Vector2 pos) {
-    if (!immortal) Enemy::TakeStun(time, pos);
-}
-void EnemyFighter::TakeStun(float time, Vector2 pos, float force) {
-    if (!immortal) Enemy::TakeStun(time, pos, force);
-}
-void EnemyFighter::TakeInstantDamage(int count) {
-    if (!immortal) Enemy::TakeInstantDamage(count);
-}
-void EnemyFighter::TakeInstaStun(float time) {
-    if (!immortal) Enemy::TakeInstaStun(time);
-}
-
 void EnemyFighter::Reflect(Fields<EnemyFighter>& f) {
     f.Base<Enemy>();
     f("fireDamage", &EnemyFighter::fireDamage);

@@ -17,15 +17,9 @@ public:
     void TriggerSpellID2();
     void LateDamage();
 
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstantDamage(int count) override;
-    void TakeInstaStun(float time) override;
-
     static void Reflect(Fields<EnemyFighter>& f);
 
 protected:
     void FixedUpdate() override;
+    bool AcceptsHit(const Hit&) const override { return !immortal; }
 };

@@ -136,33 +136,35 @@ void EnemyGondraDisable::ShieldBreak() {
     if (shieldObj) shieldObj->gameObject()->SetActive(false);
 }
 
-void EnemyGondraDisable::TakeDamage(int count) {
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || DashRunning()) return;
+// The dash shrugs off strikes and plain stuns; a stun with a named push reaches it even then and leaves
+// its charge running.
+bool EnemyGondraDisable::AcceptsHit(const Hit& hit) const {
+    if (hit.Strike()) return Character::activeCharacter && !DashRunning();
+    return !(hit.Stun() && !hit.force) || !DashRunning();
+}
+
+void EnemyGondraDisable::BeforeHit(Hit& hit) {
+    if (hit.Stun() && !hit.force) {
+        if (disableChargeDelay != 0 && disableChargeDelay < disableChargeTime) DisableSpellID3();
+        return;
+    }
+    if (!hit.Strike()) return;
     if (shieldDelay <= 0 && stunTime <= 0) {
         TriggerSpellID2();
+        hit.absorbed = true;
         return;
     }
-    if (!shieldActive) {
-        Enemy::TakeDamage(count);
-        return;
-    }
-    float hx = hero->transform()->position().x, x = transform()->position().x;
+    if (!shieldActive) return;
+    float hx = Character::activeCharacter->transform()->position().x, x = transform()->position().x;
     bool inFront = facedRight ? hx <= x : hx > x;
     if (inFront) {
         Invoke("LateShield", 0.2f);
-        return;
+        hit.absorbed = true;
     }
-    Enemy::TakeDamage(count);
-    ShieldBreak();
 }
 
-void EnemyGondraDisable::TakeDamagePunch(int count) { TakeDamage(count); }
-
-void EnemyGondraDisable::TakeStun(float time, Vector2 pos) {
-    if (DashRunning()) return;
-    if (disableChargeDelay != 0 && disableChargeDelay < disableChargeTime) DisableSpellID3();
-    Enemy::TakeStun(time, pos);
+void EnemyGondraDisable::AfterHit(const Hit& hit) {
+    if (hit.Strike() && !hit.absorbed && shieldActive) ShieldBreak();  // struck from behind
 }
 
 // ---- landing ----

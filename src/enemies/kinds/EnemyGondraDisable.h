@@ -30,14 +30,13 @@ public:
     void ShieldBreak();
     void DisableReaction(Character* character);
 
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-
     static void Reflect(Fields<EnemyGondraDisable>& f);
 
 protected:
     void FixedUpdate() override;
+    bool AcceptsHit(const Hit& hit) const override;
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
     Vector3 EarthCentre() const override { return stayPos; }
 
 private:

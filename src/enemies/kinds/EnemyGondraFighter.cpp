@@ -83,7 +83,7 @@ void EnemyGondraFighter::Fighter() {
     switch (n) {
         case 2:
             State(EnemyAnimaStates::Idle);
-            if (!IsAnimation("Idle")) SetAnimation("Idle");
+            PlayUnlessCurrent("Idle");
             break;
         case 1:
             Jump(f);
@@ -116,7 +116,7 @@ void EnemyGondraFighter::UseJumpWalk() {
     FaceToDirection(bestPoint);
     if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
     const char* clip = overlapHeight ? "Spell7" : "Spell6";
-    if (!IsAnimation(clip)) SetAnimation(clip);
+    PlayUnlessCurrent(clip);
     Vector2 end = overlapHeight ? bestPoint : highPoint;
     Vector2 leg = end - startPoint;
     float len = leg.magnitude();
@@ -181,47 +181,28 @@ void EnemyGondraFighter::DisableReaction(Character* character) {
 
 bool EnemyGondraFighter::OnShieldReaction() { return DashRunning() || ChargeUnderWay(); }
 
-void EnemyGondraFighter::TakeDamage(int count) {
-    if (useJump) return;
-    if (DashRunning())
-        DisableSpellID3();
-    else if (ChargeUnderWay())
-        return;
-    Enemy::TakeDamage(count);
+// The leap passes strikes and stuns by; a charge shrugs off damage but a stun breaks it, and damage that
+// meets the dash breaks the dash instead.
+bool EnemyGondraFighter::AcceptsHit(const Hit& hit) const {
+    switch (hit.type) {
+        case Hit::Type::Damage:
+        case Hit::Type::Punch:
+            return !useJump && (DashRunning() || !ChargeUnderWay());
+        case Hit::Type::Instant:
+            return DashRunning() || !ChargeUnderWay();
+        case Hit::Type::Stun:
+            return !useJump && !DashRunning();
+        case Hit::Type::InstaStun:
+            return true;
+    }
+    return true;
 }
 
-void EnemyGondraFighter::TakeDamagePunch(int count) {
-    if (useJump) return;
-    if (DashRunning())
-        DisableSpellID3();
-    else if (ChargeUnderWay())
-        return;
-    Enemy::TakeDamagePunch(count);
-}
-
-void EnemyGondraFighter::TakeInstantDamage(int count) {
-    if (DashRunning())
-        DisableSpellID3();
-    else if (ChargeUnderWay())
-        return;
-    Enemy::TakeInstantDamage(count);
-}
-
-void EnemyGondraFighter::TakeStun(float time, Vector2 pos) {
-    if (useJump || DashRunning()) return;
-    if (ChargeUnderWay()) DisableSpellID3();
-    Enemy::TakeStun(time, pos);
-}
-
-void EnemyGondraFighter::TakeStun(float time, Vector2 pos, float force) {
-    if (useJump || DashRunning()) return;
-    if (ChargeUnderWay()) DisableSpellID3();
-    Enemy::TakeStun(time, pos, force);
-}
-
-void EnemyGondraFighter::TakeInstaStun(float time) {
-    if (DashRunning() || ChargeUnderWay()) DisableSpellID3();
-    Enemy::TakeInstaStun(time);
+void EnemyGondraFighter::BeforeHit(Hit& hit) {
+    bool breaks = hit.Stun()                         ? ChargeUnderWay()
+                  : hit.type == Hit::Type::InstaStun ? DashRunning() || ChargeUnderWay()
+                                                     : DashRunning();
+    if (breaks) DisableSpellID3();
 }
 
 void EnemyGondraFighter::Reflect(Fields<EnemyGondraFighter>& f) {

@@ -25,18 +25,14 @@ public:
     void DisableReaction(Character* character);
     bool ChargeUnderWay() const { return disableChargeDelay > 0; }
 
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeInstaStun(float time) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeInstantDamage(int count) override;
     bool OnShieldReaction() override;
 
     static void Reflect(Fields<EnemyGondraFighter>& f);
 
 protected:
     void FixedUpdate() override;
+    bool AcceptsHit(const Hit& hit) const override;
+    void BeforeHit(Hit& hit) override;
     Vector3 EarthCentre() const override { return {bestPoint.x, bestPoint.y - 2.f / 3.f, 0}; }
 
 private:

@@ -144,11 +144,24 @@ void EnemyGondraTank::ShieldBreak() {
     if (shieldObj) shieldObj->gameObject()->SetActive(false);
 }
 
-void EnemyGondraTank::TakeDamage(int count) {
+bool EnemyGondraTank::AcceptsHit(const Hit& hit) const {
+    if (hit.Stun()) return !isDead;
+    return !hit.Strike() || Character::activeCharacter;
+}
+
+// A stun never holds the tank: it meets it as a strike of nothing, and a named push still moves it.
+void EnemyGondraTank::BeforeHit(Hit& hit) {
+    if (hit.Stun()) {
+        hit.type = Hit::Type::Damage;
+        hit.count = 0;
+    }
+    if (!hit.Strike()) return;
     Character* hero = Character::activeCharacter.get();
-    if (!hero) return;
-    if (shieldDelay <= 0 && stunTime <= 0) {
+    if (!hero) {
+        hit.absorbed = true;
+    } else if (shieldDelay <= 0 && stunTime <= 0) {
         TriggerSpellID2();
+        hit.absorbed = true;
     } else if (shieldActive) {
         // The shield faces where the tank faced when it rose; a hero at the same x is in front of a tank
         // facing left and behind one facing right.
@@ -156,31 +169,23 @@ void EnemyGondraTank::TakeDamage(int count) {
         bool inFront = facedRight ? hx <= x : hx > x;
         if (inFront) {
             Invoke("LateShield", 0.2f);
-        } else {
-            Enemy::TakeDamage(count);
-            ShieldBreak();
+            hit.absorbed = true;
         }
-    } else {
-        Enemy::TakeDamage(count);
     }
-    HealthBarUpkeep();
 }
 
-void EnemyGondraTank::TakeDamagePunch(int count) { TakeDamage(count); }
-
-void EnemyGondraTank::TakeStun(float /*time*/, Vector2 /*pos*/) {
-    if (!isDead) TakeDamage(0);
-}
-
-void EnemyGondraTank::TakeStun(float /*time*/, Vector2 pos, float force) {
-    if (isDead) return;
-    TakeDamage(0);
-    if (isDead || !rb) return;
+void EnemyGondraTank::AfterHit(const Hit& hit) {
+    if (!hit.Strike()) return;
+    if (Character::activeCharacter) {
+        if (!hit.absorbed && shieldActive) ShieldBreak();  // struck from behind
+        HealthBarUpkeep();
+    }
+    if (!hit.force || isDead || !rb) return;
     Vector3 p = transform()->position();
-    Vector2 away{p.x - pos.x, p.y - pos.y};
+    Vector2 away{p.x - hit.from.x, p.y - hit.from.y};
     float len = away.magnitude();
     Vector2 dir = len < 0.00001f ? Vector2{0, 0} : Vector2{away.x / len, away.y / len};
-    rb->AddForce({dir.x * force, dir.y * force}, ForceMode2D::Impulse);
+    rb->AddForce({dir.x * *hit.force, dir.y * *hit.force}, ForceMode2D::Impulse);
 }
 
 void EnemyGondraTank::Reflect(Fields<EnemyGondraTank>& f) {

@@ -27,15 +27,13 @@ public:
     void LateShield();
     void ShieldBreak();
 
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-
     static void Reflect(Fields<EnemyGondraTank>& f);
 
 protected:
     void FixedUpdate() override;
+    bool AcceptsHit(const Hit& hit) const override;
+    void BeforeHit(Hit& hit) override;
+    void AfterHit(const Hit& hit) override;
 
 private:
     void HealthBarUpkeep();

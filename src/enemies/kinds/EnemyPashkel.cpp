@@ -20,14 +20,14 @@ void EnemyPashkel::FixedUpdate() {
 void EnemyPashkel::CastPose() {
     if (!isGrounded) return;
     State(EnemyAnimaStates::Spell4);
-    if (!IsAnimation("Shield Buff")) SetAnimation("Shield Buff");
+    PlayUnlessCurrent("Shield Buff");
 }
 
 void EnemyPashkel::Mage() {
     if (!isTriggered || isFreezed) {
         if (isGrounded) {
             State(EnemyAnimaStates::Idle);
-            if (!IsAnimation("Idle")) SetAnimation("Idle");
+            PlayUnlessCurrent("Idle");
         }
         return;
     }
@@ -113,13 +113,10 @@ void EnemyPashkel::LateDamage____() { LandRayStrike("Spell1", fireDamage2); }
 
 bool EnemyPashkel::CanSpawnEnemy() { return !isFreezed && isTriggered && stunned <= 0; }
 
-void EnemyPashkel::TakeStun(float time, Vector2 pos) {
-    Enemy::TakeStun(stunned > 0 ? time : time / 10, pos);
-    stunned = 15;
-}
-
-void EnemyPashkel::TakeStun(float time, Vector2 pos, float force) {
-    Enemy::TakeStun(stunned > 0 ? time : time / 10, pos, force);
+// A fresh stun barely holds him; one within 15 s of the last holds fully.
+void EnemyPashkel::BeforeHit(Hit& hit) {
+    if (!hit.Stun()) return;
+    if (stunned <= 0) hit.time /= 10;
     stunned = 15;
 }
 

@@ -36,13 +36,12 @@ public:
     void LateDamage____();
 
     bool CanSpawnEnemy() override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
 
     static void Reflect(Fields<EnemyPashkel>& f);
 
 protected:
     void FixedUpdate() override;
+    void BeforeHit(Hit& hit) override;
 
 private:
     void CastPose();

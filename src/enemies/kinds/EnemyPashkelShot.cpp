@@ -43,7 +43,7 @@ void EnemyPashkelShot::Ranger() {
     if (!isTriggered) {
         const char* pose = isGrounded ? "Idle" : "Jump";
         State(isGrounded ? EnemyAnimaStates::Idle : EnemyAnimaStates::Jump);
-        if (!IsAnimation(pose)) SetAnimation(pose);
+        PlayUnlessCurrent(pose);
         return;
     }
     if (cooldownDelay > 0) State(EnemyAnimaStates::Idle);
@@ -120,24 +120,9 @@ void EnemyPashkelShot::DropWave() {
     bulletGraph = nullptr;
 }
 
-void EnemyPashkelShot::TakeDamage(int count) {
-    DropWave();
-    Enemy::TakeDamage(count);
-}
-
-void EnemyPashkelShot::TakeDamagePunch(int count) {
-    DropWave();
-    Enemy::TakeDamagePunch(count);
-}
-
-void EnemyPashkelShot::TakeStun(float time, Vector2 pos) {
-    DropWave();
-    Enemy::TakeStun(time, pos);
-}
-
-void EnemyPashkelShot::TakeStun(float time, Vector2 pos, float force) {
-    DropWave();
-    Enemy::TakeStun(time, pos, force);
+// A strike or a stun breaks the running wave; an instant hit or a stun in place leaves it.
+void EnemyPashkelShot::BeforeHit(Hit& hit) {
+    if (hit.Strike() || hit.Stun()) DropWave();
 }
 
 void EnemyPashkelShot::OnDestroyEnemy() {

@@ -39,16 +39,12 @@ public:
     // The running wave touched the hero.
     void OnBulletCallback(Character* character);
 
-    void TakeDamage(int count) override;
-    void TakeDamagePunch(int count) override;
-    void TakeStun(float time, Vector2 pos) override;
-    void TakeStun(float time, Vector2 pos, float force) override;
-
     static void Reflect(Fields<EnemyPashkelShot>& f);
 
 protected:
     void FixedUpdate() override;
     void OnDestroyEnemy() override;
+    void BeforeHit(Hit& hit) override;
 
 private:
     void DropWave();
