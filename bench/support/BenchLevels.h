@@ -1,0 +1,53 @@
+#pragma once
+// What the benches share: the shipped levels, a process's resident memory, medians.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestGame.h"
+
+// The authored levels: the scenes listed after the level map, up to the last one its entries lead to.
+inline std::vector<std::string> AuthoredLevels() {
+    auto read = [](const std::string& relative) {
+        std::ifstream in(TestGame::RepoPath(relative));
+        std::stringstream text;
+        text << in.rdbuf();
+        return json::parse(text.str());
+    };
+    json index = read("data/scenes/index.json")["scenes"];
+    int map = 0;
+    while (map < int(index.size()) && index[map].value("name", "") != "level_map") ++map;
+    int last = map;
+    const json mapScene = read("data/scenes/level_map.json");
+    for (const json& o : mapScene["objects"]) {
+        std::vector<const json*> todo{&o};
+        while (!todo.empty()) {
+            const json& n = *todo.back();
+            todo.pop_back();
+            for (const json& c : n.value("components", json::array()))
+                if (c.value("type", "") == "UIMapDraw")
+                    for (const json& entry : c.value("levels", json::array()))
+                        last = std::max(last, entry.value("levelID", 0));
+            if (n.contains("children"))
+                for (const json& child : n["children"]) todo.push_back(&child);
+        }
+    }
+    std::vector<std::string> levels;
+    for (int n = map + 1; n <= last && n < int(index.size()); ++n) levels.push_back(index[n]["name"]);
+    return levels;
+}
+
+inline double ResidentMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+inline double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
