@@ -1,8 +1,6 @@
 // A level frame (physics step and every behaviour, no rendering) with N awake melee fighters and the hero;
 // then every authored level of the scene list: its load, a frame with the hero standing, resident memory.
 #include <box2d/box2d.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -146,22 +144,12 @@ LevelCost MeasureLevel(const std::string& scene) {
 }
 
 bool MeasureApart(const std::string& scene, LevelCost& cost) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        close(fds[0]);
-        LevelCost c = MeasureLevel(scene);
-        ssize_t written = write(fds[1], &c, sizeof c);
-        _exit(written == ssize_t(sizeof c) ? 0 : 1);
-    }
-    close(fds[1]);
-    ssize_t got = read(fds[0], &cost, sizeof cost);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return got == ssize_t(sizeof cost) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return Apart<LevelCost>(
+        [&](LevelCost& c) {
+            c = MeasureLevel(scene);
+            return true;
+        },
+        cost);
 }
 
 constexpr double kLoadMs = 50, kFrameMs = 2, kRssMB = 150;

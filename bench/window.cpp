@@ -2,15 +2,11 @@
 // frames each, every scene in a process of its own so its resident memory is its own; then the paced loop
 // and the time to the first frame. CPU time, not wall time: the machine is shared, and the paced loop
 // sleeps. Needs a display (xvfb-run -a -s "-screen 0 1280x720x24" bench_window); without one it says so.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -67,28 +63,6 @@ private:
     std::unique_ptr<Engine> engine_;
     bool open_ = false;
 };
-
-// Runs `work` in a child process and hands back what it wrote; false when the child failed.
-template <class Result>
-bool Apart(const std::function<bool(Result&)>& work, Result& out) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        close(fds[0]);
-        Result r{};
-        bool ok = work(r);
-        ssize_t written = ok ? write(fds[1], &r, sizeof r) : 0;
-        _exit(ok && written == ssize_t(sizeof r) ? 0 : 1);
-    }
-    close(fds[1]);
-    ssize_t got = read(fds[0], &out, sizeof out);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return got == ssize_t(sizeof out) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 struct SceneCost {
     double cpuMs = 0, rssMB = 0;

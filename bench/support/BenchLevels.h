@@ -1,8 +1,14 @@
 #pragma once
-// What the benches share: the shipped levels, a process's resident memory, medians.
+// What the benches share: the shipped levels, a process's resident memory, medians, work in a process of
+// its own.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,4 +56,27 @@ inline double ResidentMB() {
 inline double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Runs `work` in a child process and hands back what it wrote; false when the child failed.
+template <class Result>
+inline bool Apart(const std::function<bool(Result&)>& work, Result& out) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    std::fflush(stdout);  // or the child would print what is buffered again
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(fds[0]);
+        Result r{};
+        bool ok = work(r);
+        ssize_t written = ok ? write(fds[1], &r, sizeof r) : 0;
+        _exit(ok && written == ssize_t(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    ssize_t got = read(fds[0], &out, sizeof out);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return got == ssize_t(sizeof out) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

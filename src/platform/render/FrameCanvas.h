@@ -61,7 +61,7 @@ public:
     std::size_t cachedImages() const;
     std::size_t cachedBytes() const;  // what the tinted copies hold
     static constexpr std::size_t kCapacity = 4096;
-    static constexpr std::size_t kBudgetBytes = 24u << 20;
+    static constexpr std::size_t kBudgetBytes = 16u << 20;
     // Colours nearer than this share a copy, so a fading tint reuses a few instead of filling the cache.
     static std::uint32_t Quantise(Color tint);
 
