@@ -178,6 +178,17 @@ float Reach(const WorldRenderer::ShapeInfo& info, Vector3 scale, float ppu) {
     return far + 4 / ppu;
 }
 
+// Flips a 32-bit surface in place.
+void Mirror(SDL_Surface* s, bool x, bool y) {
+    auto row = [s](int r) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(r) * s->pitch);
+    };
+    if (x)
+        for (int r = 0; r < s->h; ++r) std::reverse(row(r), row(r) + s->w);
+    if (y)
+        for (int r = 0; r < s->h / 2; ++r) std::swap_ranges(row(r), row(r) + s->w, row(s->h - 1 - r));
+}
+
 // Outlines are whole pixels, so every side of a shape shows the same width; one under half a pixel is none.
 float OutlinePixels(const SpriteShape& shape, float ppu) {
     if (shape.outline.a <= 0 || shape.outlineWidth <= 0) return 0;
@@ -366,6 +377,65 @@ bool WorldRenderer::DrawBaked(const ShapeInfo& info, Vector2 pos, float angle, V
     return true;
 }
 
+bool WorldRenderer::DrawScaledImage(const ShapeInfo& info, const SDL_FRect& dst, Color tint, bool mirrorX,
+                                    bool mirrorY, float ox, float oy) {
+    // A scrolled picture is copied twice a side within its own rect; a clip already set (a screen sprite's
+    // fill) would be lost, so those take the general path.
+    bool scrolled = ox > 0 || oy > 0;
+    if (scrolled && screenClip_) return false;
+    // The picture at its pixel size, scaled once like a shape is baked once: a scaled copy every frame was
+    // most of a frame with full-screen backdrops.
+    SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (to.w <= 0 || to.h <= 0 || to.w > 4096 || to.h > 4096) return to.w <= 0 || to.h <= 0;
+    BakeKey key{info.id, to.w, to.h, 0, mirrorX, mirrorY, -2};
+    auto it = baked_.find(key);
+    if (it == baked_.end()) {
+        Baked b;
+        b.id = ++nextBake_;
+        if (SDL_Surface* source = IMG_Load(info.shape.image.c_str())) {
+            b.sourceW = source->w;
+            b.sourceH = source->h;
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(source);
+            SDL_Surface* scaled =
+                argb ? SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+            if (scaled) {
+                SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(argb, nullptr, scaled, nullptr);
+                Mirror(scaled, mirrorX, mirrorY);
+                b.surface = scaled;
+                bakedBytes_ += std::size_t(scaled->pitch) * std::size_t(scaled->h);
+            }
+            if (argb) SDL_FreeSurface(argb);
+        }
+        it = baked_.emplace(key, b).first;
+    }
+    it->second.lastUse = frame_;
+    if (!it->second.surface) return false;
+    FrameCanvas::Key image{owner_, it->second.id};
+    if (!scrolled) {
+        canvas_->Draw(image, it->second.surface, tint, to.x, to.y);
+        return true;
+    }
+    // Where the picture's own left and top edges fall: the texture moves by the offset in whole texels of
+    // the picture, the other way when mirrored, and wraps.
+    const Baked& b = it->second;
+    auto shift = [](float o, int size, int source, bool mirrored) {
+        float texels = float(std::lround(o * float(source)));
+        int px = int(std::lround(texels * float(size) / float(std::max(source, 1))));
+        return mirrored ? px : -px;
+    };
+    int sx = shift(ox, to.w, b.sourceW, mirrorX), sy = shift(oy, to.h, b.sourceH, mirrorY);
+    if (sx > 0) sx -= to.w;
+    if (sy > 0) sy -= to.h;
+    canvas_->SetClip(&to);
+    for (int dy = sy; dy < to.h; dy += to.h)
+        for (int dx = sx; dx < to.w; dx += to.w)
+            canvas_->Draw(image, it->second.surface, tint, to.x + dx, to.y + dy);
+    canvas_->SetClip(nullptr);
+    return true;
+}
+
 void WorldRenderer::TrimBaked() {
     if (bakedBytes_ <= kBakedBudget) return;
     // The least recently drawn go first; what this frame drew stays, or the next frame would bake it again.
@@ -405,6 +475,9 @@ void WorldRenderer::DrawShape(const ShapeInfo& info, Vector2 pos, float angle, V
         float top = -(mirrorY ? shape.pivot.y : 1 - shape.pivot.y) * H;
         // A scrolling offset wraps: the sprite splits where the texture's edge passes through it.
         float ox = offset.x - std::floor(offset.x), oy = -offset.y - std::floor(-offset.y);
+        if (angle == 0 &&
+            DrawScaledImage(info, SDL_FRect{at.x + left, at.y + top, W, H}, tint, mirrorX, mirrorY, ox, oy))
+            return;
         std::vector<float> xs{0, 1}, ys{0, 1};
         if (ox > 0) xs.insert(xs.begin() + 1, 1 - ox);
         if (oy > 0) ys.insert(ys.begin() + 1, 1 - oy);
@@ -649,10 +722,12 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                         r.w = int(it.w * fill);  // radial fills clip horizontally: close enough for meters
                     canvas_->SetClip(&r);
                 }
+                screenClip_ = clip;
                 // Screen y runs down: a centre at (x, y) in pixels is the world point (x, height - y).
                 DrawShape(info, {it.x + it.w / 2, float(height_) - (it.y + it.h / 2)}, -it.rotation, {1, 1},
                           it.color, it.flipX, it.flipY, {});
                 if (clip) canvas_->SetClip(nullptr);
+                screenClip_ = false;
                 camera_ = savedCam;
                 ppu_ = savedPpu;
                 break;

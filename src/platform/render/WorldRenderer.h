@@ -16,6 +16,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SpriteShape;
 class Camera;
 class Light2D;
@@ -42,7 +43,7 @@ public:
     size_t bakedShapes() const { return baked_.size(); }
     std::size_t bakedBytes() const { return bakedBytes_; }
     // Shape images are kept within this many bytes; those the frame drew are kept even when over.
-    static constexpr std::size_t kBakedBudget = 24u << 20;
+    static constexpr std::size_t kBakedBudget = 16u << 20;
     // Wider or taller shapes are baked in square tiles of this side, drawn only where the view sees them.
     static constexpr int kTile = 512;
 
@@ -55,6 +56,7 @@ private:
         SDL_Surface* surface = nullptr;
         std::uint64_t id = 0;
         std::uint64_t lastUse = 0;
+        int sourceW = 0, sourceH = 0;  // a scaled picture's own pixels
     };
     // A shape at one pixel size, outline and mirroring; a tile of it, or -1 for the whole image.
     struct BakeKey {
@@ -77,6 +79,8 @@ private:
                       float outlinePx, const SDL_Rect& part);
     const Baked* FindBaked(const BakeKey& key, const ShapeInfo& info, Vector2 scale, float outlinePx,
                            const SDL_Rect& part);
+    bool DrawScaledImage(const ShapeInfo& info, const SDL_FRect& dst, Color tint, bool mirrorX, bool mirrorY,
+                         float ox, float oy);
     void TrimBaked();
     const ShapeInfo& Shape(const std::string& name);
     const ShapeInfo& ScreenShape(const std::string& name, float w, float h);
@@ -108,4 +112,5 @@ private:
     float ppu_ = 72;
     int width_ = 0, height_ = 0;
     int drawn_ = 0, culled_ = 0;
+    bool screenClip_ = false;  // a screen sprite's fill clips what is drawn
 };
