@@ -664,7 +664,11 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
         switch (it.kind) {
             case DrawItem::Kind::FillRect: {
                 SDL_FRect r{it.x, it.y, it.w, it.h};
+                // An opaque block replaces what is under it: the same pixels, without the blend of each one
+                // that full-screen panels cost.
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
                 SDL_RenderFillRectF(R(), &r);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_BLEND);
                 break;
             }
             case DrawItem::Kind::OutlineRect: {
