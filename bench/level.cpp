@@ -1,8 +1,6 @@
 // A level frame (physics step and every behaviour, no rendering) with N awake melee fighters and the hero;
 // then every authored level of the scene list: its load, a frame with the hero standing, resident memory.
 #include <box2d/box2d.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,28 +11,30 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "BenchLevels.h"
+#include "FighterLevel.h"
 #include "TestGame.h"
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
 
 namespace {
-std::string LevelWith(int enemies) {
-    std::string objects =
-        R"({"id": 1, "name": "Ground", "tag": "Ground", "position": [0, -0.5], "scale": [700, 1, 1],
-        "components": [{"type": "BoxCollider2D", "size": [1, 1]}]},
-        {"id": 2, "name": "Hero", "template": "templates/heroes/Sildra", "position": [0, 0.02]})";
-    for (int i = 0; i < enemies; ++i) {
-        float x = (i % 2 ? -1.f : 1.f) * (3 + float(i / 2) * 1.5f);
-        objects += R"(, {"id": )" + std::to_string(10 + i) + R"(, "name": "Fighter )" + std::to_string(i) +
-                   R"(", "template": "templates/enemies/Fighter", "position": [)" + std::to_string(x) +
-                   R"(, 0.95], "overrides": [{"type": "EnemyFighter", "isTriggered": true}]})";
-    }
-    return R"({"name": "bench_level", "objects": [)" + objects + "]}";
+// Heap allocations of a steady frame of 200 fighters with the level's interface; a test holds it at 0.
+double LevelFrameAllocations() {
+    TestGame game;
+    game.LoadSceneText(FighterLevel(200, true));
+    game.Step(1);
+    if (Character* hero = Character::activeCharacter.get()) hero->SetImmortality(1e9f);
+    game.Run(4);
+    const int frames = 120;
+    std::uint64_t before = AllocationCounter::count();
+    game.Step(frames);
+    return double(AllocationCounter::count() - before) / frames;
 }
 
 double MedianFrameMs(int enemies) {
     TestGame game;
-    game.LoadSceneText(LevelWith(enemies));
+    game.LoadSceneText(FighterLevel(enemies));
     game.Step(1);
     // The hero stands its ground, so every fighter keeps walking, hopping and striking.
     if (Character* hero = Character::activeCharacter.get()) hero->SetImmortality(1e9f);
@@ -111,52 +111,9 @@ double MedianBareStepMs(int enemies) {
     return samples[samples.size() / 2];
 }
 
-// The authored levels: the scenes listed after the level map, up to the last one its entries lead to.
-std::vector<std::string> AuthoredLevels() {
-    auto read = [](const std::string& relative) {
-        std::ifstream in(TestGame::RepoPath(relative));
-        std::stringstream text;
-        text << in.rdbuf();
-        return json::parse(text.str());
-    };
-    json index = read("data/scenes/index.json")["scenes"];
-    int map = 0;
-    while (map < int(index.size()) && index[map].value("name", "") != "level_map") ++map;
-    int last = map;
-    const json mapScene = read("data/scenes/level_map.json");
-    for (const json& o : mapScene["objects"]) {
-        std::vector<const json*> todo{&o};
-        while (!todo.empty()) {
-            const json& n = *todo.back();
-            todo.pop_back();
-            for (const json& c : n.value("components", json::array()))
-                if (c.value("type", "") == "UIMapDraw")
-                    for (const json& entry : c.value("levels", json::array()))
-                        last = std::max(last, entry.value("levelID", 0));
-            if (n.contains("children"))
-                for (const json& child : n["children"]) todo.push_back(&child);
-        }
-    }
-    std::vector<std::string> levels;
-    for (int n = map + 1; n <= last && n < int(index.size()); ++n) levels.push_back(index[n]["name"]);
-    return levels;
-}
-
 struct LevelCost {
     double loadMs = 0, frameMs = 0, rssMB = 0;
 };
-
-double ResidentMB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // One level in a process of its own, so its resident memory is its own: the scene loaded straight (no
 // loader and its fixed waits) and readied by its first frame, five times; then 300 frames with the
@@ -187,22 +144,12 @@ LevelCost MeasureLevel(const std::string& scene) {
 }
 
 bool MeasureApart(const std::string& scene, LevelCost& cost) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        close(fds[0]);
-        LevelCost c = MeasureLevel(scene);
-        ssize_t written = write(fds[1], &c, sizeof c);
-        _exit(written == ssize_t(sizeof c) ? 0 : 1);
-    }
-    close(fds[1]);
-    ssize_t got = read(fds[0], &cost, sizeof cost);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return got == ssize_t(sizeof cost) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return Apart<LevelCost>(
+        [&](LevelCost& c) {
+            c = MeasureLevel(scene);
+            return true;
+        },
+        cost);
 }
 
 constexpr double kLoadMs = 50, kFrameMs = 2, kRssMB = 150;
@@ -269,10 +216,13 @@ int main(int argc, char** argv) {
     double at200 = MedianFrameMs(200);
     std::printf("level frame ms (50 enemies): %.2f\n", at50);
     std::printf("level frame ms (400 enemies): %.2f\n", at400);
-    std::printf("growth 50 -> 400: %.2fx for 8x the enemies\n", at400 / std::max(at50, 1e-6));
     // What Box2D alone does with the same bodies, walks and probes: the growth the bridge cannot go under.
     std::printf("bare Box2D step ms (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n", bare50, bare400,
                 bare400 / std::max(bare50, 1e-6));
+    // For 8x the enemies; the goal is at most 9, next to the bare step's own growth.
+    std::printf("enemy scaling 50->400: %.2f (bare Box2D %.2f)\n", at400 / std::max(at50, 1e-6),
+                bare400 / std::max(bare50, 1e-6));
     std::printf("level frame ms (200 enemies): %.2f\n", at200);
+    std::printf("level frame allocations: %g\n", LevelFrameAllocations());
     return ReportAuthoredLevels(levels);
 }

@@ -16,6 +16,7 @@
 #include "platform/base/Paths.h"
 #include "platform/core/DataFormat.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/SceneManager.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
 
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
+        FramePacer pacer;
         for (long frame = 0; !o.frames || frame < *o.frames; ++frame) {
             if (o.headless) {
                 engine.Frame();
@@ -225,11 +227,10 @@ int main(int argc, char** argv) {
                     engine.Frame();
                 else
                     engine.Frame(dt);
-                auto spent = Clock::now() - now;
-                const int fps = Device::TargetFrameRate();
-                const auto frameTarget = std::chrono::microseconds(fps > 0 ? 1000000 / fps : 16667);
-                if (spent < frameTarget && Device::VSyncCount() == 0)
-                    std::this_thread::sleep_for(frameTarget - spent);
+                // A display that waits for its refresh paces the loop; otherwise the target does, and the
+                // rest of the frame is slept instead of spun.
+                if (!(AppHooks::displayPaces && AppHooks::displayPaces()))
+                    std::this_thread::sleep_for(pacer.Wait(Clock::now(), Device::TargetFrameRate()));
             }
             if (engine.quitRequested()) break;
             if (quitSignal) {

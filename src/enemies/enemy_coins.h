@@ -8,5 +8,10 @@ public:
     int priority = 0;
     int coins = 0;
 
+    enemy_coins();
+    ~enemy_coins() override;
+    enemy_coins(const enemy_coins&) = delete;
+    enemy_coins& operator=(const enemy_coins&) = delete;
+
     static void Reflect(Fields<enemy_coins>& f);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "enemies/enemy_coins.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
@@ -21,4 +22,5 @@ private:
     int all_coins = 0;
     int timer = 0;
     int Max_priority = 1;
+    std::vector<Ref<enemy_coins>> holders_;  // the monsters' coin shares, refreshed with enemyes
 };

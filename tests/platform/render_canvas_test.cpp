@@ -90,6 +90,30 @@ TEST(RenderCanvas, TheTintCacheIsBoundedAndFadingTintsShareCopies) {
     SDL_FreeSurface(base);
 }
 
+TEST(RenderCanvas, TheTintCacheKeepsToItsBytesButNeverDropsWhatTheFrameDrew) {
+    // Opaque images of 4 MB a copy: one frame drawing more than the budget keeps all of them (the next
+    // frame would tint them again otherwise); a frame drawing one other lets the rest go.
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(big, nullptr, 0xFF336699u);
+    Surface target(16, 16);
+    FrameCanvas canvas(target.s);
+    const std::uint64_t over = FrameCanvas::kBudgetBytes / (1024 * 1024 * 4) + 2;
+    for (std::uint64_t id = 0; id < over; ++id) canvas.Draw({3, id}, big, {1, 1, 1, 1}, 0, 0);
+    canvas.Finish();
+    EXPECT_EQ(canvas.cachedImages(), over);
+    EXPECT_GT(canvas.cachedBytes(), FrameCanvas::kBudgetBytes);
+    canvas.Draw({3, 1000}, big, {1, 1, 1, 1}, 0, 0);
+    canvas.Finish();
+    EXPECT_LE(canvas.cachedBytes(), FrameCanvas::kBudgetBytes);
+    EXPECT_GE(canvas.cachedImages(), 2u);
+    // The one drawn last is still cached: drawing it again with no source works.
+    std::size_t before = canvas.cachedImages();
+    canvas.Draw({3, 1000}, big, {1, 1, 1, 1}, 0, 0);
+    canvas.Finish();
+    EXPECT_EQ(canvas.cachedImages(), before);
+    SDL_FreeSurface(big);
+}
+
 TEST(RenderCanvas, BandsOverThreadsDrawTheSamePictureToTheByte) {
     // A busy frame: overlapping translucent shapes, labels and a clipped screen sprite crossing every band.
     std::string objects = R"({"id": 1, "name": "Cam", "position": [0, 0, -10],

@@ -539,3 +539,78 @@ TEST(Render, GlyphsOnAFlippedSpriteReadTheRightWayRound) {
     s->transform()->SetLocalScale({-6, 6, 1});
     EXPECT_EQ(picture(), facingRight) << "a negative scale";
 }
+
+TEST(Render, ShapesWiderThanAnImageAreBakedInTilesThatMeetWithoutSeams) {
+    // A slab 300 units (3000 px) long and 4 tall with a 0.3-unit outline, its left end far off screen: the
+    // tile edges fall inside the view, and only the tiles the view crosses are baked.
+    const std::string slab = R"({\"shape\": \"rectangle\", \"size\": [1, 1], \"fill\": [0, 1, 0, 1],)"
+                             R"( \"outline\": [1, 0, 0, 1], \"outlineWidth\": 0.3})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Slab", "position": [-110, 0, 0], "scale": [300, 4, 1],
+        "components": [{"type": "SpriteRenderer", "sprite": ")" +
+                                  slab + R"(", "color": [1, 1, 1, 1]}]})"))
+        .Step();
+    PixelCanvas canvas;
+    canvas.Draw();
+    for (int x = 0; x < PixelCanvas::W; ++x) {
+        ASSERT_EQ(canvas.At(x, 50), kGreen) << "inside, x " << x;
+        ASSERT_EQ(canvas.At(x, 30), kRed) << "top edge, x " << x;
+        ASSERT_EQ(canvas.At(x, 32), kRed) << "top edge, 3rd px, x " << x;
+        ASSERT_EQ(canvas.At(x, 33), kGreen) << "inside the top edge, x " << x;
+        ASSERT_EQ(canvas.At(x, 29), kBg) << "above, x " << x;
+    }
+    // Its right end shows too: the outline down the end, then the background.
+    game.Find<Camera>()->transform()->SetPosition({35, 0, -10});  // the end, at x = 40, 150 px across
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(148, 50), kRed);
+    EXPECT_EQ(canvas.At(146, 50), kGreen);
+    EXPECT_EQ(canvas.At(151, 50), kBg);
+    EXPECT_EQ(canvas.world().bakedShapes(), 2u) << "the tiles the two views crossed, not all of the slab";
+}
+
+TEST(Render, RenderersOutsideTheViewAreSkippedButNotThoseReachingIntoIt) {
+    // The view is 20 x 10 units about the origin.
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "FarRight", "square", "[0, 0, 1, 1]", "", "[100, 0, 0]") + ", " +
+                                  Sprite(2, "FarBelow", "square", "[0, 0, 1, 1]", "", "[0, -40, 0]") + ", " +
+                                  // Its centre 25 units right, its left side 5 units right of the middle.
+                                  R"({"id": 3, "name": "Long", "position": [25, 0, 0], "scale": [40, 1, 1],
+                                      "components": [{"type": "SpriteRenderer", "sprite": "square",
+                                                      "color": [1, 0, 0, 1]}]}, )" +
+                                  Sprite(4, "Near", "square", "[0, 1, 0, 1]", "", "[-9, 4, 0]")))
+        .Step();
+    PixelCanvas canvas;
+    canvas.Draw();
+    EXPECT_EQ(canvas.world().culledLastFrame(), 2);
+    EXPECT_EQ(canvas.world().drawnLastFrame(), 2);
+    EXPECT_EQ(canvas.At(160, 50), kRed) << "a long shape whose middle is off screen";
+    EXPECT_EQ(canvas.At(10, 10), kGreen);
+    // Brought into view, a skipped one draws again.
+    game.Object("FarRight")->transform()->SetPosition({-5, -2, 0});
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(50, 70), kBlue);
+    EXPECT_EQ(canvas.world().culledLastFrame(), 1);
+}
+
+TEST(Render, ShapeImagesStayWithinTheirBytesWhileTheCameraZooms) {
+    // Every zoom step bakes each shape at a new size; what the frame drew is kept, the rest goes in time.
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "A", "position": [-1, 0, 0], "scale": [12, 12, 1],
+        "components": [{"type": "SpriteRenderer", "sprite": "circle", "color": [1, 0, 0, 1]}]},
+        {"id": 2, "name": "B", "position": [1, 0, 0], "scale": [12, 12, 1],
+        "components": [{"type": "SpriteRenderer", "sprite": "square", "color": [0, 1, 0, 1]}]})"))
+        .Step();
+    auto* cam = game.Find<Camera>();
+    PixelCanvas canvas;
+    std::size_t most = 0, mostTinted = 0;
+    for (int i = 0; i < 240; ++i) {
+        cam->orthographicSize = 5.f - float(i) * 0.018f;  // the shapes grow from 120 px to 860
+        canvas.Draw();
+        most = std::max(most, canvas.world().bakedBytes());
+        mostTinted = std::max(mostTinted, canvas.world().canvas().cachedBytes());
+    }
+    EXPECT_LE(most, WorldRenderer::kBakedBudget);
+    EXPECT_LE(mostTinted, FrameCanvas::kBudgetBytes);
+    EXPECT_GT(most, WorldRenderer::kBakedBudget / 2) << "the zoom did fill the cache";
+    EXPECT_EQ(canvas.At(50, 50), kGreen) << "the last frame's images survive the trim";
+}

@@ -4,6 +4,7 @@
 #include "core_fixtures.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Random.h"
+#include "platform/core/FramePacer.h"
 
 TEST(Time, FixedStepsKeepPaceWithTheFrameRate) {
     struct Case {
@@ -70,4 +71,46 @@ TEST(Mathf, RoundsHalfToEvenAndFormatsWithAPointInAnyLocale) {
     EXPECT_EQ(*Mathf::ParseNumber(" -2.25 "), -2.25);
     EXPECT_FALSE(Mathf::ParseNumber("1.5x"));
     EXPECT_FALSE(Mathf::ParseNumber(""));
+}
+
+TEST(FramePacer, SleepsTheRestOfEachFrameAndMakesUpForLateWakes) {
+    using namespace std::chrono;
+    using Clock = FramePacer::Clock;
+    const Clock::duration period = FramePacer::Period(60);
+    EXPECT_NEAR(duration<double>(period).count(), 1.0 / 60, 1e-9);
+    EXPECT_EQ(FramePacer::Period(0), period) << "no target: the desktop's 60";
+    EXPECT_NEAR(duration<double>(FramePacer::Period(30)).count(), 1.0 / 30, 1e-9);
+
+    // Frames of 5 ms wait out the rest of the period; a sleep that woke 3 ms late is made up by the next.
+    FramePacer pacer;
+    Clock::time_point start{};
+    Clock::time_point frameStart = start;
+    struct Case {
+        milliseconds work, lateWake;
+    } frames[] = {{5ms, 0ms}, {5ms, 3ms}, {5ms, 0ms}, {20ms, 0ms}, {5ms, 0ms}};
+    std::vector<Clock::time_point> starts;
+    for (const auto& f : frames) {
+        starts.push_back(frameStart);
+        Clock::time_point end = frameStart + f.work;
+        frameStart = end + pacer.Wait(end, 60) + f.lateWake;
+    }
+    // Frame starts land on the period's grid, after the first: the 3 ms late wake and the 20 ms frame
+    // shift nothing after them beyond what could not be helped.
+    auto at = [&](int i) {
+        using Ms = duration<double, std::milli>;
+        return Ms(starts[size_t(i)] - start).count();
+    };
+    const double ms = duration<double, std::milli>(period).count();
+    EXPECT_NEAR(at(1), 5 + ms, 1e-6);
+    EXPECT_NEAR(at(2), 5 + 2 * ms + 3, 1e-6) << "woke late";
+    EXPECT_NEAR(at(3), 5 + 3 * ms, 1e-6) << "made up";
+    EXPECT_NEAR(at(4), 5 + 3 * ms + 20, 1e-6) << "a slow frame is not slept after";
+
+    // A loop far behind (a long load) starts afresh instead of racing through frames without sleeping.
+    FramePacer behind;
+    Clock::time_point t = start;
+    EXPECT_GT(behind.Wait(t + 5ms, 60), Clock::duration::zero());
+    Clock::time_point later = t + 5ms + 2s;
+    double waited = duration<double, std::milli>(behind.Wait(later, 60)).count();
+    EXPECT_NEAR(waited, ms, 1e-6);
 }

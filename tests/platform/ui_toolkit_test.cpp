@@ -627,3 +627,53 @@ TEST(UIPointer, AnOpenDropdownTakesTheNextClick) {
     EXPECT_FALSE(quality->expanded());
     EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Flag 2"}));
 }
+
+TEST(UIDraw, ALabelIsMeasuredAgainWhenItsTextOrSizeChanges) {
+    // A bottom label stands on its rect's bottom (y 350), so its top shows the height it was measured at.
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 2, "name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+           {"type": "Text", "text": "Ok", "fontSize": 20, "alignment": "LowerLeft"}]}]}]})")
+        .Step();
+    auto* label = game.Find<Text>();
+    struct Case {
+        const char* text;
+        float size;
+    } cases[] = {{"Ok", 20}, {"Ok", 20}, {"Ok\nOk", 20}, {"Ok\nOk", 40}, {"<size=60>Ok</size>", 40},
+                 {"Ok", 20}};
+    for (const auto& c : cases) {
+        label->text = c.text;
+        label->fontSize = c.size;
+        game.Step();
+        ASSERT_EQ(DrawList::UI().items().size(), 1u) << c.text;
+        const DrawItem& item = DrawList::UI().items()[0];
+        EXPECT_EQ(item.text, c.text);
+        EXPECT_FLOAT_EQ(item.y, 350 - MeasureText(c.text, c.size).y) << c.text << " at " << c.size;
+    }
+}
+
+TEST(UIDraw, ComponentsAddedToOrRemovedFromAShownNodeTakeEffect) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 2, "name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+           {"type": "Image", "color": [1, 0, 0, 1]}]}]}]})")
+        .Step();
+    ASSERT_EQ(DrawList::UI().items().size(), 1u);
+    GameObject* panel = game.Object("Panel");
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    game.Step();
+    EXPECT_TRUE(DrawList::UI().items().empty()) << "a group added at run time hides its node";
+    Destroy(group);
+    game.Step(2);
+    EXPECT_EQ(DrawList::UI().items().size(), 1u) << "and its removal shows it again";
+    auto* label = panel->AddComponent<Text>();
+    label->text = "Hello";
+    game.Step();
+    ASSERT_EQ(DrawList::UI().items().size(), 2u) << "a graphic added at run time draws";
+    EXPECT_EQ(DrawList::UI().items()[1].text, "Hello");
+}

@@ -154,6 +154,12 @@ float Animator::GetFloat(const std::string& n) const {
     return i < 0 ? 0.f : params_[size_t(i)];
 }
 
+bool Animator::IsName(const std::string& state) const {
+    if (!data_ || layers_.empty() || layers_[0].state < 0) return false;
+    const AnimLayer& l = data_->layers[0];
+    return AnimatorStateInfo::Names(state, l.name, l.states[size_t(layers_[0].state)].name);
+}
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
     if (!data_ || layer < 0 || size_t(layer) >= layers_.size()) return info;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +18,13 @@ struct AnimatorStateInfo {
     float normalizedTime = 0;  // whole loops plus the fraction
     float length = 0;          // seconds
     bool loop = false;
-    bool IsName(const std::string& state) const {
-        return !name.empty() && (state == name || state == layer + "." + name);
+    bool IsName(const std::string& state) const { return Names(state, layer, name); }
+    // `state` is `name` or "<layer>.<name>"; compared in place, as behaviours ask it every step.
+    static bool Names(std::string_view state, std::string_view layer, std::string_view name) {
+        if (name.empty()) return false;
+        if (state == name) return true;
+        return state.size() == layer.size() + 1 + name.size() && state.starts_with(layer) &&
+               state[layer.size()] == '.' && state.ends_with(name);
     }
 };
 
@@ -43,7 +49,7 @@ public:
     void ResetTrigger(const std::string& name);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    bool IsName(const std::string& state) const { return GetCurrentAnimatorStateInfo(0).IsName(state); }
+    bool IsName(const std::string& state) const;  // of the current state on layer 0
     bool hasController() const { return data_ != nullptr; }
 
     // The frame's animator step (the animation system calls it once a frame).

@@ -42,23 +42,31 @@ private:
     static void Give(std::vector<b2Fixture*>&& v) { Pool().push_back(std::move(v)); }
 };
 
-// Every fixture of a shape query that overlaps `shape` at `xf`, once per collider, in the mask.
-std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
-                                      bool firstOnly) {
-    std::vector<Collider2D*> out;
+// Visits the colliders in the mask with a fixture overlapping `shape` at `xf`, in query order, until `visit`
+// returns false. A collider of several fixtures may come more than once.
+template <class Visit>
+void ForEachOverlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask, Visit visit) {
     PhysicsWorld* w = PhysicsWorld::Get();
-    if (!w) return out;
+    if (!w) return;
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     Collect q;
     w->world().QueryAABB(&q, box);
     for (b2Fixture* f : q.found) {
         Collider2D* c = PhysicsWorld::ColliderOf(f);
-        if (!c || !InMask(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (!c || !InMask(c, mask)) continue;
         if (!b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) continue;
-        out.push_back(c);
-        if (firstOnly) break;
+        if (!visit(c)) return;
     }
+}
+
+// Every collider overlapping, once each.
+std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask) {
+    std::vector<Collider2D*> out;
+    ForEachOverlap(shape, xf, mask, [&](Collider2D* c) {
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+        return true;
+    });
     return out;
 }
 
@@ -142,15 +150,20 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t 
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
     b2Transform xf({point.x, point.y}, b2Rot(0));
-    auto found = OverlapShape(circle, xf, layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    // The first one, with no list: fighters probe the ground under them every step.
+    Collider2D* first = nullptr;
+    ForEachOverlap(circle, xf, layerMask, [&](Collider2D* c) {
+        first = c;
+        return false;
+    });
+    return first;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
     b2Transform xf({point.x, point.y}, b2Rot(0));
-    return OverlapShape(circle, xf, layerMask, false);
+    return OverlapShape(circle, xf, layerMask);
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::uint32_t layerMask) {
@@ -164,7 +177,7 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, f
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
                  std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
     b2Transform xf({point.x, point.y}, b2Rot(angle * 0.017453292519943295f));
-    return OverlapShape(box, xf, layerMask, false);
+    return OverlapShape(box, xf, layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {

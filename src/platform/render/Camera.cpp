@@ -2,18 +2,16 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
 
 Camera* Camera::main() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    static std::vector<Camera*> found;  // kept: the camera is looked for every frame
-    engine->FindObjectsOfType(found);
     Camera* best = nullptr;
-    for (Camera* c : found) {
-        if (!c->active || !c->enabled()) continue;
-        if (!best || c->depth > best->depth) best = c;
-    }
+    Registry<Camera>::ForEachActive(*engine, [&](Camera* c) {
+        if (c->active && c->enabled() && (!best || c->depth > best->depth)) best = c;
+    });
     return best;
 }
 
@@ -28,6 +26,9 @@ Vector2 Camera::ScreenToWorldPoint(Vector2 screen, int screenWidth, int screenHe
     float ppu = float(screenHeight) / (2 * (orthographicSize > 0.0001f ? orthographicSize : 0.0001f));
     return {(screen.x - screenWidth * 0.5f) / ppu + p.x, (screenHeight * 0.5f - screen.y) / ppu + p.y};
 }
+
+Camera::Camera() { Registry<Camera>::Add(this); }
+Camera::~Camera() { Registry<Camera>::Remove(this); }
 
 void Camera::Reflect(Fields<Camera>& f) {
     f("orthographicSize", &Camera::orthographicSize);

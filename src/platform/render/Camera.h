@@ -6,6 +6,10 @@
 // An orthographic view: `size` is half the visible height in world units, centred on the transform.
 class Camera : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
     float orthographicSize = 5;
     bool active = true;
     Color backgroundColor{0.12f, 0.14f, 0.2f, 1};

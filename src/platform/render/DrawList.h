@@ -1,5 +1,7 @@
 #pragma once
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -22,15 +24,30 @@ struct DrawItem {
     bool plainText = false;  // Text: the tags are shown as written
 };
 
+// Cleared items keep their slots, texts included: an interface that draws the same labels every frame
+// refills them without allocating.
 class DrawList {
 public:
     static DrawList& UI();  // the one the toolkit fills
     // Drawn over the interface and kept until its owner changes it: full-screen platform panels.
     static DrawList& Overlay();
-    void Add(DrawItem item) { items_.push_back(std::move(item)); }
-    const std::vector<DrawItem>& items() const { return items_; }
-    void Clear() { items_.clear(); }
+    void Add(DrawItem item) { Slot() = std::move(item); }
+    // `item` with `text` in place of its own, copied into the slot's room.
+    void Add(const DrawItem& item, std::string_view text) {
+        DrawItem& slot = Slot();
+        std::string room = std::move(slot.text);
+        slot = item;
+        room.assign(text);
+        slot.text = std::move(room);
+    }
+    std::span<const DrawItem> items() const { return {items_.data(), count_}; }
+    void Clear() { count_ = 0; }
 
 private:
+    DrawItem& Slot() {
+        if (count_ == items_.size()) items_.emplace_back();
+        return items_[count_++];
+    }
     std::vector<DrawItem> items_;
+    std::size_t count_ = 0;
 };

@@ -58,7 +58,11 @@ struct FrameCanvas::Impl {
         TintKey key;
         Rle rle;
         SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t frame = 0;  // last drawn
     };
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
     std::list<Entry> lru;  // most recently used first
     std::unordered_map<TintKey, std::list<Entry>::iterator, TintHash> index;
     std::vector<Blit> queue;
@@ -166,13 +170,18 @@ struct FrameCanvas::Impl {
         auto it = index.find(k);
         if (it != index.end()) {
             lru.splice(lru.begin(), lru, it->second);
+            it->second->frame = frame;
             return &*it->second;
         }
         if (!base || base->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
         lru.emplace_front();
         Entry& e = lru.front();
         e.key = k;
+        e.frame = frame;
         if (target) Encode(base, k.colour, e.rle);
+        e.bytes = sizeof(Entry) + e.rle.pixels.capacity() * sizeof(Uint32) +
+                  e.rle.runs.capacity() * sizeof(Rle::Run) + e.rle.rows.capacity() * sizeof(Uint32);
+        bytes += e.bytes;
         index.emplace(k, lru.begin());
         return &e;
     }
@@ -181,6 +190,11 @@ struct FrameCanvas::Impl {
         if (e.texture || !base) return e.texture;
         if (SDL_Surface* s = TintedSurface(base, e.key.colour)) {
             e.texture = SDL_CreateTextureFromSurface(renderer, s);
+            if (e.texture) {
+                std::size_t size = std::size_t(s->pitch) * std::size_t(s->h);
+                e.bytes += size;
+                bytes += size;
+            }
             SDL_FreeSurface(s);
             if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         }
@@ -279,13 +293,20 @@ struct FrameCanvas::Impl {
         }
     }
 
+    void Drop() {
+        Entry& e = lru.back();
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        bytes -= e.bytes;
+        index.erase(e.key);
+        lru.pop_back();
+    }
+
     void Trim() {
-        while (lru.size() > kCapacity) {
-            Entry& e = lru.back();
-            if (e.texture) SDL_DestroyTexture(e.texture);
-            index.erase(e.key);
-            lru.pop_back();
-        }
+        while (lru.size() > kCapacity) Drop();
+        // Copies the frame drew stay even over the budget: dropping them would make the next frame tint them
+        // again, every frame.
+        while (bytes > kBudgetBytes && !lru.empty() && lru.back().frame != frame) Drop();
+        ++frame;
     }
 };
 
@@ -364,3 +385,4 @@ void FrameCanvas::Record(std::vector<Recorded>* into) { impl_->recording = into;
 
 void FrameCanvas::SetBands(int bands) { impl_->bands = std::max(0, bands); }
 std::size_t FrameCanvas::cachedImages() const { return impl_->lru.size(); }
+std::size_t FrameCanvas::cachedBytes() const { return impl_->bytes; }

@@ -13,9 +13,9 @@ struct SDL_FRect;
 struct SDL_FPoint;
 
 // Where a frame is drawn. General drawing goes through an SDL renderer; cached images (baked shapes, text
-// pieces) are drawn pre-tinted: one copy per image and quantised colour, in a bounded cache that drops the
-// least recently used. A tinted copy takes the blitter's fast path, where a colour-modulated one would run
-// its per-pixel loop.
+// pieces) are drawn pre-tinted: one copy per image and quantised colour, in a cache bounded by count and by
+// bytes that drops the least recently used. A tinted copy takes the blitter's fast path, where a
+// colour-modulated one would run its per-pixel loop.
 //
 // On a surface (the software back end), unrotated copies are run-length-encoded blits queued for the frame
 // and drawn in horizontal screen bands by a few threads; each pixel sees the same operations in the same
@@ -59,7 +59,9 @@ public:
     // 1: on the calling thread only; 0: automatic (bands on large frames). Tests compare the two.
     void SetBands(int bands);
     std::size_t cachedImages() const;
+    std::size_t cachedBytes() const;  // what the tinted copies hold
     static constexpr std::size_t kCapacity = 4096;
+    static constexpr std::size_t kBudgetBytes = 16u << 20;
     // Colours nearer than this share a copy, so a fading tint reuses a few instead of filling the cache.
     static std::uint32_t Quantise(Color tint);
 

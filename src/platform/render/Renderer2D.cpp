@@ -5,12 +5,16 @@
 
 #include "platform/base/Paths.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Registry.h"
 
 namespace {
 std::uint64_t nextCreation = 0;
 }
 
-Renderer2D::Renderer2D(Kind kind) : creation_(++nextCreation), kind_(kind) {}
+Renderer2D::Renderer2D(Kind kind) : creation_(++nextCreation), kind_(kind) {
+    Registry<Renderer2D>::Add(this);
+}
+Renderer2D::~Renderer2D() { Registry<Renderer2D>::Remove(this); }
 
 int Renderer2D::SortingLayerIndex(const std::string& name) {
     static const std::vector<std::string> layers = [] {

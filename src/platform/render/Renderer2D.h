@@ -14,6 +14,10 @@ public:
     Kind kind() const { return kind_; }
     static int SortingLayerIndex(const std::string& name);  // from data/sorting_layers.json, else built in
 
+    ~Renderer2D() override;
+    Renderer2D(const Renderer2D&) = delete;
+    Renderer2D& operator=(const Renderer2D&) = delete;
+
 protected:
     explicit Renderer2D(Kind kind = Kind::Other);
 

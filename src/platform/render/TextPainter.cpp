@@ -165,21 +165,34 @@ const TextPainter::Cached* TextPainter::Piece(Script script, int size, bool bold
             if (c.surface != s) SDL_FreeSurface(s);
         }
     }
+    if (c.surface) pieceBytes_ += std::size_t(c.surface->pitch) * std::size_t(c.surface->h);
     auto& slot = pieces_[PieceKey{script, size, bold, utf8}] = c;
     return slot.surface ? &slot : nullptr;
 }
 
 void TextPainter::Trim() {
-    ++frame_;
-    if (pieces_.size() >= 2048)
-        for (auto it = pieces_.begin(); it != pieces_.end();) {
-            if (frame_ - it->second.lastUse > 120) {
-                if (it->second.surface) SDL_FreeSurface(it->second.surface);
-                it = pieces_.erase(it);
-            } else {
-                ++it;
-            }
+    // Pieces the frame drew stay; the rest go oldest first once the count or the bytes run over.
+    if (pieces_.size() >= 2048 || pieceBytes_ > kPieceBudget) {
+        std::vector<std::pair<std::uint64_t, const PieceKey*>> old;
+        for (auto& [key, c] : pieces_)
+            if (c.lastUse != frame_) old.push_back({c.lastUse, &key});
+        std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<PieceKey> gone;
+        std::size_t count = pieces_.size();
+        for (auto& [use, key] : old) {
+            if (count < 2048 && pieceBytes_ <= kPieceBudget && frame_ - use <= 120) break;
+            const Cached& c = pieces_.find(*key)->second;
+            if (c.surface) pieceBytes_ -= std::size_t(c.surface->pitch) * std::size_t(c.surface->h);
+            gone.push_back(*key);
+            --count;
         }
+        for (const PieceKey& key : gone) {
+            auto it = pieces_.find(key);
+            if (it->second.surface) SDL_FreeSurface(it->second.surface);
+            pieces_.erase(it);
+        }
+    }
+    ++frame_;
     if (layouts_.size() >= 1024)
         std::erase_if(layouts_, [&](const auto& l) { return frame_ - l.second.lastUse > 120; });
 }

@@ -25,6 +25,8 @@ public:
     Vector2 Draw(const std::string& source, float x, float y, float w, float fontSize, Color color, int align,
                  float rotation = 0, bool rich = true);
     size_t cachedTextures() const { return pieces_.size(); }
+    std::size_t cachedBytes() const { return pieceBytes_; }
+    static constexpr std::size_t kPieceBudget = 4u << 20;
     void Trim();                                      // drops pieces and layouts unused for a while
     FrameCanvas& canvas() const { return *canvas_; }  // shape baking draws glyphs on its own canvas a moment
     void SetCanvas(FrameCanvas& canvas) { canvas_ = &canvas; }
@@ -103,4 +105,5 @@ private:
     std::unordered_map<PieceKey, Cached, PieceHash, PieceEq> pieces_;
     std::unordered_map<LayoutKey, Layout, LayoutHash, LayoutEq> layouts_;
     std::uint64_t frame_ = 0;
+    std::size_t pieceBytes_ = 0;
 };

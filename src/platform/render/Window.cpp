@@ -51,6 +51,9 @@ bool Window::Open(int width, int height) {
         world_ = std::make_unique<WorldRenderer>(renderer_);
     } else {
         software_ = true;
+        // On X11 SDL would back the window's surface by an OpenGL texture, which without a GPU is a CPU
+        // rasteriser again, with its threads and memory; plain shared-memory images present our pixels.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!Surface()) {
             Log::Error(std::string("window: no surface to draw on: ") + SDL_GetError());
             Close();
@@ -115,6 +118,12 @@ void Window::Apply(Device::ScreenSetting setting) {
         default:
             break;  // the frame-rate target paces the main loop; sleep timeouts mean nothing on a desktop
     }
+}
+
+bool Window::paced() const {
+    if (!renderer_ || Device::VSyncCount() <= 0) return false;
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 unsigned Window::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
@@ -183,6 +192,11 @@ bool Window::SavePNG(const std::string& file) {
 namespace {
 const bool hooked = [] {
     AppHooks::startPresentation = [](Engine& engine) { return engine.System<Window>().Open(); };
+    AppHooks::displayPaces = [] {
+        Engine* engine = Engine::Current();
+        Window* w = engine ? engine->FindSystem<Window>() : nullptr;
+        return w && w->paced();
+    };
     AppHooks::screenshot = [](const std::string& file) {
         Engine* engine = Engine::Current();
         Window* w = engine ? engine->FindSystem<Window>() : nullptr;

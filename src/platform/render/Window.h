@@ -21,6 +21,7 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     unsigned windowId() const;  // SDL's id of the window, 0 when closed
     bool software() const { return software_; }
+    bool paced() const;                     // presenting waits for the display's refresh
     Resolution size() const;                // drawable pixels
     bool SavePNG(const std::string& file);  // the last frame
     WorldRenderer* worldRenderer() const { return world_.get(); }

@@ -9,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -165,6 +166,29 @@ void ShapeTriangles(const WorldRenderer::ShapeInfo& info, Vector2 scale, float o
     }
 }
 
+// How far a sprite's picture reaches from its position, in world units, whatever its rotation: the
+// outline's farthest point, the outline's pixels, and a glyph that may be wider than its shape.
+float Reach(const WorldRenderer::ShapeInfo& info, Vector3 scale, float ppu) {
+    float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    float far = 0;
+    for (Vector2 c : {info.lo, info.hi, Vector2{info.lo.x, info.hi.y}, Vector2{info.hi.x, info.lo.y}})
+        far = std::max(far, std::sqrt(c.x * sx * c.x * sx + c.y * sy * c.y * sy));
+    const SpriteShape& shape = info.shape;
+    if (!shape.glyph.empty()) far += float(shape.glyph.size()) * shape.glyphSize * shape.size.y * sy;
+    return far + 4 / ppu;
+}
+
+// Flips a 32-bit surface in place.
+void Mirror(SDL_Surface* s, bool x, bool y) {
+    auto row = [s](int r) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(r) * s->pitch);
+    };
+    if (x)
+        for (int r = 0; r < s->h; ++r) std::reverse(row(r), row(r) + s->w);
+    if (y)
+        for (int r = 0; r < s->h / 2; ++r) std::swap_ranges(row(r), row(r) + s->w, row(s->h - 1 - r));
+}
+
 // Outlines are whole pixels, so every side of a shape shows the same width; one under half a pixel is none.
 float OutlinePixels(const SpriteShape& shape, float ppu) {
     if (shape.outline.a <= 0 || shape.outlineWidth <= 0) return 0;
@@ -242,8 +266,8 @@ void WorldRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>
 }
 
 SDL_Surface* WorldRenderer::Bake(const ShapeInfo& info, Vector2 scale, bool mirrorX, bool mirrorY, int tw,
-                                 int th, float outlinePx) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+                                 int th, float outlinePx, const SDL_Rect& part) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
     FrameCanvas bake(surface);
@@ -255,8 +279,11 @@ SDL_Surface* WorldRenderer::Bake(const ShapeInfo& info, Vector2 scale, bool mirr
     float cx = (mirrorX ? -(info.lo.x + info.hi.x) : info.lo.x + info.hi.x) * 0.5f * scale.x;
     float cy = (mirrorY ? -(info.lo.y + info.hi.y) : info.lo.y + info.hi.y) * 0.5f * scale.y;
     float ppu = ppu_;
+    // A tile is the whole image moved by whole pixels, so its pixels are the whole image's.
+    float ox = float(part.x), oy = float(part.y);
     auto place = [&](Vector2 l) {
-        return Vector2{(l.x * mx - cx) * ppu + float(tw) * 0.5f, float(th) * 0.5f - (l.y * my - cy) * ppu};
+        return Vector2{(l.x * mx - cx) * ppu + float(tw) * 0.5f - ox,
+                       float(th) * 0.5f - (l.y * my - cy) * ppu - oy};
     };
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
@@ -282,33 +309,65 @@ SDL_Surface* WorldRenderer::Bake(const ShapeInfo& info, Vector2 scale, bool mirr
     return surface;
 }
 
+std::size_t WorldRenderer::BakeHash::operator()(const BakeKey& k) const {
+    std::uint64_t h = std::uint64_t(k.shape) * 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t v :
+         {std::uint64_t(k.w), std::uint64_t(k.h), std::uint64_t(k.outline),
+          std::uint64_t(k.mirrorX) * 2 + std::uint64_t(k.mirrorY), std::uint64_t(k.tile + 1)})
+        h = (h ^ v ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
+    return std::size_t(h ^ (h >> 32));
+}
+
+const WorldRenderer::Baked* WorldRenderer::FindBaked(const BakeKey& key, const ShapeInfo& info, Vector2 scale,
+                                                     float outlinePx, const SDL_Rect& part) {
+    auto it = baked_.find(key);
+    if (it == baked_.end()) {
+        Baked b;
+        b.surface = Bake(info, scale, key.mirrorX, key.mirrorY, key.w, key.h, outlinePx, part);
+        b.id = ++nextBake_;
+        if (b.surface) bakedBytes_ += std::size_t(b.surface->pitch) * std::size_t(b.surface->h);
+        it = baked_.emplace(key, b).first;
+    }
+    it->second.lastUse = frame_;
+    return it->second.surface ? &it->second : nullptr;
+}
+
 bool WorldRenderer::DrawBaked(const ShapeInfo& info, Vector2 pos, float angle, Vector2 scale, Color tint,
                               bool mirrorX, bool mirrorY) {
     float sx = std::abs(scale.x), sy = std::abs(scale.y);
     float pw = (info.hi.x - info.lo.x) * sx * ppu_, ph = (info.hi.y - info.lo.y) * sy * ppu_;
     if (!(pw >= 0.5f && ph >= 0.5f)) return true;  // smaller than a pixel
-    if (pw > 1024 || ph > 1024) return false;
+    bool tiled = pw > 1024 || ph > 1024;
+    if (tiled && (angle != 0 || pw > 1e6f || ph > 1e6f)) return false;
     int tw = int(std::ceil(pw)) + 2, th = int(std::ceil(ph)) + 2;
     float outlinePx = OutlinePixels(info.shape, ppu_);
-    std::uint64_t key = std::uint64_t(info.id) << 40 | std::uint64_t(tw) << 28 | std::uint64_t(th) << 16 |
-                        std::uint64_t(std::min(outlinePx, 1023.f)) << 2 | std::uint64_t(mirrorX) << 1 |
-                        std::uint64_t(mirrorY);
-    auto it = baked_.find(key);
-    if (it == baked_.end()) {
-        Baked b;
-        b.surface = Bake(info, {sx, sy}, mirrorX, mirrorY, tw, th, outlinePx);
-        b.id = ++nextBake_;
-        it = baked_.emplace(key, b).first;
-    }
-    it->second.lastUse = frame_;
-    SDL_Surface* surface = it->second.surface;
-    if (!surface) return false;
+    BakeKey key{info.id, tw, th, int(std::min(outlinePx, 1023.f)), mirrorX, mirrorY, -1};
     float x0 = mirrorX ? -info.hi.x * sx : info.lo.x * sx, y1 = mirrorY ? -info.lo.y * sy : info.hi.y * sy;
     Vector2 at = ToScreen(pos);
     float padX = (float(tw) - pw) * 0.5f, padY = (float(th) - ph) * 0.5f;
     // Whole pixels keep the copy unscaled.
     float left = std::round(at.x + x0 * ppu_ - padX), top = std::round(at.y - y1 * ppu_ - padY);
-    FrameCanvas::Key image{owner_, it->second.id};
+    if (tiled) {
+        // Only the tiles the frame shows are baked and drawn: a level's long ground runs far off screen.
+        int cols = (tw + kTile - 1) / kTile, rows = (th + kTile - 1) / kTile;
+        int firstX = std::max(0, int(std::floor(-left / kTile))),
+            firstY = std::max(0, int(std::floor(-top / kTile)));
+        int lastX = std::min(cols - 1, int(std::floor((float(width_) - left) / kTile)));
+        int lastY = std::min(rows - 1, int(std::floor((float(height_) - top) / kTile)));
+        for (int ty = firstY; ty <= lastY; ++ty)
+            for (int tx = firstX; tx <= lastX; ++tx) {
+                SDL_Rect part{tx * kTile, ty * kTile, std::min(kTile, tw - tx * kTile),
+                              std::min(kTile, th - ty * kTile)};
+                key.tile = ty * cols + tx;
+                if (const Baked* b = FindBaked(key, info, {sx, sy}, outlinePx, part))
+                    canvas_->Draw({owner_, b->id}, b->surface, tint, int(left) + part.x, int(top) + part.y);
+            }
+        return true;
+    }
+    const Baked* b = FindBaked(key, info, {sx, sy}, outlinePx, SDL_Rect{0, 0, tw, th});
+    if (!b) return false;
+    SDL_Surface* surface = b->surface;
+    FrameCanvas::Key image{owner_, b->id};
     if (angle == 0) {
         canvas_->Draw(image, surface, tint, int(left), int(top));
     } else {
@@ -316,6 +375,86 @@ bool WorldRenderer::DrawBaked(const ShapeInfo& info, Vector2 pos, float angle, V
         canvas_->DrawEx(image, surface, tint, dst, -angle, {at.x - left, at.y - top}, false, false);
     }
     return true;
+}
+
+bool WorldRenderer::DrawScaledImage(const ShapeInfo& info, const SDL_FRect& dst, Color tint, bool mirrorX,
+                                    bool mirrorY, float ox, float oy) {
+    // A scrolled picture is copied twice a side within its own rect; a clip already set (a screen sprite's
+    // fill) would be lost, so those take the general path.
+    bool scrolled = ox > 0 || oy > 0;
+    if (scrolled && screenClip_) return false;
+    // The picture at its pixel size, scaled once like a shape is baked once: a scaled copy every frame was
+    // most of a frame with full-screen backdrops.
+    SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (to.w <= 0 || to.h <= 0 || to.w > 4096 || to.h > 4096) return to.w <= 0 || to.h <= 0;
+    BakeKey key{info.id, to.w, to.h, 0, mirrorX, mirrorY, -2};
+    auto it = baked_.find(key);
+    if (it == baked_.end()) {
+        Baked b;
+        b.id = ++nextBake_;
+        if (SDL_Surface* source = IMG_Load(info.shape.image.c_str())) {
+            b.sourceW = source->w;
+            b.sourceH = source->h;
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(source);
+            SDL_Surface* scaled =
+                argb ? SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+            if (scaled) {
+                SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(argb, nullptr, scaled, nullptr);
+                Mirror(scaled, mirrorX, mirrorY);
+                b.surface = scaled;
+                bakedBytes_ += std::size_t(scaled->pitch) * std::size_t(scaled->h);
+            }
+            if (argb) SDL_FreeSurface(argb);
+        }
+        it = baked_.emplace(key, b).first;
+    }
+    it->second.lastUse = frame_;
+    if (!it->second.surface) return false;
+    FrameCanvas::Key image{owner_, it->second.id};
+    if (!scrolled) {
+        canvas_->Draw(image, it->second.surface, tint, to.x, to.y);
+        return true;
+    }
+    // Where the picture's own left and top edges fall: the texture moves by the offset in whole texels of
+    // the picture, the other way when mirrored, and wraps.
+    const Baked& b = it->second;
+    auto shift = [](float o, int size, int source, bool mirrored) {
+        float texels = float(std::lround(o * float(source)));
+        int px = int(std::lround(texels * float(size) / float(std::max(source, 1))));
+        return mirrored ? px : -px;
+    };
+    int sx = shift(ox, to.w, b.sourceW, mirrorX), sy = shift(oy, to.h, b.sourceH, mirrorY);
+    if (sx > 0) sx -= to.w;
+    if (sy > 0) sy -= to.h;
+    canvas_->SetClip(&to);
+    for (int dy = sy; dy < to.h; dy += to.h)
+        for (int dx = sx; dx < to.w; dx += to.w)
+            canvas_->Draw(image, it->second.surface, tint, to.x + dx, to.y + dy);
+    canvas_->SetClip(nullptr);
+    return true;
+}
+
+void WorldRenderer::TrimBaked() {
+    if (bakedBytes_ <= kBakedBudget) return;
+    // The least recently drawn go first; what this frame drew stays, or the next frame would bake it again.
+    std::vector<std::pair<std::uint64_t, const BakeKey*>> old;
+    for (auto& [key, b] : baked_)
+        if (b.lastUse != frame_) old.push_back({b.lastUse, &key});
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BakeKey> gone;
+    for (auto& [use, key] : old) {
+        if (bakedBytes_ <= kBakedBudget) break;
+        gone.push_back(*key);
+        const Baked& b = baked_.at(*key);
+        if (b.surface) bakedBytes_ -= std::size_t(b.surface->pitch) * std::size_t(b.surface->h);
+    }
+    for (const BakeKey& key : gone) {
+        auto it = baked_.find(key);
+        if (it->second.surface) SDL_FreeSurface(it->second.surface);
+        baked_.erase(it);
+    }
 }
 
 void WorldRenderer::DrawShape(const ShapeInfo& info, Vector2 pos, float angle, Vector2 scale, Color tint,
@@ -336,6 +475,9 @@ void WorldRenderer::DrawShape(const ShapeInfo& info, Vector2 pos, float angle, V
         float top = -(mirrorY ? shape.pivot.y : 1 - shape.pivot.y) * H;
         // A scrolling offset wraps: the sprite splits where the texture's edge passes through it.
         float ox = offset.x - std::floor(offset.x), oy = -offset.y - std::floor(-offset.y);
+        if (angle == 0 &&
+            DrawScaledImage(info, SDL_FRect{at.x + left, at.y + top, W, H}, tint, mirrorX, mirrorY, ox, oy))
+            return;
         std::vector<float> xs{0, 1}, ys{0, 1};
         if (ox > 0) xs.insert(xs.begin() + 1, 1 - ox);
         if (oy > 0) ys.insert(ys.begin() + 1, 1 - oy);
@@ -412,13 +554,31 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
         return p;
     };
 
+    // The view in world units, widened by what a body may move between its steps: drawn positions are
+    // interpolated, the test below reads the transform.
+    const float margin = 2.f;
+    const float halfW = float(width_) * 0.5f / ppu_ + margin, halfH = float(height_) * 0.5f / ppu_ + margin;
+    auto outside = [&](Vector3 p, float radius) {
+        return std::abs(p.x - camera_.x) > halfW + radius || std::abs(p.y - camera_.y) > halfH + radius;
+    };
     std::vector<Drawable>& list = drawables_;  // kept from frame to frame
     list.clear();
-    engine->FindObjectsOfType(found_);
-    for (auto* rd : found_)
-        if (rd->enabled())
-            list.push_back({Renderer2D::SortingLayerIndex(rd->sortingLayerName), rd->sortingOrder,
-                            rd->transform()->position().z, rd->creationOrder(), rd});
+    culled_ = 0;
+    Registry<Renderer2D>::ForEachActive(*engine, [&](Renderer2D* rd) {
+        if (!rd->enabled()) return;
+        Transform* t = rd->transform();
+        Vector3 p = t->position();
+        if (rd->kind() == Renderer2D::Kind::Sprite) {
+            auto* sprite = static_cast<SpriteRenderer*>(rd);
+            if (sprite->sprite.empty() || sprite->color.a <= 0) return;
+            if (outside(p, Reach(Shape(sprite->sprite), t->lossyScale(), ppu_))) {
+                ++culled_;
+                return;
+            }
+        }
+        list.push_back({Renderer2D::SortingLayerIndex(rd->sortingLayerName), rd->sortingOrder, p.z,
+                        rd->creationOrder(), rd});
+    });
     // Farther (larger z) first among equals, as the camera looks along +z; creation orders are unique.
     std::sort(list.begin(), list.end(), [](const Drawable& a, const Drawable& b) {
         return std::tie(a.layer, a.order, b.z, a.creation) < std::tie(b.layer, b.order, a.z, b.creation);
@@ -479,11 +639,11 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
                 break;
         }
     }
-    engine->FindObjectsOfType(lights_);
-    if (lights_.empty()) return;
+    if (Registry<Light2D>::All().empty()) return;
     if (SDL_Texture* glow = Glow()) {
-        for (auto* light : lights_) {
-            if (!light->enabled() || light->intensity <= 0 || light->range <= 0) continue;
+        Registry<Light2D>::ForEachActive(*engine, [&](Light2D* light) {
+            if (!light->enabled() || light->intensity <= 0 || light->range <= 0) return;
+            if (outside(light->transform()->position(), light->range)) return;
             Vector3 p = worldPos(light);
             Vector2 at = ToScreen({p.x, p.y});
             float rr = light->range * ppu_;
@@ -492,7 +652,7 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
             SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
             SDL_FRect dst{at.x - rr, at.y - rr, 2 * rr, 2 * rr};
             SDL_RenderCopyF(R(), glow, nullptr, &dst);
-        }
+        });
     }
 }
 
@@ -504,7 +664,11 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
         switch (it.kind) {
             case DrawItem::Kind::FillRect: {
                 SDL_FRect r{it.x, it.y, it.w, it.h};
+                // An opaque block replaces what is under it: the same pixels, without the blend of each one
+                // that full-screen panels cost.
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
                 SDL_RenderFillRectF(R(), &r);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_BLEND);
                 break;
             }
             case DrawItem::Kind::OutlineRect: {
@@ -562,10 +726,12 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                         r.w = int(it.w * fill);  // radial fills clip horizontally: close enough for meters
                     canvas_->SetClip(&r);
                 }
+                screenClip_ = clip;
                 // Screen y runs down: a centre at (x, y) in pixels is the world point (x, height - y).
                 DrawShape(info, {it.x + it.w / 2, float(height_) - (it.y + it.h / 2)}, -it.rotation, {1, 1},
                           it.color, it.flipX, it.flipY, {});
                 if (clip) canvas_->SetClip(nullptr);
+                screenClip_ = false;
                 camera_ = savedCam;
                 ppu_ = savedPpu;
                 break;
@@ -580,21 +746,18 @@ void WorldRenderer::Render(int width, int height, float alpha) {
     drawn_ = 0;
     lastAlpha_ = alpha;
     DrawWorld(height, alpha);
-    lastScreen_ = DrawList::UI().items();
-    const auto& overlay = DrawList::Overlay().items();
+    // Assigned in place: the copies keep their texts' room from frame to frame.
+    auto ui = DrawList::UI().items();
+    lastScreen_.assign(ui.begin(), ui.end());
+    auto overlay = DrawList::Overlay().items();
     lastScreen_.insert(lastScreen_.end(), overlay.begin(), overlay.end());
     DrawScreen(lastScreen_);
     DrawList::UI().Clear();
     canvas_->Finish();
     text_.Trim();
+    // Sizes change as cameras zoom: images not drawn lately go once the budget is spent.
+    TrimBaked();
     ++frame_;
-    // Shapes not drawn for a while go once there are many: sizes change as cameras zoom.
-    if (baked_.size() > 2048)
-        std::erase_if(baked_, [&](auto& b) {
-            if (frame_ - b.second.lastUse <= 120) return false;
-            if (b.second.surface) SDL_FreeSurface(b.second.surface);
-            return true;
-        });
 }
 
 void WorldRenderer::Redraw(int width, int height) {

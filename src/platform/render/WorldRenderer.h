@@ -15,6 +15,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
 struct SpriteShape;
 class Camera;
 class Light2D;
@@ -36,8 +38,14 @@ public:
     void Redraw(int width, int height);
     FrameCanvas& canvas() { return *canvas_; }
     TextPainter& text() { return text_; }
-    int drawnLastFrame() const { return drawn_; }
+    int drawnLastFrame() const { return drawn_; }    // what the view could see
+    int culledLastFrame() const { return culled_; }  // renderers wholly outside it
     size_t bakedShapes() const { return baked_.size(); }
+    std::size_t bakedBytes() const { return bakedBytes_; }
+    // Shape images are kept within this many bytes; those the frame drew are kept even when over.
+    static constexpr std::size_t kBakedBudget = 16u << 20;
+    // Wider or taller shapes are baked in square tiles of this side, drawn only where the view sees them.
+    static constexpr int kTile = 512;
 
     // A shape's outline and bounds in its own units about the pivot, found once a shape.
     struct ShapeInfo;
@@ -48,6 +56,17 @@ private:
         SDL_Surface* surface = nullptr;
         std::uint64_t id = 0;
         std::uint64_t lastUse = 0;
+        int sourceW = 0, sourceH = 0;  // a scaled picture's own pixels
+    };
+    // A shape at one pixel size, outline and mirroring; a tile of it, or -1 for the whole image.
+    struct BakeKey {
+        int shape = 0, w = 0, h = 0, outline = 0;
+        bool mirrorX = false, mirrorY = false;
+        int tile = -1;
+        bool operator==(const BakeKey&) const = default;
+    };
+    struct BakeHash {
+        std::size_t operator()(const BakeKey& k) const;
     };
     void DrawWorld(int height, float alpha);
     void DrawScreen(const std::vector<DrawItem>& items);
@@ -55,8 +74,14 @@ private:
                    bool flipY, Vector2 offset);
     bool DrawBaked(const ShapeInfo& info, Vector2 pos, float angle, Vector2 scale, Color tint, bool mirrorX,
                    bool mirrorY);
+    // The part of the shape's image (tw by th pixels) that `part` covers.
     SDL_Surface* Bake(const ShapeInfo& info, Vector2 scale, bool mirrorX, bool mirrorY, int tw, int th,
-                      float outlinePx);
+                      float outlinePx, const SDL_Rect& part);
+    const Baked* FindBaked(const BakeKey& key, const ShapeInfo& info, Vector2 scale, float outlinePx,
+                           const SDL_Rect& part);
+    bool DrawScaledImage(const ShapeInfo& info, const SDL_FRect& dst, Color tint, bool mirrorX, bool mirrorY,
+                         float ox, float oy);
+    void TrimBaked();
     const ShapeInfo& Shape(const std::string& name);
     const ShapeInfo& ScreenShape(const std::string& name, float w, float h);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -72,14 +97,13 @@ private:
     std::unordered_map<std::string, SDL_Texture*> images_;
     std::unordered_map<std::string, std::unique_ptr<ShapeInfo>> shapes_;        // by sprite name
     std::unordered_map<std::string, std::unique_ptr<ShapeInfo>> screenShapes_;  // by name and box
-    std::unordered_map<std::uint64_t, Baked> baked_;  // by shape, pixel size, outline and mirroring
+    std::unordered_map<BakeKey, Baked, BakeHash> baked_;
+    std::size_t bakedBytes_ = 0;
     std::uint64_t nextBake_ = 0;
     std::uint64_t frame_ = 0;
     SDL_Texture* glow_ = nullptr;
     std::vector<DrawItem> lastScreen_;
     std::vector<Drawable> drawables_;  // scratch lists of the frame being drawn
-    std::vector<Renderer2D*> found_;
-    std::vector<Light2D*> lights_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     float lastAlpha_ = 1;
@@ -87,5 +111,6 @@ private:
     Vector2 camera_;
     float ppu_ = 72;
     int width_ = 0, height_ = 0;
-    int drawn_ = 0;
+    int drawn_ = 0, culled_ = 0;
+    bool screenClip_ = false;  // a screen sprite's fill clips what is drawn
 };

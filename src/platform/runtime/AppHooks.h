@@ -11,6 +11,8 @@ struct AppHooks {
     static inline std::function<bool(Engine&)> startPresentation;
     // Writes the last drawn frame as a PNG. False when nothing was drawn.
     static inline std::function<bool(const std::string& file)> screenshot;
+    // True while presenting waits for the display's refresh, so the loop needs no sleep of its own.
+    static inline std::function<bool()> displayPaces;
     // Runs once the engine exists and the save folder is known (prefs, device facts, services).
     static inline std::vector<std::function<void(Engine&)>> onStart;
 };

@@ -35,21 +35,55 @@ constexpr float kStickThreshold = 0.5f;
 
 float Stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
-template <class T, class F>
-void ForEachComponent(GameObject& go, F&& visit) {
-    for (const auto& c : go.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) visit(*t);
-}
+}  // namespace
 
-Selectable* SelectableOf(GameObject* go) {
-    if (!go) return nullptr;
-    Selectable* found = nullptr;
-    ForEachComponent<Selectable>(*go, [&](Selectable& s) {
-        if (!found && s.isActiveAndEnabled()) found = &s;
-    });
-    return found;
+struct UISystem::Parts {
+    std::uint64_t version = 0, seen = 0;
+    std::vector<CanvasGroup*> groups;
+    std::vector<HorizontalOrVerticalLayoutGroup*> layouts;
+    std::vector<Graphic*> graphics;
+    std::vector<Selectable*> selectables;
+};
+
+namespace {
+// Components torn down with their object stay listed until the object goes: they are skipped.
+template <class T, class F>
+void ForEachLive(const std::vector<T*>& list, F&& visit) {
+    for (T* t : list)
+        if (t->IsAlive()) visit(*t);
 }
 }  // namespace
+
+UISystem::~UISystem() = default;
+
+const UISystem::Parts& UISystem::PartsOf(GameObject& go) const {
+    auto& slot = parts_[&go];
+    if (!slot) slot = std::make_unique<Parts>();
+    Parts& p = *slot;
+    p.seen = pass_;
+    // Versions are unique across objects, so an object made where a gone one lived is found afresh.
+    if (p.version == go.componentsVersion() && p.version != 0) return p;
+    p.version = go.componentsVersion();
+    p.groups.clear();
+    p.layouts.clear();
+    p.graphics.clear();
+    p.selectables.clear();
+    for (const auto& c : go.components()) {
+        Component* raw = c.get();
+        if (auto* g = dynamic_cast<CanvasGroup*>(raw)) p.groups.push_back(g);
+        if (auto* l = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(raw)) p.layouts.push_back(l);
+        if (auto* g = dynamic_cast<Graphic*>(raw)) p.graphics.push_back(g);
+        if (auto* s = dynamic_cast<Selectable*>(raw)) p.selectables.push_back(s);
+    }
+    return p;
+}
+
+Selectable* UISystem::SelectableOf(GameObject* go) const {
+    if (!go) return nullptr;
+    for (Selectable* s : PartsOf(*go).selectables)
+        if (s->IsAlive() && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
 
 EventSystem* EventSystem::current() { return currentEventSystem.get(); }
 
@@ -94,7 +128,7 @@ void UISystem::Select(GameObject* go) {
     GameObject* old = selected_.get();
     if (old == go) return;
     selected_ = go;
-    if (old) ForEachComponent<Selectable>(*old, [](Selectable& s) { s.OnDeselect(); });
+    if (old) ForEachLive(PartsOf(*old).selectables, [](Selectable& s) { s.OnDeselect(); });
 }
 
 void UISystem::SelectFresh(GameObject* go) {
@@ -115,20 +149,28 @@ void UISystem::Collect() {
         Canvas* c = ref.get();
         if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
     }
-    // The world's canvases first, then the overlays by their order; ties keep the scene order.
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    // The world's canvases first, then the overlays by their order; ties keep the scene order. An insertion
+    // sort: stable like stable_sort, without its buffer, over the few canvases there are.
+    auto before = [](const Canvas* a, const Canvas* b) {
         bool wa = a->renderMode == Canvas::RenderMode::WorldSpace,
              wb = b->renderMode == Canvas::RenderMode::WorldSpace;
         if (wa != wb) return wa;
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && before(canvases_[j], canvases_[j - 1]); --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
+    ++pass_;
     for (Canvas* c : canvases_) Walk(*c->transform(), c->RootPlacement(), 1, true, true);
+    // Objects not met for a while (gone, or long hidden) leave the cache.
+    if (pass_ % 600 == 0) std::erase_if(parts_, [&](const auto& p) { return pass_ - p.second->seen > 600; });
 }
 
 void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, bool interactable, bool blocks) {
     GameObject& go = *t.gameObject();
     if (!go.activeInHierarchy()) return;
-    ForEachComponent<CanvasGroup>(go, [&](CanvasGroup& g) {
+    const Parts& parts = PartsOf(go);
+    ForEachLive(parts.groups, [&](CanvasGroup& g) {
         if (!g.enabled()) return;
         if (g.ignoreParentGroups) {
             alpha = g.alpha;
@@ -140,8 +182,8 @@ void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, boo
             blocks = blocks && g.blocksRaycasts;
         }
     });
-    nodes_.push_back({&go, placement, placement.Screen(), alpha, interactable, blocks});
-    ForEachComponent<HorizontalOrVerticalLayoutGroup>(go, [&](HorizontalOrVerticalLayoutGroup& l) {
+    nodes_.push_back({&go, placement, placement.Screen(), alpha, interactable, blocks, &parts});
+    ForEachLive(parts.layouts, [&](HorizontalOrVerticalLayoutGroup& l) {
         if (l.enabled()) l.Arrange(placement.rect);
     });
     for (Transform* child : t.children())
@@ -152,8 +194,7 @@ Selectable* UISystem::Raycast(Vector2 p) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (!it->blocksRaycasts || !it->screen.Contains(p)) continue;
         bool hit = false;
-        ForEachComponent<Graphic>(*it->object,
-                                  [&](Graphic& g) { hit = hit || (g.enabled() && g.raycastTarget); });
+        ForEachLive(it->parts->graphics, [&](Graphic& g) { hit = hit || (g.enabled() && g.raycastTarget); });
         if (!hit) continue;
         // The topmost graphic takes the pointer; the selectable it belongs to (itself or a parent) gets it.
         for (Transform* t = it->object->transform(); t; t = t->parent())
@@ -192,8 +233,7 @@ void UISystem::OnUpdate() {
     Collect();
     Pointer();
     Navigate();
-    for (const auto& n : nodes_)
-        ForEachComponent<Selectable>(*n.object, [](Selectable& s) { s.ApplyTint(); });
+    for (const auto& n : nodes_) ForEachLive(n.parts->selectables, [](Selectable& s) { s.ApplyTint(); });
 }
 
 void UISystem::Pointer() {
@@ -306,7 +346,7 @@ void UISystem::Draw() {
     float screenH = float(Device::ScreenSize().height);
     for (const auto& n : nodes_) {
         if (n.alpha <= 0) continue;
-        ForEachComponent<Graphic>(*n.object, [&](Graphic& g) {
+        ForEachLive(n.parts->graphics, [&](Graphic& g) {
             if (g.enabled()) g.Emit(list, n.screen, n.alpha, screenH);
         });
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -11,6 +14,8 @@ class Graphic;
 class Selectable;
 class Dropdown;
 class OnScreenButton;
+class CanvasGroup;
+class HorizontalOrVerticalLayoutGroup;
 
 // The one current selection of the interface. A scene may hold an EventSystem to name what is selected
 // first; without one the selection still works.
@@ -36,6 +41,7 @@ protected:
 // nothing selected selects the scene's first selected object, else the first selectable.
 class UISystem : public EngineSystem {
 public:
+    struct Parts;
     struct Node {
         GameObject* object = nullptr;
         UIPlacement placement;
@@ -43,6 +49,7 @@ public:
         float alpha = 1;
         bool interactable = true;
         bool blocksRaycasts = true;
+        const Parts* parts = nullptr;
     };
 
     UISystem();
@@ -67,7 +74,13 @@ public:
     void OnUpdate() override;
     void OnAnimate(float dt) override;
 
+    ~UISystem() override;
+
 private:
+    // An object's interface components, found again only when its components change: casting every
+    // component of every node twice a frame was a third of a level frame.
+    const Parts& PartsOf(GameObject& go) const;
+    Selectable* SelectableOf(GameObject* go) const;
     void Walk(Transform& t, const UIPlacement& parent, float alpha, bool interactable, bool blocks);
     void Navigate();
     void Pointer();
@@ -81,6 +94,8 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Ref<Canvas>> canvasRefs_;
     std::vector<Ref<OnScreenButton>> buttons_;
+    mutable std::unordered_map<const GameObject*, std::unique_ptr<Parts>> parts_;
+    mutable std::uint64_t pass_ = 0;
     int heldDir_ = -1;
     float repeatAt_ = 0;
 };

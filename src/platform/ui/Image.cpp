@@ -16,7 +16,6 @@ void Image::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeigh
     float fill = type == Type::Filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f;
     if (!sprite.empty() || (fill < 1 && fillMethod >= FillMethod::Radial90)) {
         item.kind = DrawItem::Kind::Sprite;
-        item.text = sprite;
         item.fill = fill;
         item.fillMethod = fillMethod == FillMethod::Horizontal ? 0
                           : fillMethod == FillMethod::Vertical ? 1
@@ -32,7 +31,7 @@ void Image::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeigh
         }
     }
     if (item.w <= 0 || item.h <= 0) return;
-    list.Add(std::move(item));
+    list.Add(item, item.kind == DrawItem::Kind::Sprite ? std::string_view(sprite) : std::string_view());
 }
 
 void Image::Reflect(Fields<Image>& f) {
