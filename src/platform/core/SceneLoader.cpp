@@ -211,6 +211,22 @@ private:
         field_.clear();
     }
 
+    // A data file a field names by default is checked as one the data named would be.
+    void CheckDefaultFiles(const Component& c, const TypeInfo& type, const json& doc) {
+        for (const FieldInfo& f : type.fields) {
+            if (f.names.empty() || doc.contains(f.name)) continue;
+            json value = f.write(static_cast<const void*>(&c));
+            if (!value.is_string() || value.get<std::string>().empty()) continue;
+            field_ = f.name;
+            try {
+                DataFileChecks::Run(f.names, value.get<std::string>());
+            } catch (const DataError& e) {
+                Fail(e.what());
+            }
+        }
+        field_.clear();
+    }
+
     const TypeInfo& TypeOf(const json& comp) {
         if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string())
             Fail("a component is {\"type\": \"Name\", fields...}, got " + reflect_detail::Describe(comp));
@@ -229,6 +245,7 @@ private:
             const TypeInfo& type = TypeOf(comp);
             Component* c = go.AddComponent(type);
             ReadFields(*c, type, comp, false);
+            CheckDefaultFiles(*c, type, comp);
             component_.clear();
         }
     }
@@ -422,6 +439,20 @@ GameObject* SceneLoader::BuildObject(const json& objectDoc, const std::string& s
     });
     engine.Activate(*root);
     return root;
+}
+
+void SceneLoader::CheckObject(const json& objectDoc, const std::string& source) {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    Scene& scratch = engine->CreateScene("template check");
+    Builder builder(*engine, source, false);
+    try {
+        Construct(*engine, builder, [&] { builder.Build(objectDoc, &scratch, nullptr); });
+    } catch (...) {
+        engine->UnloadScene(scratch);
+        throw;
+    }
+    engine->UnloadScene(scratch);
 }
 
 json SceneLoader::Serialize(const GameObject& go) {
