@@ -143,6 +143,8 @@ assert doc["ints"]["LevelVisible_7"] == 1 and doc["strings"]["gameLangStr"] == "
 assert abs(doc["floats"]["musicVolume"] - 0.35) < 1e-6 and "coinsCollected" not in doc["ints"], doc
 PY
 }
+row25() { content; fresh; printf '{"name": "Loop", "children": [{"template": "templates/hostile_loop"}]}' >"$work/c/templates/hostile_loop.json"
+  scene_with h25 '{"name": "Loop", "template": "templates/hostile_loop"}'; content_refused h25 templates/hostile_loop.json && expect_out "nested deeper"; }
 
 rows=(
   "1 a number beyond the double range in a scene"
@@ -169,6 +171,7 @@ rows=(
   "22 a snapshot of 20,000 objects"
   "23 one font file descriptor for any number of sizes"
   "24 a preference store with one unreadable key"
+  "25 a template that holds itself"
 )
 for r in "${rows[@]}"; do
   read -r n what <<<"$r"

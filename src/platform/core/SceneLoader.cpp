@@ -278,6 +278,12 @@ private:
             Fail("missing template \"" + templatePath + "\"");
         }
         path_.pop_back();
+        // A template that holds itself, directly or through others, would build until the stack ran out.
+        if (instanceDepth_ >= kMaxInstanceDepth) {
+            field_ = "template";
+            Fail("templates nested deeper than " + std::to_string(kMaxInstanceDepth) +
+                 " (does a template hold itself?)");
+        }
         // The template's own ids and messages belong to its file.
         auto innerScope = std::make_unique<IdScope>();
         IdScope* outer = scope_;
@@ -286,7 +292,9 @@ private:
         path_.clear();
         scope_ = innerScope.get();
         source_ = Paths::Content(templatePath + ".json").string();
+        ++instanceDepth_;
         GameObject* go = Build(*tdoc, scene, parent);
+        --instanceDepth_;
         scopes_.push_back(std::move(innerScope));
         scope_ = outer;
         source_ = outerSource;
@@ -336,6 +344,8 @@ private:
     std::vector<GameObject*> created_;
     std::vector<std::string> path_;
     std::string component_, field_, where_;
+    static constexpr int kMaxInstanceDepth = 32;
+    int instanceDepth_ = 0;
 };
 
 // Runs a build with lifecycle held back; on failure removes what was built.
