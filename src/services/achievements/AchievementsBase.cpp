@@ -35,6 +35,7 @@ std::vector<Achievement> ReadWhole(const std::filesystem::path& file) {
 // The list is content: a scene naming a damaged one is refused at its load, as for a broken sprite.
 const bool checked = (DataFileChecks::Register("achievements",
                                                [](const std::string& name) {
+                                                   if (name.empty()) return;  // no list file
                                                    if (!Resources::IsSafePath(name))
                                                        throw DataError("\"" + name + "\" is no content file");
                                                    std::error_code ec;
