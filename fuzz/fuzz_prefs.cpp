@@ -1,4 +1,4 @@
-// Preference stores as a crash, a full disk or a hand edit could leave them: read whole or refused.
+// Preference stores as a crash, a full disk or a hand edit could leave them: what is readable is kept.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (Log::SetQuiet(true), true);
     (void)quiet;
     std::string text(reinterpret_cast<const char*>(data), size);
-    auto values = Prefs::ParseStore(text);
-    if (!values) return 0;
+    auto parsed = Prefs::ParseStore(text);
+    if (!parsed) return 0;
     // A store that was read must survive being written and read again unchanged.
     static const auto dir = std::filesystem::temp_directory_path() / "platformer-fuzz-prefs";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "prefs.json", std::ios::binary) << text;
     Prefs::Open(dir);
-    for (const auto& [key, value] : *values) {
+    for (const auto& [key, value] : parsed->values) {
         if (!Prefs::HasKey(key)) std::abort();
         if (auto* f = std::get_if<float>(&value); f && !std::isnan(*f) && Prefs::GetFloat(key) != *f)
             std::abort();

@@ -95,6 +95,56 @@ PY
 }
 row16() { content; fresh; printf '<root><player coins="0"/><instance x="0" y="1" z="0">templates/heroes/Sildra</instance></root>' >"$work/s/level901.xml"
   restore_press; expect_status 0 && expect_out "no saveable template" && expect_out "templates/heroes/Sildra"; }
+# A template a scene reaches only through a field (the boss of one difficulty) is checked whole at its load.
+row17() {
+  content; fresh; echo null >"$work/c/templates/enemies/bosses/LomisaEasy.json"
+  content_refused boss_lomisa templates/enemies/bosses/LomisaEasy.json || return 1
+  content; python3 - "$work/c/templates/enemies/bosses/LomisaHard.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+next(c for c in doc["components"] if c["type"] == "BossLomisa")["maxHealth"] = "lots"
+json.dump(doc, open(sys.argv[1], "w"))
+PY
+  content_refused boss_lomisa templates/enemies/bosses/LomisaHard.json && expect_out "field 'maxHealth'"; }
+row18() { content; fresh
+  scene_with h18 '{"name": "EventSystem", "components": [{"type": "EventSystem"}]}, {"name": "Go", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button", "onClick": [{"target": 0, "method": "Map", "argument": 1e308}]}]}'
+  content_refused h18 scenes/h18.json && expect_out "field 'onClick'" || return 1
+  for index in 1e308 3.5e38 99999999999999999999999; do
+    content; fresh; python3 - "$work/c/fonts.json" "$index" <<'PY'
+import sys
+text = open(sys.argv[1]).read()
+open(sys.argv[1], "w").write(text.replace('"index": 2', '"index": ' + sys.argv[2], 1))
+PY
+    out=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 "$game" --content "$work/c" --save-dir "$work/s" --scene sandbox --frames 5 --input /dev/null 2>&1); status=$?
+    expect_status 0 && expect_out "fonts.json: field 'index': out of range" || { why="index $index: $why"; return 1; }
+  done; }
+row19() { content; fresh; printf '{"achievementBase": [{"title": ' >"$work/c/achievements.json"; content_refused ruins achievements.json; }
+row20() { content; fresh; printf '{"layers": [], "ignoreCollisions": []}' >"$work/c/layers.json"; content_refused snapshot_test layers.json; }
+row21() { content; fresh
+  if [ "$(id -u)" -eq 0 ]; then ro=/sys/kernel; else ro="$work/ro"; mkdir -p "$ro"; chmod 555 "$ro"; fi
+  out=$(timeout 60 "$game" --headless --content "$work/c" --save-dir "$ro" --scene snapshot_test --frames 2 2>&1); status=$?
+  expect_out "cannot be locked (Permission denied)"; }
+row22() { content; fresh
+  python3 -c "import sys; open(sys.argv[1],'w').write('<root><player coins=\"0\"/>' + '<instance x=\"0\" y=\"0\" z=\"0\">templates/snapshot/Crate</instance>' * 20000 + '</root>')" "$work/s/level901.xml"
+  restore_press; expect_status 0 && expect_out "names more than 1000 objects; nothing restored" || return 1
+  [ "$(echo "$out" | grep -c "names more than")" -eq 1 ] || { why="the refusal is not logged exactly once"; return 1; }; }
+row23() { content; fresh  # one descriptor per font size a level used would run a long game out of them
+  texts=""; for size in $(seq 10 34); do texts="$texts{\"name\": \"T$size\", \"components\": [{\"type\": \"RectTransform\", \"sizeDelta\": [600, 60]}, {\"type\": \"Text\", \"text\": \"Size $size\", \"fontSize\": $size}]},"; done
+  scene_with h23 "{\"name\": \"Canvas\", \"components\": [{\"type\": \"RectTransform\"}, {\"type\": \"Canvas\", \"referenceResolution\": [1280, 720]}], \"children\": [${texts%,}]}"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --content "$work/c" --save-dir "$work/s" --scene h23 --input /dev/null >"$work/fonts.txt" 2>&1 & pid=$!
+  sleep 3; fds=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -c '\.tt[fc]$'); stop_bg TERM; out=$(cat "$work/fonts.txt")
+  [ "$fds" -le 2 ] || { why="$fds font file descriptors open"; return 1; }; }
+row24() { content; fresh; printf '{"ints": {"coinsCollected": 4294967297, "LevelVisible_7": 1}, "floats": {"musicVolume": 0.35}, "strings": {"gameLangStr": "ru"}}' >"$work/s/prefs.json"
+  run --scene snapshot_test --frames 5; expect_status 0 && expect_out 'ints "coinsCollected" is unreadable; dropped' && [ -f "$work/s/prefs.json.damaged-1" ] || { why="${why:-the damaged store was not set aside}"; return 1; }
+  python3 - "$work/s/prefs.json" <<'PY' || { why="the readable keys were not kept"; return 1; }
+import json, sys
+doc = json.load(open(sys.argv[1]))
+assert doc["ints"]["LevelVisible_7"] == 1 and doc["strings"]["gameLangStr"] == "ru", doc
+assert abs(doc["floats"]["musicVolume"] - 0.35) < 1e-6 and "coinsCollected" not in doc["ints"], doc
+PY
+}
+row25() { content; fresh; printf '{"name": "Loop", "children": [{"template": "templates/hostile_loop"}]}' >"$work/c/templates/hostile_loop.json"
+  scene_with h25 '{"name": "Loop", "template": "templates/hostile_loop"}'; content_refused h25 templates/hostile_loop.json && expect_out "nested deeper"; }
 
 rows=(
   "1 a number beyond the double range in a scene"
@@ -113,6 +163,15 @@ rows=(
   "14 a whole-number field given 1e308"
   "15 a second game on the same save folder"
   "16 a snapshot naming a template that is not saveable"
+  "17 a template reached only through a field, broken in shape or in a value"
+  "18 a call argument and a font index beyond an int"
+  "19 a damaged achievement list"
+  "20 a layer file naming no layers"
+  "21 the reason a save folder cannot be locked"
+  "22 a snapshot of 20,000 objects"
+  "23 one font file descriptor for any number of sizes"
+  "24 a preference store with one unreadable key"
+  "25 a template that holds itself"
 )
 for r in "${rows[@]}"; do
   read -r n what <<<"$r"

@@ -12,7 +12,7 @@ if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
   base=HEAD
 fi
 changed=$( (git diff --name-only "$base" -- 'src/*' 'tests/*' 'bench/*'; git ls-files --others --exclude-standard -- 'src/*' 'tests/*' 'bench/*') \
-  | grep -E '\.(cpp|h)$' | sed -E 's/\.h$/.cpp/' | sort -u)
+  | { grep -E '\.(cpp|h)$' || true; } | sed -E 's/\.h$/.cpp/' | sort -u)
 files=()
 for f in $changed; do
   [ -f "$f" ] && grep -q "\"file\": \"$top/$f\"" "$build/compile_commands.json" && files+=("$f")

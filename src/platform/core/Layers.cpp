@@ -37,12 +37,22 @@ void Layers::Load() {
     if (!std::filesystem::is_regular_file(path, ec)) return;
     json doc = SceneLoader::ParseFile(path);
     auto fail = [&](const std::string& what) { throw DataError(path.string() + ": " + what); };
+    // The whole table, "" for a free layer: a shorter list would leave the layers scenes and templates
+    // name unknown, and the first of them would take the blame.
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array() ||
-        doc["layers"].size() > kCount)
-        fail("expected {\"layers\": [up to 32 names], \"ignoreCollisions\": [[a, b], ...]}");
+        doc["layers"].size() != kCount)
+        fail(
+            "expected {\"layers\": [the 32 layer names, \"\" for a free one], \"ignoreCollisions\": "
+            "[[a, b], ...]}, got " +
+            (doc.is_object() && doc.contains("layers") ? reflect_detail::Describe(doc["layers"])
+                                                       : reflect_detail::Describe(doc)));
+    t.names = {};
     for (size_t i = 0; i < doc["layers"].size(); ++i) {
         if (!doc["layers"][i].is_string()) fail("layer " + std::to_string(i) + " is not a name");
-        t.names[i] = doc["layers"][i].get<std::string>();
+        std::string name = doc["layers"][i].get<std::string>();
+        if (!name.empty() && NameToLayer(name) >= 0)
+            fail("layer " + std::to_string(i) + " \"" + name + "\" is named twice");
+        t.names[i] = name;
     }
     if (doc.contains("ignoreCollisions")) {
         for (const auto& pair : doc["ignoreCollisions"]) {

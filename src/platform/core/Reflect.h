@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -229,7 +230,21 @@ private:
             return false;
         } else if constexpr (std::is_arithmetic_v<A> || std::is_enum_v<A>) {
             if (auto* i = std::get_if<int>(&arg)) return static_cast<A>(*i);
-            if (auto* f = std::get_if<float>(&arg)) return static_cast<A>(*f);
+            if (auto* f = std::get_if<float>(&arg)) {
+                if constexpr (std::is_floating_point_v<A>) {
+                    return static_cast<A>(*f);
+                } else {
+                    // A float an int cannot hold (a slider's 3e38, NaN) would be undefined: it saturates.
+                    using W = typename std::conditional_t<std::is_enum_v<A>, std::underlying_type<A>,
+                                                          std::type_identity<A>>::type;
+                    if (std::isnan(*f)) return A{};
+                    if (double(*f) <= double(std::numeric_limits<W>::min()))
+                        return static_cast<A>(std::numeric_limits<W>::min());
+                    if (double(*f) >= double(std::numeric_limits<W>::max()))
+                        return static_cast<A>(std::numeric_limits<W>::max());
+                    return static_cast<A>(static_cast<W>(*f));
+                }
+            }
             return A{};
         } else {
             static_assert(sizeof(A) == 0, "unsupported argument type for a call by name");

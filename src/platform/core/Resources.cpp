@@ -56,7 +56,7 @@ std::unordered_map<std::string, std::string>& Problems() {
 }
 
 // Checks what a template file can be checked for without building it: component types, field names,
-// run-time state, the data files its fields name and the templates it uses.
+// run-time state, the data files its fields name and the templates it uses, also in text fields.
 class TemplateCheck final : public LoadContext {
 public:
     explicit TemplateCheck(std::string source) : source_(std::move(source)) {}
@@ -125,8 +125,14 @@ std::string Resources::TemplateProblem(const std::string& path) {
         std::string source = TemplateFile(path).string();
         try {
             json doc = SceneLoader::ParseFile(TemplateFile(path));
+            if (!doc.is_object())
+                throw DataError(source + ": a template is an object {...}, got " +
+                                reflect_detail::Describe(doc));
             TemplateCheck check(source);
             check.Object(doc, "");
+            // Built once as a scene would build it, so its values are checked at the load of the scene
+            // that reaches it, not when a boss or a shot is made in the middle of play.
+            SceneLoader::CheckObject(doc, source);
         } catch (const DataError& e) {
             problem = e.what();
         }

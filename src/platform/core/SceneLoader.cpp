@@ -250,6 +250,22 @@ private:
         field_.clear();
     }
 
+    // A data file a field names by default is checked as one the data named would be.
+    void CheckDefaultFiles(const Component& c, const TypeInfo& type, const json& doc) {
+        for (const FieldInfo& f : type.fields) {
+            if (f.names.empty() || doc.contains(f.name)) continue;
+            json value = f.write(static_cast<const void*>(&c));
+            if (!value.is_string() || value.get<std::string>().empty()) continue;
+            field_ = f.name;
+            try {
+                DataFileChecks::Run(f.names, value.get<std::string>());
+            } catch (const DataError& e) {
+                Fail(e.what());
+            }
+        }
+        field_.clear();
+    }
+
     const TypeInfo& TypeOf(const json& comp) {
         if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string())
             Fail("a component is {\"type\": \"Name\", fields...}, got " + reflect_detail::Describe(comp));
@@ -268,6 +284,7 @@ private:
             const TypeInfo& type = TypeOf(comp);
             Component* c = go.AddComponent(type);
             ReadFields(*c, type, comp, false);
+            CheckDefaultFiles(*c, type, comp);
             component_.clear();
         }
     }
@@ -325,6 +342,12 @@ private:
     // The template's own ids and messages belong to its file.
     template <class F>
     void InTemplate(const std::string& templatePath, F&& build) {
+        // A template that holds itself, directly or through others, would build until the stack ran out.
+        if (instanceDepth_ >= kMaxInstanceDepth) {
+            field_ = "template";
+            Fail("templates nested deeper than " + std::to_string(kMaxInstanceDepth) +
+                 " (does a template hold itself?)");
+        }
         auto innerScope = std::make_unique<IdScope>();
         IdScope* outer = scope_;
         std::string outerSource = source_;
@@ -332,7 +355,9 @@ private:
         path_.clear();
         scope_ = innerScope.get();
         source_ = Paths::Content(templatePath + ".json").string();
+        ++instanceDepth_;
         build();
+        --instanceDepth_;
         scopes_.push_back(std::move(innerScope));
         scope_ = outer;
         source_ = outerSource;
@@ -382,6 +407,8 @@ private:
     std::vector<GameObject*> created_;
     std::vector<std::string> path_;
     std::string component_, field_, where_;
+    static constexpr int kMaxInstanceDepth = 32;
+    int instanceDepth_ = 0;
 };
 
 // Runs a build with lifecycle held back; on failure removes what was built.
@@ -485,6 +512,20 @@ GameObject* SceneLoader::BuildObject(const json& objectDoc, const std::string& s
     });
     engine.Activate(*root);
     return root;
+}
+
+void SceneLoader::CheckObject(const json& objectDoc, const std::string& source) {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    Scene& scratch = engine->CreateScene("template check");
+    Builder builder(*engine, source, false);
+    try {
+        Construct(*engine, builder, [&] { builder.Build(objectDoc, &scratch, nullptr); });
+    } catch (...) {
+        engine->UnloadScene(scratch);
+        throw;
+    }
+    engine->UnloadScene(scratch);
 }
 
 json SceneLoader::Serialize(const GameObject& go) {

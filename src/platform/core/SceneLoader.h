@@ -30,6 +30,10 @@ public:
                                    Transform* parent, const Vector3* position = nullptr,
                                    const Quaternion* rotation = nullptr, bool copyOfLiveObject = false);
 
+    // Builds a template document in a scene of its own without waking it, then removes it: a DataError for
+    // anything, values included, that would make the same object in a scene fail.
+    static void CheckObject(const json& objectDoc, const std::string& source);
+
     // A document of an object and its children with every reflected field; references to objects inside
     // the copy point to the copies, others keep pointing to the originals.
     static json Serialize(const GameObject& object);

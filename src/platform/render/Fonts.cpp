@@ -2,13 +2,21 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/core/FileContext.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SceneLoader.h"
 
 Fonts& Fonts::Get() {
     static Fonts fonts;
@@ -26,9 +34,10 @@ void Fonts::Load() {
     }
     ttf_ = true;
     static const char* names[] = {"Latin", "Cyrillic", "Han", "Hangul", "Devanagari", "Bengali", "Arabic"};
-    std::ifstream in(Paths::ContentDir() / "fonts.json");
+    const std::string source = (Paths::ContentDir() / "fonts.json").string();
     try {
-        nlohmann::json j = nlohmann::json::parse(in);
+        nlohmann::json j = SceneLoader::ParseFile(source);
+        FileContext ctx(source + ": field 'index': ");
         for (auto& f : j.at("fonts")) {
             std::string script = f.at("script").get<std::string>();
             for (int k = 0; k < int(Script::Count); ++k) {
@@ -36,13 +45,16 @@ void Fonts::Load() {
                 Entry& e = entries_[k];
                 e.regular = f.at("regular").get<std::string>();
                 e.bold = f.value("bold", e.regular);
-                e.index = f.value("index", 0);
+                if (f.contains("index"))
+                    e.index = int(reflect_detail::ReadWhole(f["index"], 0, INT_MAX, ctx));
                 e.hb = f.value("hb", "");
                 e.rtl = f.value("rtl", false);
             }
         }
+    } catch (const DataError& e) {
+        Log::Warning(std::string("text: ") + e.what());
     } catch (const std::exception& e) {
-        Log::Warning(std::string("text: cannot read data/fonts.json: ") + e.what());
+        Log::Warning("text: cannot read " + source + ": " + e.what());
     }
     for (Entry& e : entries_)
         if (e.regular.empty()) e = entries_[0];
@@ -63,8 +75,8 @@ TTF_Font* Fonts::Font(Script script, int pixelSize, bool bold) {
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     const Entry& e = entries_[int(script)];
-    TTF_Font* font = TTF_OpenFontIndex((bold ? e.bold : e.regular).c_str(), pixelSize, e.index);
-    if (!font && bold) font = TTF_OpenFontIndex(e.regular.c_str(), pixelSize, e.index);
+    TTF_Font* font = Open(bold ? e.bold : e.regular, pixelSize, e.index);
+    if (!font && bold) font = Open(e.regular, pixelSize, e.index);
     if (!font) {
         static bool told[int(Script::Count)] = {};
         if (!told[int(script)])
@@ -78,10 +90,37 @@ TTF_Font* Fonts::Font(Script script, int pixelSize, bool bold) {
     return font;
 }
 
+TTF_Font* Fonts::Open(const std::string& file, int pixelSize, int index) {
+    auto it = files_.find(file);
+    if (it == files_.end()) {
+        Mapped m;
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            SDL_SetError("%s", std::strerror(errno));
+        } else if (st.st_size <= 0 || st.st_size > INT_MAX) {
+            SDL_SetError("not a font file (%lld bytes)", (long long)st.st_size);
+        } else if (void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+                   p == MAP_FAILED) {
+            SDL_SetError("%s", std::strerror(errno));
+        } else {
+            m = {p, size_t(st.st_size)};
+        }
+        if (fd >= 0) ::close(fd);
+        it = files_.emplace(file, m).first;  // a file that failed is not tried again at every size
+    }
+    if (!it->second.data) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data, int(it->second.size));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, index) : nullptr;
+}
+
 void Fonts::Close() {
     for (auto& [key, font] : open_)
         if (font) TTF_CloseFont(font);
     open_.clear();
+    for (auto& [file, m] : files_)
+        if (m.data) ::munmap(const_cast<void*>(m.data), m.size);
+    files_.clear();
     // SDL_ttf keeps its FreeType library until the last TTF_Quit; a later use starts it again.
     if (startedTtf_ && TTF_WasInit()) TTF_Quit();
     startedTtf_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,10 +24,18 @@ private:
         int index = 0;
         bool rtl = false;
     };
+    // A font file mapped once and its descriptor closed: every size opens from the mapping, so the
+    // sizes a level uses cost no descriptor each.
+    struct Mapped {
+        const void* data = nullptr;
+        std::size_t size = 0;
+    };
     void Load();
+    TTF_Font* Open(const std::string& file, int pixelSize, int index);
     bool loaded_ = false;
     bool ttf_ = false;
     bool startedTtf_ = false;  // SDL_ttf was started here, so Close stops it
     Entry entries_[int(Script::Count)];
     std::unordered_map<std::uint64_t, TTF_Font*> open_;
+    std::unordered_map<std::string, Mapped> files_;
 };

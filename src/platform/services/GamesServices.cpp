@@ -81,6 +81,8 @@ nlohmann::json ToJson(const Version& v) {
 Version FromJson(const nlohmann::json& j) {
     auto bytes = FromBase64(j.at("data").get<std::string>());
     if (!bytes) throw std::runtime_error("saved game data is not base64");
+    // A revision written as 1e308 would be converted to an integer it does not fit.
+    if (!j.at("revision").is_number_integer()) throw std::runtime_error("saved game revision is no integer");
     return {*bytes, j.at("description").get<std::string>(), j.at("playedTimeSeconds").get<double>(),
             j.at("revision").get<int64_t>()};
 }

@@ -74,8 +74,9 @@ std::optional<int> IntFromJson(const nlohmann::json& j) {
 
 }  // namespace
 
-// Anything but a complete store of the shape Save writes counts as damaged.
-std::optional<std::map<std::string, Value>> Prefs::ParseStore(const std::string& text) {
+// A key Save would not have written is dropped and the rest kept: one bad key must not cost the player
+// every setting and the coin bank.
+std::optional<Prefs::Parsed> Prefs::ParseStore(const std::string& text) {
     bool tooDeep = false;
     nlohmann::json doc = nlohmann::json::parse(
         text,
@@ -85,29 +86,28 @@ std::optional<std::map<std::string, Value>> Prefs::ParseStore(const std::string&
         },
         false);
     if (tooDeep || doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    std::map<std::string, Value> values;
-    for (const char* section : {"ints", "floats", "strings"})
-        if (doc.contains(section) && !doc[section].is_object()) return std::nullopt;
-    static const nlohmann::json none = nlohmann::json::object();
-    auto section = [&](const char* name) -> const nlohmann::json& {
+    Parsed out;
+    auto read = [&](const char* name, auto convert) {
         auto it = doc.find(name);
-        return it == doc.end() ? none : *it;
+        if (it == doc.end()) return;
+        if (!it->is_object()) {
+            out.dropped.push_back(std::string("the section \"") + name + "\"");
+            return;
+        }
+        for (auto& [key, v] : it->items()) {
+            if (auto value = convert(v))
+                out.values[key] = *value;
+            else
+                out.dropped.push_back(std::string(name) + " \"" + key + "\"");
+        }
     };
-    for (auto& [key, v] : section("ints").items()) {
-        auto i = IntFromJson(v);
-        if (!i) return std::nullopt;
-        values[key] = *i;
-    }
-    for (auto& [key, v] : section("floats").items()) {
-        auto f = FloatFromJson(v);
-        if (!f) return std::nullopt;
-        values[key] = *f;
-    }
-    for (auto& [key, v] : section("strings").items()) {
+    read("ints", IntFromJson);
+    read("floats", FloatFromJson);
+    read("strings", [](const nlohmann::json& v) -> std::optional<std::string> {
         if (!v.is_string()) return std::nullopt;
-        values[key] = v.get<std::string>();
-    }
-    return values;
+        return v.get<std::string>();
+    });
+    return out;
 }
 
 namespace {
@@ -128,7 +128,7 @@ std::string Serialise(const std::map<std::string, Value>& values) {
 }
 
 // Keeps a damaged store for a look later instead of overwriting it with defaults.
-void SetAside(const fs::path& file) {
+void SetAside(const fs::path& file, bool keptReadable) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = file;
@@ -140,7 +140,7 @@ void SetAside(const fs::path& file) {
                        " is damaged and could not be set aside: " + ec.message());
         else
             Log::Warning("The preference store " + file.string() + " is damaged; kept as " + aside.string() +
-                         ", starting from defaults");
+                         (keptReadable ? ", going on with its readable keys" : ", starting from defaults"));
         return;
     }
 }
@@ -228,12 +228,17 @@ void Prefs::Open(const fs::path& dir) {
     std::error_code ec;
     if (!fs::exists(s.file, ec)) return;
     auto text = SaveFiles::ReadWhole(s.file);
-    auto values = text ? ParseStore(*text) : std::nullopt;
-    if (values) {
-        s.values = std::move(*values);
+    auto parsed = text ? ParseStore(*text) : std::nullopt;
+    if (parsed && parsed->dropped.empty()) {
+        s.values = std::move(parsed->values);
         return;
     }
-    SetAside(s.file);
+    SetAside(s.file, parsed.has_value());
+    if (!parsed) return;
+    for (const std::string& key : parsed->dropped)
+        Log::Warning("The preference store " + s.file.string() + ": " + key + " is unreadable; dropped");
+    s.values = std::move(parsed->values);
+    s.dirty = true;  // the readable keys are written back at the next save, without the dropped ones
 }
 
 void Prefs::Close() {

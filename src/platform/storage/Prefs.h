@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The player's key-value store: ints, floats and strings under opaque keys (they come from level data and
 // never become paths). Reads come from memory; Save writes one file in the save folder, atomically, and only
@@ -28,8 +29,13 @@ public:
     static std::filesystem::path FilePath();
     static nlohmann::json Dump();  // every key with its value, for the --dump file
 
-    // The values of a store file's text, or nothing when the text is not a whole store as Save writes it
-    // (the file is then set aside as damaged).
+    // The values of a store file's text, or nothing when it is no store at all (not JSON, not an object,
+    // nested far deeper than a store). A store with keys Save would not have written keeps the others;
+    // `dropped` names each key or section left out. Either way the file is set aside as damaged.
     using Value = std::variant<int, float, std::string>;
-    static std::optional<std::map<std::string, Value>> ParseStore(const std::string& text);
+    struct Parsed {
+        std::map<std::string, Value> values;
+        std::vector<std::string> dropped;
+    };
+    static std::optional<Parsed> ParseStore(const std::string& text);
 };

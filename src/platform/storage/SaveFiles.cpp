@@ -222,9 +222,11 @@ std::optional<std::string> SaveFiles::LockFolder(const fs::path& dir) {
     fs::create_directories(dir, ec);
     fs::path file = dir / "platformer.lock";
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The first refusal is the reason: the read-only retry of a lock file never made only says it is absent.
+    int why = errno;
     if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        Log::Warning("The save folder " + dir.string() + " cannot be locked (" + std::strerror(errno) +
+        Log::Warning("The save folder " + dir.string() + " cannot be locked (" + std::strerror(why) +
                      "); nothing can be saved there");
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "platform/ui/UIEvent.h"
 
+#include <climits>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 
@@ -7,9 +9,9 @@ void Codec<UIArgument>::Read(const json& v, UIArgument& out, LoadContext& ctx) {
     if (v.is_null())
         out.value = std::monostate{};
     else if (v.is_number_integer())
-        out.value = v.get<int>();
+        out.value = int(reflect_detail::ReadWhole(v, INT_MIN, INT_MAX, ctx));
     else if (v.is_number())
-        out.value = v.get<float>();
+        out.value = reflect_detail::ReadFloat(v, ctx);
     else if (v.is_boolean())
         out.value = v.get<bool>() ? 1 : 0;
     else if (v.is_string())

@@ -1,49 +1,63 @@
 #include "services/achievements/AchievementsBase.h"
 
-#include <fstream>
+#include <filesystem>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileContext.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/storage/Prefs.h"
 
 REGISTER_COMPONENT(AchievementsBase);
 
 void AchievementsBase::Reflect(Fields<AchievementsBase>& f) {
     f("achievementBase", &AchievementsBase::achievementBase);
-    f("listFile", &AchievementsBase::listFile);
+    f("listFile", &AchievementsBase::listFile).Names("achievements");
 }
 
 namespace {
-class ListContext : public LoadContext {
-public:
-    explicit ListContext(std::string file) : file_(std::move(file)) {}
-    void Resolve(int, std::function<void(GameObject*)> apply) override { apply(nullptr); }
-    [[noreturn]] void Fail(const std::string& problem) override { throw DataError(file_ + ": " + problem); }
+std::vector<Achievement> ReadWhole(const std::filesystem::path& file) {
+    std::vector<Achievement> list;
+    json doc = SceneLoader::ParseFile(file);
+    FileContext ctx(file.string() + ": ");
+    if (!doc.is_object() || !doc.contains("achievementBase")) ctx.Fail("no \"achievementBase\" list");
+    try {
+        Codec<std::vector<Achievement>>::Read(doc["achievementBase"], list, ctx);
+    } catch (const json::exception& e) {
+        ctx.Fail(e.what());
+    }
+    return list;
+}
 
-private:
-    std::string file_;
-};
+// The list is content: a scene naming a damaged one is refused at its load, as for a broken sprite.
+const bool checked = (DataFileChecks::Register("achievements",
+                                               [](const std::string& name) {
+                                                   if (name.empty()) return;  // no list file
+                                                   if (!Resources::IsSafePath(name))
+                                                       throw DataError("\"" + name + "\" is no content file");
+                                                   std::error_code ec;
+                                                   auto file = Paths::Content(name);
+                                                   if (std::filesystem::exists(file, ec)) ReadWhole(file);
+                                               }),
+                      true);
 }  // namespace
 
 std::vector<Achievement> AchievementsBase::ReadList(const std::string& contentFile) {
-    std::vector<Achievement> list;
-    std::ifstream in(Paths::Content(contentFile));
-    if (!in) {
+    auto file = Paths::Content(contentFile);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         Log::Warning("achievement list " + contentFile + " not found");
-        return list;
+        return {};
     }
     try {
-        json doc = json::parse(in);
-        ListContext ctx(contentFile);
-        if (!doc.is_object() || !doc.contains("achievementBase")) ctx.Fail("no \"achievementBase\" list");
-        Codec<std::vector<Achievement>>::Read(doc["achievementBase"], list, ctx);
-    } catch (const std::exception& e) {
+        return ReadWhole(file);
+    } catch (const DataError& e) {
         Log::Error(std::string("achievement list unusable: ") + e.what());
-        list.clear();
+        return {};
     }
-    return list;
 }
 
 void AchievementsBase::Awake() {

@@ -141,6 +141,11 @@ std::optional<GameHelper::Snapshot> GameHelper::Read(const std::string& fileName
     }
     int index = 0;
     for (pugi::xml_node instance : root.children("instance")) {
+        if (index == kMaxInstances) {
+            Log::Warning("Level load failed...! " + fileName + " names more than " +
+                         std::to_string(kMaxInstances) + " objects; nothing restored");
+            return std::nullopt;
+        }
         Entry entry;
         float* coordinate[] = {&entry.position.x, &entry.position.y, &entry.position.z};
         const char* names[] = {"x", "y", "z"};

@@ -52,6 +52,9 @@ public:
     };
     // The file to restore: `own` when it exists, else the shared "level.xml"; logs as players' logs expect.
     static std::optional<std::string> ChooseFile(const std::string& own);
+    // Far more than any level keeps; a file naming more was not written by a level, and restoring it
+    // would stall the game for as long as it takes to build them all.
+    static constexpr int kMaxInstances = 1000;
     // Reads and checks the whole file. Nothing (and one warning) when any part of it cannot be used.
     static std::optional<Snapshot> Read(const std::string& fileName);
     // Two decimals, ties to even, "." whatever the locale, at most seven significant digits. A position
