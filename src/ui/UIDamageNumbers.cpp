@@ -41,11 +41,40 @@ UIDamageFrame* UIDamageNumbers::Create(int num, Vector2 pos, Color damage, Color
     for (char c : std::to_string(std::abs(num)))
         if (size_t d = size_t(c - '0'); d < nums.size() && d < 10) frame->ApplyNumber(nums[d]);
     frame->ApplyColor(gainShown ? gain : damage);
-    Vector2 at{pos.x + offset.x, pos.y + offset.y};
-    go->transform()->SetPosition({at.x, at.y, 0});
     go->transform()->SetLocalScale({scale, scale, scale});
-    frame->ApplyPosition(at);
+    frame->ApplyPosition({pos.x + offset.x, pos.y + offset.y});
+    ClearOfOthers(*frame);
+    go->transform()->SetPosition({frame->position.x, frame->position.y, 0});
     return frame;
+}
+
+// Quick hits on one target would stack their numbers into an unreadable blot: a new number that would
+// cover a live one rises above it, keeping its jitter sideways.
+void UIDamageNumbers::ClearOfOthers(UIDamageFrame& frame) {
+    constexpr float gap = 0.08f;
+    std::vector<UIDamageFrame*> others;
+    Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        auto* other = t->GetChild(i)->gameObject()->GetComponent<UIDamageFrame>();
+        if (other && other != &frame && other->enabled() && other->gameObject()->activeInHierarchy())
+            others.push_back(other);
+    }
+    Vector2 lo, hi;
+    frame.Extent(lo, hi);
+    // Each pass lifts past one number, so as many passes as numbers settle it.
+    for (size_t pass = 0; pass <= others.size(); ++pass) {
+        float lift = 0;
+        for (UIDamageFrame* other : others) {
+            Vector2 olo, ohi;
+            other->Extent(olo, ohi);
+            bool overlaps = lo.x < ohi.x && olo.x < hi.x && lo.y < ohi.y && olo.y < hi.y;
+            if (overlaps) lift = std::max(lift, ohi.y + gap - lo.y);
+        }
+        if (lift <= 0) break;
+        frame.position.y += lift;
+        lo.y += lift;
+        hi.y += lift;
+    }
 }
 
 void UIDamageNumbers::Awake() { damageNumbers = this; }

@@ -3,6 +3,7 @@
 #include "TestGame.h"
 #include "enemies/kinds/EnemyFighter.h"
 #include "hero/Character.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/UIBossHealth.h"
 #include "ui/UIDamageFrame.h"
@@ -53,6 +54,78 @@ TEST(DamageNumbers, GlyphsColoursAndPlaces) {
 
     UIDamageNumbers::CreateManaFrame(7, Vector2{0, 0});
     EXPECT_EQ(Newest(game, n + 2)->color, (Color{0.396f, 0.32f, 0.968f, 1}));
+}
+
+namespace {
+struct Box {
+    Vector2 lo, hi;
+};
+Box Extent(UIDamageFrame* f) {
+    Box b;
+    f->Extent(b.lo, b.hi);
+    return b;
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+void ExpectApart(const std::vector<UIDamageFrame*>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j)
+            EXPECT_FALSE(Overlap(Extent(frames[i]), Extent(frames[j]))) << i << " and " << j;
+}
+}  // namespace
+
+// Numbers made at one spot keep their sideways jitter, each rises clear of the ones still shown, and the
+// frame is drawn where it was moved to.
+TEST(DamageNumbers, NumbersAtOneSpotStackApart) {
+    TestGame game("enemies_test");
+    game.Run(0.2);
+    size_t n = game.FindAll<UIDamageFrame>().size();
+    UIDamageNumbers::CreateDamageFrame(7, Vector2{2, 2});
+    UIDamageFrame* first = Newest(game, n);
+    ASSERT_TRUE(first);
+    EXPECT_LE(std::abs(first->position.y - 2), 0.3f) << "the first number stands where its jitter put it";
+    Box one = Extent(first);
+    EXPECT_NEAR(one.hi.y - one.lo.y, 60 * 0.01604f, 1e-4) << "a glyph's height";
+    for (int num : {12, 345, 9, -5}) UIDamageNumbers::CreateDamageFrame(num, Vector2{2, 2});
+    UIDamageNumbers::CreateDamageFrameCharacter(40, Vector2{2, 2});
+    auto frames = game.FindAll<UIDamageFrame>();
+    frames.erase(frames.begin(), frames.begin() + long(n));
+    ASSERT_EQ(frames.size(), 6u);
+    ExpectApart(frames);
+    for (size_t i = 0; i < 4; ++i) EXPECT_LE(std::abs(frames[i]->position.x - 2), 0.3f) << i;
+    EXPECT_FLOAT_EQ(frames[4]->position.x, 2) << "a gain has no jitter";
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GT(frames[i]->position.y, frames[0]->position.y) << "later numbers rise, " << i;
+    game.Step(1);
+    for (UIDamageFrame* f : frames)
+        EXPECT_FLOAT_EQ(f->transform()->position().y, f->position.y) << "drawn where it was moved";
+
+    // Once the earlier numbers are gone, a new one takes the spot again.
+    game.Run(2.1);
+    UIDamageNumbers::CreateDamageFrame(8, Vector2{2, 2});
+    auto* later = game.FindAll<UIDamageFrame>().back();
+    EXPECT_LE(std::abs(later->position.y - 2), 0.3f);
+}
+
+// Played by keys: the hero's combo strikes a fighter twice in quick succession, and both numbers read.
+TEST(DamageNumbers, TwoQuickHitsReadApart) {
+    TestGame game("enemies_test");
+    game.Run(0.3);
+    Character* hero = Character::activeCharacter.get();
+    ASSERT_TRUE(hero);
+    GameObject* fighter = game.Object("Fighter");
+    ASSERT_TRUE(fighter);
+    Vector3 p = hero->transform()->position();
+    fighter->transform()->SetPosition({p.x + 0.9f, p.y + 0.95f, 0});
+    if (auto* rb = fighter->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Static);
+    size_t n = game.FindAll<UIDamageFrame>().size();
+    game.Press("J").Run(0.4).Release("J").Step(2);
+    game.Press("J").Run(0.6).Release("J").Step(2);
+    auto frames = game.FindAll<UIDamageFrame>();
+    frames.erase(frames.begin(), frames.begin() + long(n));
+    ASSERT_GE(frames.size(), 2u) << "two strikes, two numbers";
+    ExpectApart(frames);
 }
 
 TEST(DamageNumbers, LifeOfAFrame) {
