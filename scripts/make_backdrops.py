@@ -46,7 +46,7 @@ LEVELS = {
     ],
     # white plains under a flat glacier edge and wind-cut drifts
     "snowfield": [
-        (lambda x: 0.9 + (0.5 if (x + 12) % 12 < 7 else 0.1) + 0.05 * wave(x, 2), [0.72, 0.8, 0.9, 1]),
+        (lambda x: 0.9 + (0.5 if (x + 12) % 12 < 7 else 0.1) + 0.05 * wave(x, 2), [0.58, 0.66, 0.8, 1]),
         (lambda x: -0.3 + 0.45 * wave(x, 12) + 0.2 * wave(x, 4, 2), [0.88, 0.92, 0.98, 1]),
         (lambda x: -1.9 + 0.3 * bumps(x, 6, 0.4) + (0.4 if (x + 12) % 8 < 0.3 else 0), [0.95, 0.97, 1, 1]),
     ],
