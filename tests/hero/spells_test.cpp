@@ -134,7 +134,7 @@ TEST(SpellEffects, EachCastIsSeenWhereItActs) {
         {"spells_test", "K", 100, "spell_guard_sildra", 0.2f, 1.5f},
         {"spells_test", "L", 100, "spell_kick", 0.8f, 1.2f},
         {"spells_test", "I", 20, "spell_pike", 0.8f, 3},
-        {"spells_test", "I", 100, "spell_flame", 2.0f, 7},
+        {"spells_test", "I", 100, "spell_flame", 0.9f, 6},
         {"spells_test_korvel", "J", 100, "spell_slash", 0.5f, 1.2f},
         {"spells_test_korvel", "K", 100, "spell_guard_korvel", 0.2f, 1.5f},
         {"spells_test_korvel", "L", 100, "spell_ram", 0.8f, 1.5f},

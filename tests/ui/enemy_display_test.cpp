@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestGame.h"
 #include "enemies/kinds/EnemyFighter.h"
 #include "hero/Character.h"
@@ -68,6 +70,12 @@ Box Extent(UIDamageFrame* f) {
 bool Overlap(const Box& a, const Box& b) {
     return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
 }
+// The numbers made after the first `before`.
+std::vector<UIDamageFrame*> Since(TestGame& game, size_t before) {
+    auto all = game.FindAll<UIDamageFrame>();
+    all.erase(all.begin(), all.begin() + long(std::min(before, all.size())));
+    return all;
+}
 void ExpectApart(const std::vector<UIDamageFrame*>& frames) {
     for (size_t i = 0; i < frames.size(); ++i)
         for (size_t j = i + 1; j < frames.size(); ++j)
@@ -89,8 +97,7 @@ TEST(DamageNumbers, NumbersAtOneSpotStackApart) {
     EXPECT_NEAR(one.hi.y - one.lo.y, 60 * 0.01604f, 1e-4) << "a glyph's height";
     for (int num : {12, 345, 9, -5}) UIDamageNumbers::CreateDamageFrame(num, Vector2{2, 2});
     UIDamageNumbers::CreateDamageFrameCharacter(40, Vector2{2, 2});
-    auto frames = game.FindAll<UIDamageFrame>();
-    frames.erase(frames.begin(), frames.begin() + long(n));
+    auto frames = Since(game, n);
     ASSERT_EQ(frames.size(), 6u);
     ExpectApart(frames);
     for (size_t i = 0; i < 4; ++i) EXPECT_LE(std::abs(frames[i]->position.x - 2), 0.3f) << i;
@@ -122,8 +129,7 @@ TEST(DamageNumbers, TwoQuickHitsReadApart) {
     size_t n = game.FindAll<UIDamageFrame>().size();
     game.Press("J").Run(0.4).Release("J").Step(2);
     game.Press("J").Run(0.6).Release("J").Step(2);
-    auto frames = game.FindAll<UIDamageFrame>();
-    frames.erase(frames.begin(), frames.begin() + long(n));
+    auto frames = Since(game, n);
     ASSERT_GE(frames.size(), 2u) << "two strikes, two numbers";
     ExpectApart(frames);
 }
