@@ -1,10 +1,14 @@
 #include "ui/UIDamageFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
 
 void UIDamageFrame::Awake() {
     if (!rect) rect = transform();
@@ -41,6 +45,21 @@ void UIDamageFrame::RemoveAll() {
 }
 
 void UIDamageFrame::DestroyAll() { Destroy(gameObject()); }
+
+void UIDamageFrame::Extent(Vector2& lowerLeft, Vector2& upperRight) const {
+    Transform* t = transform();
+    Vector2 glyph{glyphAdvance, glyphAdvance};
+    for (SpriteRenderer* r : GetComponentsInChildren<SpriteRenderer>(true)) {
+        glyph = Sprites::Find(r->sprite).size;
+        break;
+    }
+    float scale = std::abs(t->lossyScale().x);
+    int n = t->childCount();
+    float half = (float(std::max(n - 1, 0)) * glyphAdvance + glyph.x) * scale / 2;
+    float halfHeight = glyph.y * scale / 2;
+    lowerLeft = {position.x - half, position.y - halfHeight};
+    upperRight = {position.x + half, position.y + halfHeight};
+}
 
 void UIDamageFrame::Update() {
     if (rect) rect->SetPosition({position.x, position.y, 0});

@@ -21,6 +21,8 @@ public:
     void ApplyPosition(Vector2 pos);
     void RemoveAll();
     void DestroyAll();
+    // The rectangle the glyph row covers at rest, centred on `position`, in world units.
+    void Extent(Vector2& lowerLeft, Vector2& upperRight) const;
 
     static void Reflect(Fields<UIDamageFrame>& f);
 

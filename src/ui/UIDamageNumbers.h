@@ -34,4 +34,5 @@ protected:
 
 private:
     UIDamageFrame* Create(int num, Vector2 pos, Color damage, Color gain, float scale);
+    void ClearOfOthers(UIDamageFrame& frame);
 };

@@ -1,6 +1,7 @@
 // Hero spells in the spells test levels, driven through the spell keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "TestGame.h"
@@ -9,6 +10,7 @@
 #include "hero/spells/FireUltimate.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "ui/UICharButtonHandler.h"
 #include "ui/UICooldownBlinks.h"
@@ -103,4 +105,85 @@ TEST(SpellButtons, CooldownFillIsHalfAtHalfTheTime) {
     EXPECT_NEAR(image->fillAmount, 0.5f, 0.02f);
     game.Run(1.6);
     EXPECT_FLOAT_EQ(image->fillAmount, 1.f);
+}
+
+namespace {
+// The first drawn sprite of that name, as a player would see it: switched on, inside an active object and
+// not see-through.
+SpriteRenderer* Shown(TestGame& game, const std::string& sprite) {
+    for (SpriteRenderer* r : game.FindAll<SpriteRenderer>())
+        if (r->sprite == sprite && r->enabled() && r->gameObject()->activeInHierarchy() && r->color.a > 0.1f)
+            return r;
+    return nullptr;
+}
+}  // namespace
+
+// Every spell draws its effect where it acts, soon after its key: the combos' arcs, the kick, the guards'
+// circles, the shots, the ram, the aura, the pike and the flames.
+TEST(SpellEffects, EachCastIsSeenWhereItActs) {
+    struct Case {
+        const char* scene;
+        const char* key;
+        int energy;
+        const char* sprite;
+        float within;  // seconds after the key
+        float reach;   // distance from the hero's middle
+    };
+    const Case cases[] = {
+        {"spells_test", "J", 100, "spell_slash", 0.5f, 1.2f},
+        {"spells_test", "K", 100, "spell_guard_sildra", 0.2f, 1.5f},
+        {"spells_test", "L", 100, "spell_kick", 0.8f, 1.2f},
+        {"spells_test", "I", 20, "spell_pike", 0.8f, 3},
+        {"spells_test", "I", 100, "spell_flame", 0.9f, 6},
+        {"spells_test_korvel", "J", 100, "spell_slash", 0.5f, 1.2f},
+        {"spells_test_korvel", "K", 100, "spell_guard_korvel", 0.2f, 1.5f},
+        {"spells_test_korvel", "L", 100, "spell_ram", 0.8f, 1.5f},
+        {"spells_test_korvel", "I", 100, "spell_aura", 0.3f, 1.5f},
+        {"spells_test_talvek", "J", 100, "spell_slash", 0.9f, 1.2f},
+        {"spells_test_talvek", "K", 100, "spell_guard_talvek", 0.2f, 1.5f},
+        {"spells_test_talvek", "L", 100, "spell_meteor", 0.8f, 3},
+        {"spells_test_talvek", "I", 100, "spell_void", 1.0f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.key + " " + c.sprite);
+        SpellLevel level(c.scene);
+        level.hero->SetEnergy(c.energy);
+        ASSERT_FALSE(Shown(level.game, c.sprite)) << "nothing shows before the cast";
+        level.game.Press(c.key);
+        SpriteRenderer* seen = nullptr;
+        for (int frame = 0; frame < int(c.within * 60) && !seen; ++frame) {
+            level.game.Step(1);
+            seen = Shown(level.game, c.sprite);
+        }
+        ASSERT_TRUE(seen);
+        Vector3 hero = level.hero->transform()->position();
+        Vector3 at = seen->transform()->position();
+        EXPECT_LT(std::hypot(at.x - hero.x, at.y - (hero.y + 0.8f)), c.reach);
+        level.game.Release(c.key);
+    }
+}
+
+// A combo's arc shows on the very frame its blow lands, in front of the hero, and is gone before the next.
+TEST(SpellEffects, ComboArcLandsWithTheBlow) {
+    for (const char* scene : {"spells_test", "spells_test_korvel", "spells_test_talvek"}) {
+        SCOPED_TRACE(scene);
+        SpellLevel level(scene);
+        level.Pin("Target 1", 0.9f, 0.95f);
+        Enemy* target = level.Enemy_("Target 1");
+        int before = target->CurHealth();
+        level.game.Press("J");
+        int hitFrame = -1, arcFrame = -1;
+        for (int frame = 0; frame < 60 && (hitFrame < 0 || arcFrame < 0); ++frame) {
+            level.game.Step(1);
+            if (hitFrame < 0 && target->CurHealth() < before) hitFrame = frame;
+            if (arcFrame < 0 && Shown(level.game, "spell_slash")) arcFrame = frame;
+        }
+        ASSERT_GE(hitFrame, 0);
+        EXPECT_EQ(arcFrame, hitFrame);
+        SpriteRenderer* arc = Shown(level.game, "spell_slash");
+        ASSERT_TRUE(arc);
+        EXPECT_GT(arc->transform()->position().x, level.hero->transform()->position().x) << "in front";
+        level.game.Release("J").Run(0.3);
+        EXPECT_FALSE(Shown(level.game, "spell_slash"));
+    }
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "TestGame.h"
 #include "enemies/kinds/EnemyFighter.h"
 #include "hero/Character.h"
 #include "level/UILevelInfo.h"
+#include "platform/base/Random.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/UIBossHealth.h"
 #include "ui/UIDamageFrame.h"
@@ -53,6 +58,99 @@ TEST(DamageNumbers, GlyphsColoursAndPlaces) {
 
     UIDamageNumbers::CreateManaFrame(7, Vector2{0, 0});
     EXPECT_EQ(Newest(game, n + 2)->color, (Color{0.396f, 0.32f, 0.968f, 1}));
+}
+
+namespace {
+struct Box {
+    Vector2 lo, hi;
+};
+Box Extent(UIDamageFrame* f) {
+    Box b;
+    f->Extent(b.lo, b.hi);
+    return b;
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+// The numbers made after the first `before`.
+std::vector<UIDamageFrame*> Since(TestGame& game, size_t before) {
+    auto all = game.FindAll<UIDamageFrame>();
+    all.erase(all.begin(), all.begin() + long(std::min(before, all.size())));
+    return all;
+}
+void ExpectApart(const std::vector<UIDamageFrame*>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j)
+            EXPECT_FALSE(Overlap(Extent(frames[i]), Extent(frames[j]))) << i << " and " << j;
+}
+}  // namespace
+
+// Numbers made at one spot keep their sideways jitter and each rises clear of the ones still shown; a
+// burst of them grows beside the first column instead of climbing off the screen, and every frame is
+// drawn where it was moved to.
+TEST(DamageNumbers, NumbersAtOneSpotStackApart) {
+    for (std::uint64_t seed : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(seed);
+        TestGame game("enemies_test");
+        game.Run(0.2);
+        Random::InitState(seed);
+        size_t n = game.FindAll<UIDamageFrame>().size();
+        UIDamageNumbers::CreateDamageFrame(7, Vector2{2, 2});
+        UIDamageFrame* first = Newest(game, n);
+        ASSERT_TRUE(first);
+        EXPECT_LE(std::abs(first->position.y - 2), 0.3f) << "the first number stands where its jitter put it";
+        Box one = Extent(first);
+        const float height = one.hi.y - one.lo.y;
+        EXPECT_NEAR(height, 60 * 0.01604f, 1e-4) << "a glyph's height";
+        for (int num : {12, 345, 9}) UIDamageNumbers::CreateDamageFrame(num, Vector2{2, 2});
+        auto frames = Since(game, n);
+        ASSERT_EQ(frames.size(), 4u);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_LE(std::abs(frames[i]->position.x - 2), 0.3f) << "one column, " << i;
+            if (i > 0) {
+                EXPECT_GT(frames[i]->position.y, frames[i - 1]->position.y) << "each rises, " << i;
+            }
+        }
+
+        for (int num : {-5, 4, 4, 4, 4, 4, 4, 4}) UIDamageNumbers::CreateDamageFrame(num, Vector2{2, 2});
+        UIDamageNumbers::CreateDamageFrameCharacter(40, Vector2{2, 2});
+        frames = Since(game, n);
+        ASSERT_EQ(frames.size(), 13u);
+        ExpectApart(frames);
+        const float heroHeight = 60 * 0.018045f;
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_LE(frames[i]->position.y - 2, 0.3f + 0.6f + 3 * (heroHeight + 0.1f) + 0.6f)
+                << "on screen, " << i;
+        EXPECT_GT(std::abs(frames.back()->position.x - 2), 0.3f) << "a second column";
+        game.Step(1);
+        for (UIDamageFrame* f : frames)
+            EXPECT_FLOAT_EQ(f->transform()->position().y, f->position.y) << "drawn where it was moved";
+
+        // Once the earlier numbers are gone, a new one takes the spot again.
+        game.Run(2.1);
+        UIDamageNumbers::CreateDamageFrame(8, Vector2{2, 2});
+        auto* later = game.FindAll<UIDamageFrame>().back();
+        EXPECT_LE(std::abs(later->position.y - 2), 0.3f);
+    }
+}
+
+// Played by keys: the hero's combo strikes a fighter twice in quick succession, and both numbers read.
+TEST(DamageNumbers, TwoQuickHitsReadApart) {
+    TestGame game("enemies_test");
+    game.Run(0.3);
+    Character* hero = Character::activeCharacter.get();
+    ASSERT_TRUE(hero);
+    GameObject* fighter = game.Object("Fighter");
+    ASSERT_TRUE(fighter);
+    Vector3 p = hero->transform()->position();
+    fighter->transform()->SetPosition({p.x + 0.9f, p.y + 0.95f, 0});
+    if (auto* rb = fighter->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Static);
+    size_t n = game.FindAll<UIDamageFrame>().size();
+    game.Press("J").Run(0.4).Release("J").Step(2);
+    game.Press("J").Run(0.6).Release("J").Step(2);
+    auto frames = Since(game, n);
+    ASSERT_GE(frames.size(), 2u) << "two strikes, two numbers";
+    ExpectApart(frames);
 }
 
 TEST(DamageNumbers, LifeOfAFrame) {

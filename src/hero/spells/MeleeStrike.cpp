@@ -2,6 +2,8 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "world/Destructable.h"
 
 Vector2 MeleeStrike::HitPoint(Character& hero) {
@@ -10,9 +12,16 @@ Vector2 MeleeStrike::HitPoint(Character& hero) {
     return {p.x + f * 2.f / 3.f, p.y + 0.6f};
 }
 
+void MeleeStrike::Show(Character& hero, const std::string& effect) {
+    Vector2 p = HitPoint(hero);
+    GameObject* e = Instantiate(Template{effect}, Vector3{p.x, p.y, 0});
+    if (e && !hero.facedRight()) e->transform()->SetLocalScale({-1, 1, 1});
+}
+
 bool MeleeStrike::Land(Character& hero, int cost, float propReach, const std::string& hitSound,
                        const std::function<void(Enemy&)>& hit) {
     hero.CutEnergy(cost);
+    Show(hero, "templates/effects/Slash");
     Vector2 point = HitPoint(hero);
     auto enemies = Enemy::GetAtPoint(point, 1);
     auto props = Destructable::GetAtPoint(point, propReach);

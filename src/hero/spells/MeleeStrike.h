@@ -11,6 +11,8 @@ class Enemy;
 // front of the hero, each enemy hit gives 5 energy back, props take 1, and a hit or a miss sounds.
 struct MeleeStrike {
     static Vector2 HitPoint(Character& hero);
+    // Draws `effect` (a template that removes itself) at the hit point, turned the way the hero faces.
+    static void Show(Character& hero, const std::string& effect);
     // `hit` deals the step's damage to one enemy. Returns whether anything was in reach.
     static bool Land(Character& hero, int cost, float propReach, const std::string& hitSound,
                      const std::function<void(Enemy&)>& hit);

@@ -47,6 +47,7 @@ void SildraPunch::LateSoundPunch() {
 void SildraPunch::LatePunch() {
     if (!owner) return;
     owner->CutEnergy(energyUsage);
+    MeleeStrike::Show(*owner, "templates/effects/Kick");
     Vector2 from = Position2D();
     for (Enemy* e : Enemy::GetAtPoint(MeleeStrike::HitPoint(*owner), 1))
         e->TakeStun(float(stunTime), {from.x, from.y - 2}, 12);
