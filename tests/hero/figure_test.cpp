@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "enemies/bosses/BossRoom.h"
 #include "hero_level.h"
@@ -13,16 +14,23 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
+#include "platform/ui/Image.h"
 
 namespace {
 const char* const kHeroes[] = {"Talvek", "Sildra", "Korvel"};
 
 // Digits and signs may count something down on a character; a letter stands in for a drawing.
-bool HasLetter(const std::string& glyph) {
-    return std::any_of(glyph.begin(), glyph.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return u >= 0x80 || std::isalpha(u);
-    });
+bool HasLetter(const std::string& sprite) {
+    auto letter = [](const std::string& glyph) {
+        return std::any_of(glyph.begin(), glyph.end(), [](char c) {
+            auto u = static_cast<unsigned char>(c);
+            return u >= 0x80 || std::isalpha(u);
+        });
+    };
+    const SpriteShape& shape = Sprites::Find(sprite);
+    return letter(shape.glyph) ||
+           std::any_of(shape.layers.begin(), shape.layers.end(),
+                       [&](const std::string& l) { return letter(Sprites::Find(l).glyph); });
 }
 
 // Every template of a hero, an enemy, a boss or a companion, as a scene holds them.
@@ -33,7 +41,7 @@ std::vector<std::string> CharacterTemplates() {
              std::filesystem::directory_iterator(TestGame::RepoPath("data/templates/" + folder))) {
             std::string stem = e.path().stem().string();
             if (e.path().extension() == ".json" && keep(stem))
-                out.push_back("templates/" + folder + "/" + stem);
+                out.push_back(std::string("templates/").append(folder).append("/").append(stem));
         }
     };
     auto all = [](const std::string&) { return true; };
@@ -92,7 +100,7 @@ TEST(HeroFigure, NoCharacterDrawsALetter) {
     auto sprites = game.FindAll<SpriteRenderer>();
     ASSERT_GT(sprites.size(), 50u);
     for (SpriteRenderer* s : sprites)
-        EXPECT_FALSE(HasLetter(Sprites::Find(s->sprite).glyph))
+        EXPECT_FALSE(HasLetter(s->sprite))
             << s->transform()->root()->gameObject()->name << ": " << s->gameObject()->name << " draws \""
             << Sprites::Find(s->sprite).glyph << "\" (" << s->sprite << ")";
 
@@ -103,7 +111,7 @@ TEST(HeroFigure, NoCharacterDrawsALetter) {
         ASSERT_FALSE(rooms.empty()) << scene;
         for (BossRoom* room : rooms)
             for (const auto& face : room->bossRoomData.bossFace)
-                EXPECT_FALSE(HasLetter(Sprites::Find(face.face).glyph)) << scene << ": " << face.face;
+                EXPECT_FALSE(HasLetter(face.face)) << scene << ": " << face.face;
     }
 }
 
@@ -179,5 +187,38 @@ TEST(HeroFigure, TheWholeFigureTurnsRunsAndBlinksWithTheBody) {
         ASSERT_EQ(hero->sprite->color, hero->blinks->damageColor);
         for (SpriteRenderer* part : hero->graphics->GetComponentsInChildren<SpriteRenderer>(true))
             EXPECT_EQ(part->color, hero->sprite->color) << part->gameObject()->name;
+    }
+}
+
+TEST(HeroFigure, TheHeroChoiceShowsEachHeroInHisLevelColours) {
+    auto fills = [](const std::vector<std::string>& sprites) {
+        std::set<std::vector<float>> out;
+        for (const auto& name : sprites) {
+            Color c = Sprites::Find(name).fill;
+            out.insert({std::round(c.r * 100), std::round(c.g * 100), std::round(c.b * 100)});
+        }
+        return out;
+    };
+    TestGame menu("menu");
+    for (const char* name : kHeroes) {
+        SCOPED_TRACE(name);
+        GameObject* figure =
+            menu.Object(std::string("Canvas/Menu/Heroes Window/Hero Step/") + name + "/Figure");
+        ASSERT_TRUE(figure);
+        std::vector<std::string> shown;
+        for (Image* image : figure->GetComponentsInChildren<Image>(true)) {
+            shown.push_back(image->sprite);
+            EXPECT_EQ(image->color, Color::white())
+                << image->sprite << " is tinted away from the hero's colours";
+        }
+
+        TestGame level;
+        level.LoadSceneText(OneHero(std::string("templates/heroes/") + name));
+        std::vector<std::string> drawn;
+        for (SpriteRenderer* s :
+             level.Find<Character>()->graphics->GetComponentsInChildren<SpriteRenderer>(true))
+            drawn.push_back(s->sprite);
+        EXPECT_GT(shown.size(), 8u) << "a figure of parts, not one shape";
+        EXPECT_EQ(fills(shown), fills(drawn));
     }
 }
