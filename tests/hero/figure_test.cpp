@@ -9,12 +9,14 @@
 #include <set>
 
 #include "enemies/bosses/BossRoom.h"
+#include "hero/CharChoice.h"
 #include "hero_level.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
+#include "ui/UICharImageHandler.h"
 
 namespace {
 const char* const kHeroes[] = {"Talvek", "Sildra", "Korvel"};
@@ -220,5 +222,21 @@ TEST(HeroFigure, TheHeroChoiceShowsEachHeroInHisLevelColours) {
             drawn.push_back(s->sprite);
         EXPECT_GT(shown.size(), 8u) << "a figure of parts, not one shape";
         EXPECT_EQ(fills(shown), fills(drawn));
+    }
+}
+
+TEST(HeroFigure, TheMapMarkerShowsTheChosenHerosPortrait) {
+    for (auto [kind, portrait] : {std::pair{CharChoice::Char::KORVEL, "portrait_korvel"},
+                                  std::pair{CharChoice::Char::SILDRA, "portrait_sildra"}}) {
+        TestGame game;
+        game.LoadScene("level_map");
+        ASSERT_TRUE(CharChoice::charChoice);
+        CharChoice::charChoice->character = kind;
+        game.Step(2);
+        auto* shown = game.Find<UICharImageHandler>();
+        ASSERT_TRUE(shown && shown->image);
+        EXPECT_EQ(shown->gameObject()->name, "Hero");
+        EXPECT_EQ(shown->image->sprite, portrait);
+        EXPECT_FALSE(Sprites::Find(portrait).layers.empty()) << "a face drawn of several shapes";
     }
 }
