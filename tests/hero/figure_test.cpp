@@ -78,7 +78,7 @@ void Collect(Transform* t, const std::string& path, Pose& pose) {
     Vector3 e = t->localEulerAngles(), s = t->localScale();
     std::vector<float> v{e.x, e.y, e.z, s.x * 100, s.y * 100};
     if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>())
-        v.push_back(float(std::hash<std::string>{}(r->sprite) % 1000));
+        v.push_back(float(std::hash<std::string>{}(r->sprite) % 1000) * 100);  // another sprite is far off
     pose.parts[path] = v;
     for (int i = 0; i < t->childCount(); ++i) {
         Transform* c = t->GetChild(i);
