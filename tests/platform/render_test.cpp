@@ -189,6 +189,37 @@ TEST(Render, FlipsMirrorAboutThePivotAndShapesComeFromData) {
     EXPECT_GT(Sprites::Find("button").outlineWidth, 0);
 }
 
+TEST(Render, APartBelowAParentTurnedAboutYIsMirroredWithItsTurn) {
+    // A bar reaching right of its origin, its tip marked blue, under a parent that faces left.
+    const std::string bar =
+        R"({\"shape\": \"polygon\", \"points\": [[0, -0.5], [4, -0.5], [4, 0.5], [0, 0.5]],)"
+        R"( \"fill\": [0, 1, 0, 1], \"layers\": [\"{\\\"shape\\\": \\\"polygon\\\", )"
+        R"(\\\"points\\\": [[3, -0.5], [4, -0.5], [4, 0.5], [3, 0.5]], )"
+        R"(\\\"fill\\\": [0, 0, 1, 1]}\"]})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Parts", "rotation": [0, 180, 0], "children": [)" +
+                                  Sprite(2, "Bar", bar, "[1, 1, 1, 1]") + "]}"))
+        .Step();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(80, 50), kGreen) << "reaches left";
+    EXPECT_EQ(canvas.At(65, 50), kBlue) << "the tip at the far left";
+    EXPECT_EQ(canvas.At(120, 50), kBg);
+
+    // Turned 30 degrees up in its own space, it points up and to the left.
+    auto* part = game.Object("Bar")->transform();
+    part->SetLocalEulerAngles({0, 0, 30});
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(100 - 26, 50 - 15), kGreen);
+    EXPECT_EQ(canvas.At(100 + 26, 50 - 15), kBg);
+    EXPECT_EQ(canvas.At(100 - 26, 50 + 15), kBg);
+
+    // Facing right again, the same turn points up and to the right.
+    game.Object("Parts")->transform()->SetLocalEulerAngles({0, 0, 0});
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(100 + 26, 50 - 15), kGreen);
+    EXPECT_EQ(canvas.At(100 - 26, 50 - 15), kBg);
+}
+
 TEST(Render, LayersDrawOverTheirSpriteInItsPlaceInTheWorldAndOnScreen) {
     // A red square of 2 units with a blue quarter (its upper right) as a layer.
     const std::string layered =

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -432,11 +433,19 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
                 auto* s = static_cast<SpriteRenderer*>(d.renderer);
                 if (s->sprite.empty() || s->color.a <= 0) continue;
                 const ShapeInfo& info = Shape(s->sprite);
-                DrawShape(info, {pos.x, pos.y}, t->rotationZ(), {scale.x, scale.y}, s->color, s->flipX,
-                          s->flipY, s->material.mainTextureOffset);
-                for (const auto& layer : info.shape.layers)
-                    DrawShape(Shape(layer), {pos.x, pos.y}, t->rotationZ(), {scale.x, scale.y}, s->color,
-                              s->flipX, s->flipY, s->material.mainTextureOffset);
+                float angle = t->rotationZ();
+                Vector2 size{scale.x, scale.y};
+                // Below a parent turned half round about x or y the sprite is mirrored, its turn read off the
+                // world placement's up axis: the sum of z angles would turn it the wrong way.
+                Vector2 right = t->right(), up = t->up();
+                if ((right.x * up.y - right.y * up.x < 0) != (scale.x * scale.y < 0)) {
+                    float k = scale.y < 0 ? -1.f : 1.f;
+                    angle = std::atan2(up.y * k, up.x * k) * Mathf::Rad2Deg - 90;
+                    size.x = -size.x;
+                }
+                for (size_t i = 0; i <= info.shape.layers.size(); ++i)
+                    DrawShape(i == 0 ? info : Shape(info.shape.layers[i - 1]), {pos.x, pos.y}, angle, size,
+                              s->color, s->flipX, s->flipY, s->material.mainTextureOffset);
                 break;
             }
             case Renderer2D::Kind::Line: {
