@@ -14,8 +14,12 @@ void UICharImageHandler::Reflect(Fields<UICharImageHandler>& f) {
 }
 REGISTER_COMPONENT(UICharImageHandler);
 
+// Out of a level (the map) the hero in play is the one chosen.
 void UICharImageHandler::Start() {
-    if (Character::activeCharacter) SetData(Character::activeCharacter->characterInfo);
+    if (Character::activeCharacter)
+        SetData(Character::activeCharacter->characterInfo);
+    else if (CharChoice::charChoice)
+        SetData(CharChoice::charChoice->character);
 }
 
 void UICharImageHandler::SetData(CharChoice::Char character) {

@@ -50,7 +50,8 @@ public:
         return *this;
     }
     Rgb At(int x, int y) const {
-        auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        auto* p = static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch +
+                  std::ptrdiff_t(x) * 4;
         return {p[0], p[1], p[2]};
     }
     // Pixels unlike the pixel at (0, 0) within a box.
@@ -186,6 +187,72 @@ TEST(Render, FlipsMirrorAboutThePivotAndShapesComeFromData) {
     // The button of the menu is a data file with an outline.
     EXPECT_EQ(Sprites::Find("button").kind, SpriteShape::Kind::Capsule);
     EXPECT_GT(Sprites::Find("button").outlineWidth, 0);
+}
+
+TEST(Render, APartBelowAParentTurnedAboutYIsMirroredWithItsTurn) {
+    // A bar reaching right of its origin, its tip marked blue, under a parent that faces left.
+    const std::string bar =
+        R"({\"shape\": \"polygon\", \"points\": [[0, -0.5], [4, -0.5], [4, 0.5], [0, 0.5]],)"
+        R"( \"fill\": [0, 1, 0, 1], \"layers\": [\"{\\\"shape\\\": \\\"polygon\\\", )"
+        R"(\\\"points\\\": [[3, -0.5], [4, -0.5], [4, 0.5], [3, 0.5]], )"
+        R"(\\\"fill\\\": [0, 0, 1, 1]}\"]})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Parts", "rotation": [0, 180, 0], "children": [)" +
+                                  Sprite(2, "Bar", bar, "[1, 1, 1, 1]") + "]}"))
+        .Step();
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(80, 50), kGreen) << "reaches left";
+    EXPECT_EQ(canvas.At(65, 50), kBlue) << "the tip at the far left";
+    EXPECT_EQ(canvas.At(120, 50), kBg);
+
+    // Turned 30 degrees up in its own space, it points up and to the left.
+    auto* part = game.Object("Bar")->transform();
+    part->SetLocalEulerAngles({0, 0, 30});
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(100 - 26, 50 - 15), kGreen);
+    EXPECT_EQ(canvas.At(100 + 26, 50 - 15), kBg);
+    EXPECT_EQ(canvas.At(100 - 26, 50 + 15), kBg);
+
+    // Facing right again, the same turn points up and to the right.
+    game.Object("Parts")->transform()->SetLocalEulerAngles({0, 0, 0});
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(100 + 26, 50 - 15), kGreen);
+    EXPECT_EQ(canvas.At(100 - 26, 50 - 15), kBg);
+}
+
+TEST(Render, LayersDrawOverTheirSpriteInItsPlaceInTheWorldAndOnScreen) {
+    // A red square of 2 units with a blue quarter (its upper right) as a layer.
+    const std::string layered =
+        R"({"shape": "rectangle", "size": [2, 2], "fill": [1, 0, 0, 1], "layers": ["{\"shape\": \"polygon\", )"
+        R"(\"size\": [2, 2], \"points\": [[0, 0], [1, 0], [1, 1], [0, 1]], \"fill\": [0, 0, 1, 1]}"]})";
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Face", "square", "[1, 1, 1, 1]"))).Step();
+    auto* s = game.Find<SpriteRenderer>();
+    s->sprite = layered;
+    PixelCanvas canvas;
+    EXPECT_EQ(canvas.Draw().At(105, 45), kBlue);
+    EXPECT_EQ(canvas.At(95, 45), kRed);
+    EXPECT_EQ(canvas.At(105, 55), kRed);
+    s->flipX = true;
+    EXPECT_EQ(canvas.Draw().At(95, 45), kBlue) << "the layer mirrors with its sprite";
+    EXPECT_EQ(canvas.At(105, 45), kRed);
+
+    // On screen the layer fills the same box as its sprite: a 20 px box makes a unit 10 px.
+    s->SetEnabled(false);
+    DrawItem face;
+    face.kind = DrawItem::Kind::Sprite;
+    face.text = layered;
+    face.x = 90, face.y = 40, face.w = 20, face.h = 20;
+    face.color = {1, 1, 1, 1};
+    DrawList::UI().Add(face);
+    canvas.Draw();
+    EXPECT_EQ(canvas.At(105, 45), kBlue);
+    EXPECT_EQ(canvas.At(95, 55), kRed);
+
+    // A layer no file describes is refused where the sprite is checked.
+    EXPECT_THROW(Sprites::Check(R"({"shape": "ellipse", "layers": ["no_such_layer"]})"), DataError);
+    EXPECT_THROW(Sprites::Check(R"({"shape": "ellipse", "layers": [3]})"), DataError);
+    EXPECT_NO_THROW(Sprites::Check("portrait_sildra"));
 }
 
 TEST(Render, UnknownSpritesDrawAMagentaPlaceholderAndLogOnce) {
@@ -411,7 +478,7 @@ TEST(RenderWindow, OpensOnTheDummyDriverFollowsSettingsAndWritesScreenshots) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 400);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    auto* p = static_cast<Uint8*>(rgba->pixels) + 150 * rgba->pitch + 200 * 4;
+    auto* p = static_cast<Uint8*>(rgba->pixels) + std::ptrdiff_t(150) * rgba->pitch + std::ptrdiff_t(200) * 4;
     EXPECT_EQ(Rgb({p[0], p[1], p[2]}), kRed);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
@@ -530,7 +597,8 @@ TEST(Render, GlyphsOnAFlippedSpriteReadTheRightWayRound) {
     };
     std::vector<Rgb> facingRight = picture();
     std::vector<Rgb> mirrored = facingRight;
-    for (int y = 0; y < 60; ++y) std::reverse(mirrored.begin() + y * 60, mirrored.begin() + y * 60 + 60);
+    for (std::ptrdiff_t y = 0; y < 60; ++y)
+        std::reverse(mirrored.begin() + y * 60, mirrored.begin() + y * 60 + 60);
     ASSERT_NE(facingRight, mirrored) << "the glyph must not be symmetric for this test";
     auto* s = game.Find<SpriteRenderer>();
     s->flipX = true;

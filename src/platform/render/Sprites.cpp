@@ -34,14 +34,15 @@ public:
     void Read(const nlohmann::json& j, SpriteShape& s) {
         if (!j.is_object())
             Fail("a sprite is {\"shape\": ..., \"size\": ..., ...}, got " + reflect_detail::Describe(j));
-        static const char* const keys[] = {"shape",        "size",   "pivot", "fill",       "outline",
-                                           "outlineWidth", "points", "glyph", "glyphColor", "glyphSize"};
+        static const char* const keys[] = {"shape",      "size",         "pivot",  "fill",
+                                           "outline",    "outlineWidth", "points", "glyph",
+                                           "glyphColor", "glyphSize",    "layers"};
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(std::begin(keys), std::end(keys), it.key()) == std::end(keys)) {
                 field_ = it.key();
                 Fail(
                     "unknown field (known: shape, size, pivot, fill, outline, outlineWidth, points, glyph, "
-                    "glyphColor, glyphSize)");
+                    "glyphColor, glyphSize, layers)");
             }
         if (j.contains("shape")) {
             field_ = "shape";
@@ -78,6 +79,17 @@ public:
         }
         if (j.contains("glyphColor")) s.glyphColor = Colour(j["glyphColor"], "glyphColor");
         if (j.contains("glyphSize")) s.glyphSize = Number(j["glyphSize"], "glyphSize", 0, 10);
+        if (j.contains("layers")) {
+            field_ = "layers";
+            const auto& layers = j["layers"];
+            if (!layers.is_array() || layers.size() > 32)
+                Fail("expected a list of at most 32 sprite names, got " + reflect_detail::Describe(layers));
+            for (const auto& l : layers) {
+                if (!l.is_string() || l.get<std::string>().empty())
+                    Fail("a layer is a sprite name, got " + reflect_detail::Describe(l));
+                s.layers.push_back(l.get<std::string>());
+            }
+        }
         field_ = "points";
         if (s.kind == SpriteShape::Kind::Polygon && s.points.size() < 3)
             Fail("a polygon needs 3 points or more");
@@ -203,6 +215,17 @@ void Sprites::Check(const std::string& name) {
     if (!e.error.empty()) {
         e.reported = true;
         throw DataError(e.error);
+    }
+    std::vector<std::string> layers = e.shape.layers;  // the lookups below may add to the cache
+    for (const auto& layer : layers) {
+        const Entry& l = Lookup(layer);
+        if (!l.error.empty()) throw DataError(l.error);
+        if (l.shape.kind == SpriteShape::Kind::Missing)
+            throw DataError(std::string("sprite \"")
+                                .append(name)
+                                .append("\": layer \"")
+                                .append(layer)
+                                .append("\" not found"));
     }
 }
 

@@ -19,6 +19,9 @@ struct SpriteShape {
     Color glyphColor = Color::black();
     float glyphSize = 0.6f;  // of the height
     std::string image;       // Image: the PNG path
+    // Sprites drawn over this one in its place and box, in order: a figure or a portrait of several shapes
+    // under one name. A layer's own layers are not drawn.
+    std::vector<std::string> layers;
 };
 
 // Sprite names resolved once: data/sprites/<name>.png (a <name>.json beside it may give size and pivot),

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 SDL_Color ToSdl(Color c) {
-    auto to8 = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    auto to8 = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
 }
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -242,7 +243,7 @@ SDL_Texture* WorldRenderer::Glow() {
             float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
             float d = std::sqrt(dx * dx + dy * dy);
             float k = d >= 1 ? 0 : (1 - d) * (1 - d);
-            Uint8* p = px + y * s->pitch + x * 4;
+            Uint8* p = px + std::ptrdiff_t(y) * s->pitch + std::ptrdiff_t(x) * 4;
             Uint8 v = Uint8(k * 255);
             p[0] = v, p[1] = v, p[2] = v, p[3] = 255;
         }
@@ -591,8 +592,20 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
             case Renderer2D::Kind::Sprite: {
                 auto* s = static_cast<SpriteRenderer*>(d.renderer);
                 if (s->sprite.empty() || s->color.a <= 0) continue;
-                DrawShape(Shape(s->sprite), {pos.x, pos.y}, t->rotationZ(), {scale.x, scale.y}, s->color,
-                          s->flipX, s->flipY, s->material.mainTextureOffset);
+                const ShapeInfo& info = Shape(s->sprite);
+                float angle = t->rotationZ();
+                Vector2 size{scale.x, scale.y};
+                // Below a parent turned half round about x or y the sprite is mirrored, its turn read off the
+                // world placement's up axis: the sum of z angles would turn it the wrong way.
+                Vector2 right = t->right(), up = t->up();
+                if ((right.x * up.y - right.y * up.x < 0) != (scale.x * scale.y < 0)) {
+                    float k = scale.y < 0 ? -1.f : 1.f;
+                    angle = std::atan2(up.y * k, up.x * k) * Mathf::Rad2Deg - 90;
+                    size.x = -size.x;
+                }
+                for (size_t i = 0; i <= info.shape.layers.size(); ++i)
+                    DrawShape(i == 0 ? info : Shape(info.shape.layers[i - 1]), {pos.x, pos.y}, angle, size,
+                              s->color, s->flipX, s->flipY, s->material.mainTextureOffset);
                 break;
             }
             case Renderer2D::Kind::Line: {
@@ -728,8 +741,11 @@ void WorldRenderer::DrawScreen(const std::vector<DrawItem>& items) {
                 }
                 screenClip_ = clip;
                 // Screen y runs down: a centre at (x, y) in pixels is the world point (x, height - y).
-                DrawShape(info, {it.x + it.w / 2, float(height_) - (it.y + it.h / 2)}, -it.rotation, {1, 1},
-                          it.color, it.flipX, it.flipY, {});
+                Vector2 centre{it.x + it.w / 2, float(height_) - (it.y + it.h / 2)};
+                DrawShape(info, centre, -it.rotation, {1, 1}, it.color, it.flipX, it.flipY, {});
+                for (const auto& layer : info.shape.layers)
+                    DrawShape(ScreenShape(layer, it.w, it.h), centre, -it.rotation, {1, 1}, it.color,
+                              it.flipX, it.flipY, {});
                 if (clip) canvas_->SetClip(nullptr);
                 screenClip_ = false;
                 camera_ = savedCam;
