@@ -4,6 +4,23 @@
 
 #include "platform/core/Reflect.h"
 #include "platform/render/TextMeasure.h"
+#include "platform/render/TextWrap.h"
+
+const Text::Fitted& Text::Fit(float width, float height) const {
+    if (fit_.source == text && fit_.fontSize == fontSize && fit_.width == width && fit_.height == height &&
+        fit_.rich == richText)
+        return fit_;
+    fit_ = {text, text, fontSize, fontSize, width, height, richText};
+    if (width <= 1 || MeasureText(text, fontSize, richText).x <= width + 0.5f) return fit_;
+    const float smallest = std::max(1.f, fontSize * 0.6f);
+    for (float size = fontSize;; size = std::max(smallest, size - std::max(1.f, fontSize * 0.05f))) {
+        fit_.text = WrapText(text, size, width, richText);
+        fit_.size = size;
+        if (size <= smallest) return fit_;
+        Vector2 box = MeasureText(fit_.text, size, richText);
+        if (box.x <= width + 0.5f && box.y <= height + 0.5f) return fit_;
+    }
+}
 
 void Text::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeight) const {
     if (text.empty()) return;
@@ -11,9 +28,10 @@ void Text::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeight
     item.kind = DrawItem::Kind::Text;
     item.color = DrawColor(alpha);
     if (item.color.a <= 0) return;
-    item.text = text;
+    const Fitted& fit = Fit(r.width, r.height);
+    item.text = fit.text;
     item.plainText = !richText;
-    item.fontSize = fontSize;
+    item.fontSize = fit.size;
     int column = int(alignment) % 3, row = int(alignment) / 3;
     item.align = column;
     float top = screenHeight - (r.y + r.height);  // the rect's top, y down
@@ -23,7 +41,7 @@ void Text::Emit(DrawList& list, const UIRect& r, float alpha, float screenHeight
     item.h = r.height;
     if (row != 0) {
         // Only centred and bottom labels need their height; measuring costs a font look-up.
-        float h = MeasureText(text, fontSize, richText).y;
+        float h = MeasureText(fit.text, fit.size, richText).y;
         item.y = row == 1 ? top + (r.height - h) / 2 : top + r.height - h;
         item.h = h;
     }

@@ -27,6 +27,16 @@ public:
     Text() { raycastTarget = false; }
     void Emit(DrawList& list, const UIRect& screen, float alpha, float screenHeight) const override;
     static void Reflect(Fields<Text>& f);
+
+private:
+    // A text wider than its rect wraps inside it, and shrinks (to 60% at most) while it still overflows.
+    struct Fitted {
+        std::string source, text;
+        float fontSize = 0, size = 0, width = -1, height = -1;
+        bool rich = true;
+    };
+    const Fitted& Fit(float width, float height) const;
+    mutable Fitted fit_;
 };
 REFLECT_ENUM(Text::Anchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
              LowerLeft, LowerCenter, LowerRight);
