@@ -41,7 +41,10 @@ room = comps["BossRoom"][0][1]
 assert room["roomInited"], room
 (boss_obj, boss), = comps["BossLomisa"]
 assert boss["health"] == boss["maxHealth"] == 300, boss
-assert boss["auraID"] == 1 and not boss["overlapStage"], boss
+assert entry["BossLomisa"][0][1]["auraID"] == 1, "she meets the hero in the black aura"
+# By 11 s a returning bird has moved her on to the next aura; the birds' routes come from the shared random
+# source, which the floating numbers of the way in draw from too.
+assert boss["auraID"] == 2 and not boss["overlapStage"], boss
 assert boss_obj["position"][0] > 140, boss_obj["position"]
 names = [c["text"] for o, c in comps["Text"] if o["path"].startswith("Display Canvas/Boss Panel/")]
 assert "Lomisa" in names and "300/300" in names, names

@@ -148,7 +148,8 @@ void Character::CheckGround() {
         physics->SetVelocity(v);
     }
 
-    if (transform()->parent() || platformExit > 0 || grounded()) return;
+    // A dead hero keeps his death however his body still falls, off a ledge or through a kill zone.
+    if (isDead || transform()->parent() || platformExit > 0 || grounded()) return;
     if (std::fabs(v.y) <= 1) return;
 
     if (v.normalized().y >= 0) {
@@ -235,7 +236,7 @@ void Character::OnCollisionExit2D(const Collision2D& collision) {
     if (transform()->parent()) {
         platformExit = platformExitTime;
     } else if (!isGrounded) {
-        if (!activeSpell && !IsAnimation("Jump")) {
+        if (!isDead && !activeSpell && !IsAnimation("Jump")) {
             if (velocity().y > 0) {
                 state(int(CharacterState::Jump));
                 SetAnimation("Jump");

@@ -17,6 +17,7 @@
 #include "services/persistence/CoinsCollection.h"
 #include "services/persistence/GameHelper.h"
 #include "ui/Ui_manager.h"
+#include "world/Moneysound.h"
 
 namespace legacy {
 
@@ -195,8 +196,7 @@ bool Character2::Controls() {
 }
 
 void Character2::Jump() {
-    // The prototype's pick-up sound player is not part of this game; the hero's own source plays the hop.
-    if (source) source->PlayOneShot("jump");
+    if (Moneysound* sounds = FindObjectOfType<Moneysound>()) sounds->ZVYK4();
     Shoting = Shoting2 = false;
     HideVoidCharge();
     if (!isGrounded || lives <= 0) return;

@@ -3,6 +3,7 @@
 #include "legacy/ShotScript.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "world/MoveScript.h"
 
 namespace legacy {
 
@@ -18,7 +19,7 @@ void WeaponScript::Attack(bool isEnemy) {
     GameObject* shot = Instantiate(shotPrefab, transform()->position());
     if (!shot) return;
     if (auto* s = shot->GetComponent<ShotScript>()) s->isEnemyShot = isEnemy;
-    // The level's mover that would carry the shot along the weapon's axis is not part of this game yet.
+    if (auto* mover = shot->GetComponent<MoveScript>()) mover->direction = transform()->right();
 }
 
 void WeaponScript::Reflect(Fields<WeaponScript>& f) {

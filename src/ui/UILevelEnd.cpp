@@ -35,17 +35,6 @@ float Complete(int collected, int total) {
 }
 }  // namespace
 
-std::string StringToString::getString() const {
-    return DrommSystem::GetTranslate(translates ? translates->translates : std::vector<std::string>{}, rusVar,
-                                     engVar);
-}
-
-void StringToString::Reflect(Fields<StringToString>& f) {
-    f("engVar", &StringToString::engVar);
-    f("rusVar", &StringToString::rusVar);
-    f("translates", &StringToString::translates);
-}
-
 void UILevelEnd::Awake() {
     levelEnd = this;
     LevelLinks::triggerNextLevel = [] { ShowStatistics(); };

@@ -6,20 +6,11 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
+#include "services/language/StringToString.h"
 
 class Animator;
 class Text;
 class UILanguageHandler;
-
-// One rating text in Russian, English and the translation slots.
-struct StringToString {
-    std::string engVar;
-    std::string rusVar;
-    Ref<UILanguageHandler> translates;
-
-    std::string getString() const;
-    static void Reflect(Fields<StringToString>& f);
-};
 
 // The statistics screen at a level's exit: counts the four statistics up, rates the level, and its Next
 // banks the level's coins and hands over to the exit.

@@ -39,7 +39,7 @@ void CollectableItem::Use() {
                 hero->SetImmortality(value);
                 break;
             case GameItemType::Energy:
-                // No mana numbers on this display yet; the bar shows the gain.
+                UIDamageNumbers::CreateManaFrame(-amount, Vector2{p.x, p.y + 1});
                 hero->SetEnergy(hero->energy() + amount);
                 break;
             case GameItemType::Health:
@@ -74,6 +74,7 @@ void CollectableItem::Save() {
 
 void CollectableItem::Reflect(Fields<CollectableItem>& f) {
     f("link", &CollectableItem::link);
+    f("lang", &CollectableItem::lang);
     f("value", &CollectableItem::value);
     f("saveID", &CollectableItem::saveID);
     // "type" names the component in scene data, so the kind of item is bound as "itemType".

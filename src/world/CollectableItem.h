@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
+#include "services/language/StringToString.h"
 
 // A pick-up used at once (health, energy, immortality) or stored in the bag as "Item_<link>"; a saved
 // one ("Collectable_<link>_id_<saveID>") stays taken across visits.
@@ -12,6 +13,7 @@ public:
     enum class GameItemType { Health = 0, Energy = 1, Immortality = 2, Collectable = 3 };
 
     std::string link;
+    StringToString lang;  // the item's name, shown by the bag
     float value = 0;
     int saveID = -1;
     GameItemType type = GameItemType::Health;

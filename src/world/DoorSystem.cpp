@@ -5,6 +5,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "world/CharKeyBag.h"
+#include "world/HeroContact.h"
 
 void DoorSystem::Start() {
     if (!anim) anim = GetComponent<Animator>();
@@ -19,7 +20,8 @@ void DoorSystem::OnTriggerEnter2D(Collider2D* other) {
     if (!other || isOpen || !other->CompareTag("Character")) return;
     if (!other->gameObject()->GetComponent<Character>()) return;
     if (needKey && CharKeyBag::HasKey(key_id)) OpenDoor();
-    // The first touch would show where the door leads with a fly-by (the hero's cameras, not built).
+    // The first touch shows where the door leads; later touches only try the key.
+    if (!isFound) FlyByOnce(handlyCamera, useHandlyCamera, targetForCamera, speed, pause);
     isFound = true;
 }
 
@@ -29,6 +31,7 @@ void DoorSystem::Reflect(Fields<DoorSystem>& f) {
     f("targetForCamera", &DoorSystem::targetForCamera);
     f("speed", &DoorSystem::speed);
     f("pause", &DoorSystem::pause);
+    f.State("handlyCamera", &DoorSystem::handlyCamera);
     f("useHandlyCamera", &DoorSystem::useHandlyCamera);
     f.State("isFound", &DoorSystem::isFound);
     f.State("isOpen", &DoorSystem::isOpen);

@@ -3,6 +3,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
 
@@ -14,6 +15,7 @@ public:
     Ref<Transform> targetForCamera;
     float speed = 15;
     float pause = 2;
+    Ref<GameObject> handlyCamera;  // the fly-by this one made
     bool useHandlyCamera = true;
     bool isFound = false;
     bool isOpen = false;

@@ -1,5 +1,6 @@
 #include "world/FreezingLevel.h"
 
+#include "hero/CharHandler.h"
 #include "hero/Character.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -7,8 +8,10 @@
 
 void FreezingLevel::FixedUpdate() {
     Character* hero = Character::activeCharacter.get();
-    if (isInited || !hero) return;
-    if (defaultDifficultyIsEasy && defaultDifficultyIsEasy()) {
+    CharHandler* setUp = CharHandler::charHandler.get();
+    // Waits for the level set-up: the level's own default decides, not the difficulty being played.
+    if (isInited || !hero || !setUp) return;
+    if (setUp->diffDefault == CharChoice::Difficult::EASY) {
         Destroy(gameObject());
         isInited = true;
         return;

@@ -4,6 +4,7 @@
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
+#include "world/HeroContact.h"
 
 void HandleTrigger::Start() {
     if (!anim) anim = GetComponent<Animator>();
@@ -16,6 +17,7 @@ void HandleTrigger::OpenDoor() {
 void HandleTrigger::OnTriggerEnter2D(Collider2D* other) {
     if (!other || isTriggered || !other->gameObject()->GetComponent<Character>()) return;
     isTriggered = true;
+    FlyByOnce(handlyCamera, useHandlyCamera, targetForCamera, speed, pause);
     Invoke("OpenDoor", timeToOpen);
     if (anim) anim->Play("Open");
 }
@@ -26,6 +28,7 @@ void HandleTrigger::Reflect(Fields<HandleTrigger>& f) {
     f("timeToOpen", &HandleTrigger::timeToOpen);
     f("speed", &HandleTrigger::speed);
     f("pause", &HandleTrigger::pause);
+    f.State("handlyCamera", &HandleTrigger::handlyCamera);
     f("useHandlyCamera", &HandleTrigger::useHandlyCamera);
     f.State("isTriggered", &HandleTrigger::isTriggered);
     f("anim", &HandleTrigger::anim);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/animation/Animator.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
 #include "world/DoorSystem.h"
@@ -13,6 +14,7 @@ public:
     float timeToOpen = 0;
     float speed = 6;
     float pause = 2;
+    Ref<GameObject> handlyCamera;  // the fly-by this one made
     bool useHandlyCamera = true;
     bool isTriggered = false;
     Ref<Animator> anim;

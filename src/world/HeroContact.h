@@ -1,11 +1,22 @@
 #pragma once
 #include "hero/Character.h"
+#include "hero/HandlyCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
 // The hero a collider belongs to, or nullptr when its object carries no hero.
 inline Character* HeroOf(Collider2D* other) {
     return other ? other->gameObject()->GetComponent<Character>() : nullptr;
+}
+
+// A fly-by from the hero to `target` through the level's fly-by maker, once: `made` holds the camera of
+// the earlier one. Nothing without a target, a hero or a maker.
+inline void FlyByOnce(Ref<GameObject>& made, bool use, const Ref<Transform>& target, float speed,
+                      float pause) {
+    Character* hero = Character::activeCharacter.get();
+    if (!use || made || !target || !hero) return;
+    Vector3 from = hero->transform()->position(), to = target->position();
+    made = HandlyCamera::CreateHandly({from.x, from.y}, {to.x, to.y}, speed, pause);
 }
 
 // The hero is made of several shapes; an area that acts "on every entry" counts them, so one walk-in of

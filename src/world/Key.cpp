@@ -5,13 +5,14 @@
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 #include "world/CharKeyBag.h"
+#include "world/HeroContact.h"
 
 void Key::OnTriggerEnter2D(Collider2D* other) {
     if (taken_ || !other || !other->CompareTag("Character")) return;
     // The hero has several colliders; the key goes into the bag once.
     taken_ = true;
     CharKeyBag::AddKey(key_id);
-    // The fly-by camera belongs to the hero's cameras, not built yet: no fly-by is made.
+    FlyByOnce(handlyCamera, useHandlyCamera, targetForCamera, speed, pause);
     Destroy(gameObject());
 }
 
@@ -21,5 +22,6 @@ void Key::Reflect(Fields<Key>& f) {
     f("targetForCamera", &Key::targetForCamera);
     f("speed", &Key::speed);
     f("pause", &Key::pause);
+    f.State("handlyCamera", &Key::handlyCamera);
 }
 REGISTER_COMPONENT(Key);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Transform.h"
 
@@ -13,6 +14,7 @@ public:
     Ref<Transform> targetForCamera;
     float speed = 6;
     float pause = 2;
+    Ref<GameObject> handlyCamera;  // the fly-by this one made
 
     static void Reflect(Fields<Key>& f);
 

@@ -34,6 +34,8 @@ void NextLevel::TriggerNextLevel() {
     UILevelEnd::ShowStatistics();
 }
 
+void NextLevel::ShowStatistics() { UILevelEnd::ShowStatistics(); }
+
 void NextLevel::_TriggerNextLevel() { TriggerNextLevel(); }
 
 void NextLevel::OnTriggerEnter2D(Collider2D* other) {

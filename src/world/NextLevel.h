@@ -15,6 +15,8 @@ public:
     static void TriggerNextLevel();
     void _TriggerNextLevel();
     static void StartNextLevel();
+    // Opens the statistics screen and nothing else: the scene hooks that end a level by hand.
+    static void ShowStatistics();
     void _StartNextLevel();
 
     static void Reflect(Fields<NextLevel>& f);

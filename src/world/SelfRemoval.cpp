@@ -1,6 +1,6 @@
 #include "world/SelfRemoval.h"
 
-#include "hero/CharChoice.h"
+#include "hero/CharHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -103,10 +103,11 @@ void PrefsPoint::Reflect(Fields<PrefsPoint>& f) {
 REGISTER_COMPONENT(PrefsPoint);
 
 void HandleDifficulty::OnEnable() {
-    // The hero choice carries the level's difficulty across scenes.
-    if (!CharChoice::charChoice) return;
-    if (CharChoice::charChoice->difficult == CharChoice::Difficult::EASY) links::Activate(easyObject);
-    if (CharChoice::charChoice->difficult == CharChoice::Difficult::HARD) links::Activate(hardObject);
+    // The level set-up holds the difficulty being played, also for a level started on its own.
+    CharHandler* setUp = CharHandler::charHandler.get();
+    if (!setUp) return;
+    if (setUp->currentDif == CharChoice::Difficult::EASY) links::Activate(easyObject);
+    if (setUp->currentDif == CharChoice::Difficult::HARD) links::Activate(hardObject);
 }
 void HandleDifficulty::Reflect(Fields<HandleDifficulty>& f) {
     f("easyObject", &HandleDifficulty::easyObject);

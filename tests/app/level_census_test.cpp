@@ -59,6 +59,16 @@ const std::map<std::string, const char*> kNotPlaced = {
     {"DebugMark", "a development marker"},
     {"UiParallaxDebug", "a development tool for lining up backgrounds"},
     {"SimpleDialogCallback", "a developer's cheat answer that gives 99999 coins"},
+    {"CharacterSlow", "a marker with no behaviour"},
+    {"WaypointHandle", "a level editor's marker with no behaviour"},
+    {"FinishLevel", "a hook that opens the statistics screen; the levels end at their exits"},
+    {"Statisticon", "a cut-scene hook that opens the statistics screen; no level's cut-scene ends there"},
+    {"BossRoomUtils", "a boss room's hook to the exit; the arenas lead to their exits themselves"},
+    {"ApplicationManager", "a menu hook that quits; the menus quit through their own windows"},
+    {"Platformscen", "the older platform moves only where a hook steers it, and no level steers one"},
+    {"MoveScript", "a mover of the older actors' shots; the levels move on WalkablePlatform"},
+    {"Moneysound", "the older hero's pick-up sounds; the heroes of the levels play their own"},
+    {"kostersound", "no level has a bonfire sound line for it to scale"},
 };
 }  // namespace
 

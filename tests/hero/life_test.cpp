@@ -109,6 +109,17 @@ TEST(HeroRespawn, RestartAtTheCheckpointWithTheSnapshot) {
     EXPECT_NE(level.game.Object("Rock"), nullptr) << "the snapshot of the checkpoint brings the rock back";
 }
 
+// Falling into the pit's kill zone the hero dies in the air; lying on the pit floor he shows his death,
+// as one struck down on the ground does, not the fall he died in.
+TEST(HeroDeath, AFallIntoTheKillZoneEndsInTheDeathState) {
+    DeathLevel level;
+    ASSERT_TRUE(level.WalkToDeath("D"));
+    level.game.Run(1.5);  // down to the pit floor and lying there
+    ASSERT_TRUE(level.hero->isDead);
+    EXPECT_EQ(level.hero->state(), int(Character::CharacterState::Death));
+    EXPECT_TRUE(level.hero->animator->IsName("Death")) << "the animation a player sees";
+}
+
 TEST(HeroRespawn, SpecialRestartAtTheLastSafePoint) {
     DeathLevel level;
     ASSERT_TRUE(level.WalkToDeath("A"));

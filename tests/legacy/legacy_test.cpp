@@ -4,9 +4,12 @@
 #include "legacy/Boss.h"
 #include "legacy/Character2.h"
 #include "legacy/ShootableMonster.h"
+#include "legacy/ShotScript.h"
 #include "legacy/Sildraboss.h"
+#include "legacy/WeaponScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "world/MoveScript.h"
 
 namespace {
 
@@ -114,3 +117,18 @@ TEST(LegacyShots, LiveOneSecond) {
 }
 
 }  // namespace
+
+// The weapon aims what it fires along its own right axis: a mover's direction, turned with the weapon.
+TEST(LegacyShots, TheWeaponGivesAMoverItsRightAxis) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [{"name": "Gun", "rotation": [0, 0, 90], "components": [
+        {"type": "WeaponScript", "shotPrefab": "templates/test/MoverShot", "shootingRate": 1}]}]})")
+        .Run(1.1);
+    game.Find<legacy::WeaponScript>()->Attack(true);
+    game.Step(1);
+    auto* mover = game.Find<MoveScript>();
+    ASSERT_TRUE(mover);
+    EXPECT_NEAR(mover->direction.x, 0, 1e-5);
+    EXPECT_NEAR(mover->direction.y, 1, 1e-5) << "turned a quarter: its right axis points up";
+    EXPECT_TRUE(mover->gameObject()->GetComponent<legacy::ShotScript>()->isEnemyShot);
+}

@@ -166,3 +166,16 @@ TEST(LevelStatistics, CountersStayWithinTheirTotals) {
     UILevelInfo::SetDataByLoader(0, 50, false);
     EXPECT_EQ(info->characterCoins, 10) << "the loader caps coins without the loot coins";
 }
+
+// The levels take their interface from the shared template: a blow to the hero floats its number there too.
+TEST(DamageNumbers, AShippedLevelShowsTheHerosDamage) {
+    TestGame game("meadow");
+    game.Run(0.5);
+    ASSERT_TRUE(Character::activeCharacter);
+    size_t before = game.FindAll<UIDamageFrame>().size();
+    Character::activeCharacter->CutHealth(12, true);
+    game.Step(1);
+    ASSERT_EQ(game.FindAll<UIDamageFrame>().size(), before + 1);
+    EXPECT_EQ(UIDamageNumbers::damageNumbers->lastNumber, 12);
+    EXPECT_FALSE(Glyphs(game.FindAll<UIDamageFrame>().back()).empty()) << "drawn in digits";
+}

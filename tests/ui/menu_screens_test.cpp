@@ -3,6 +3,9 @@
 #include "TestGame.h"
 #include "hero/CharChoice.h"
 #include "platform/services/Device.h"
+#include "platform/services/GamesServices.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/storage/PlatformConfig.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -140,6 +143,40 @@ TEST(CoinShop, ExactPriceOneShortAndTheBankAsItStandsAtThePurchase) {
     EXPECT_EQ(Prefs::GetInt("coinsCollected"), 100) << "never below 0";
     shop.SelectItem(9);
     EXPECT_EQ(shop.selectedID, 0);
+}
+
+// On the phone a purchase also writes the cloud copy of the progress, with the bank after the price.
+TEST(CoinShop, APurchaseWritesTheCloudCopy) {
+    Device::SetPlatform(Platform::Android);
+    auto services = std::make_unique<RecordingGamesServices>();
+    RecordingGamesServices* games = services.get();
+    games->script.alreadySignedIn = true;
+    PlatformServices::Install(std::move(services));
+    PlatformConfig config = PlatformConfig::Get();
+    config.probeUrl = "offline:";
+    PlatformConfig::Set(config);
+    {
+        Menu menu([] { Prefs::SetInt("coinsCollected", 200); });
+        menu.Open(3);
+        ShopManager& shop = *ShopManager::shopManager;
+        shop.SelectItem(0);  // 150
+        size_t before = games->commits.size();
+        shop.BuyItem();
+        menu.game.Step(4);
+        ASSERT_EQ(games->commits.size(), before + 1);
+        EXPECT_EQ(games->commits.back().name, "kq_cloud_game_save");
+        EXPECT_NE(games->commits.back().bytes.find(";Coins:50;"), std::string::npos)
+            << games->commits.back().bytes;
+        EXPECT_NE(games->commits.back().bytes.find(";HP:1;"), std::string::npos)
+            << games->commits.back().bytes;
+        before = games->commits.size();
+        shop.BuyItem();  // 50 left: refused
+        menu.game.Step(4);
+        EXPECT_EQ(games->commits.size(), before) << "nothing bought, nothing written";
+    }
+    Device::Reset();
+    PlatformConfig::Reload();
+    PlatformServices::Install(std::make_unique<RecordingGamesServices>());
 }
 
 TEST(SettingsScreen, ClosestResolutionTable) {

@@ -1,7 +1,9 @@
 // World objects at their edges, each in the small flat_ground fixture with only the objects it needs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "TestGame.h"
 #include "hero/Character.h"
@@ -9,9 +11,11 @@
 #include "world/CharKeyBag.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"
+#include "world/FreezingLevel.h"
 #include "world/Key.h"
 #include "world/ObjectDPT.h"
 #include "world/PortalManager.h"
+#include "world/SildraFlamesSpawner.h"
 #include "world/Wave.h"
 
 namespace {
@@ -33,9 +37,14 @@ struct WorldLevel {
     }
 };
 
-nlohmann::json ColdWithFireAt(float x) {
+// A frozen level: its set-up's default difficulty decides whether the cold is there at all.
+nlohmann::json ColdWithFireAt(float x, const char* diffDefault = "HARD") {
     return nlohmann::json::array(
-        {{{"id", 900}, {"name", "Cold"}, {"components", {{{"type", "FreezingLevel"}}}}},
+        {{{"id", 899},
+          {"name", "Level Setup"},
+          {"components",
+           {{{"type", "CharHandler"}, {"startPosition", {0, 0.02}}, {"diffDefault", diffDefault}}}}},
+         {{"id", 900}, {"name", "Cold"}, {"components", {{{"type", "FreezingLevel"}}}}},
          {{"id", 901},
           {"name", "Fire Pit"},
           {"position", {x, 0}},
@@ -64,6 +73,22 @@ TEST(WorldCold, FillsInTwentyFiveSecondsThenHurtsInGrowingSteps) {
         EXPECT_EQ(health - level.hero->health(), s.lost) << s.after;
         EXPECT_FLOAT_EQ(cold->currentFreezingLevel(), 100.f) << "never above full";
     }
+}
+
+// The level's own default decides, not the difficulty being played; without a set-up the cold waits.
+TEST(WorldCold, ALevelWhoseDefaultIsEasyHasNoCold) {
+    // Played on easy (no hero choice in the scene): a hard default still freezes.
+    for (const char* diffDefault : {"EASY", "HARD"}) {
+        WorldLevel level(ColdWithFireAt(12, diffDefault));
+        bool cold = std::string(diffDefault) == "HARD";
+        EXPECT_EQ(level.hero->GetComponent<FreezingHandler>() != nullptr, cold) << diffDefault;
+        EXPECT_EQ(level.game.Object("Cold") != nullptr, cold) << diffDefault;
+    }
+    nlohmann::json noSetUp = ColdWithFireAt(12);
+    noSetUp.erase(0);
+    WorldLevel level(noSetUp);
+    EXPECT_EQ(level.hero->GetComponent<FreezingHandler>(), nullptr) << "no set-up yet";
+    EXPECT_FALSE(level.game.Find<FreezingLevel>()->isInited) << "still waiting";
 }
 
 TEST(WorldCold, AFireWithinTwoThawsAndRestartsTheSteps) {
@@ -266,6 +291,51 @@ TEST(WorldDoor, TouchedWithoutTheKeyThenWithItOpensAndStaysOpen) {
     EXPECT_TRUE(door->isOpen);
 }
 
+// A key, a door and a lever each fly the camera once to their target: the hero is held while the camera
+// travels, rests and comes back, then walks on; touching them again flies no second time.
+TEST(WorldFlyBy, KeysDoorsAndLeversShowTheirTargetHoldingTheHero) {
+    const nlohmann::json maker = {
+        {"id", 950},
+        {"name", "Fly-by"},
+        {"components", {{{"type", "HandlyCamera"}, {"handlyCameraPreff", "templates/cameras/FlyBy"}}}}};
+    const nlohmann::json target = {{"id", 951}, {"name", "Target"}, {"position", {12, 2}}};
+    nlohmann::json door = Door(901, 3);
+    door["components"][1].update({{"targetForCamera", 951}, {"speed", 15}, {"pause", 1}});
+    nlohmann::json key = KeyAt(910, 3, "gold");
+    key["overrides"][0].update({{"targetForCamera", 951}, {"speed", 15}, {"pause", 1}});
+    const nlohmann::json lever = {
+        {"id", 920},
+        {"name", "Lever"},
+        {"position", {3, 0}},
+        {"components",
+         {{{"type", "BoxCollider2D"}, {"size", {1, 2}}, {"offset", {0, 1}}, {"isTrigger", true}},
+          {{"type", "HandleTrigger"}, {"targetForCamera", 951}, {"speed", 15}, {"pause", 1}}}}};
+    for (const auto& thing : {door, key, lever}) {
+        WorldLevel level(nlohmann::json::array(
+            {{{"id", 900}, {"name", "Key Bag"}, {"components", {{{"type", "CharKeyBag"}}}}},
+             maker,
+             target,
+             thing}));
+        const std::string name = thing["name"];
+        level.game.Press("D");
+        ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->lockPlayer; }, 300)) << name;
+        GameObject* camera = level.game.Object("FlyByCamera");
+        ASSERT_TRUE(camera) << name;
+        float heroX = level.hero->transform()->position().x;
+        ASSERT_TRUE(level.game.RunUntil(
+            [&] { return std::fabs(camera->transform()->position().x - 12) < 0.3f; }, 120))
+            << name << ": the camera reaches the target";
+        EXPECT_NEAR(level.hero->transform()->position().x, heroX, 0.05f) << name << ": held on D";
+        ASSERT_TRUE(level.game.RunUntil([&] { return !level.hero->lockPlayer; }, 300)) << name;
+        EXPECT_EQ(level.game.Object("FlyByCamera"), nullptr) << name << ": back and gone";
+        level.game.Run(0.5);
+        EXPECT_GT(level.hero->transform()->position().x, heroX + 0.5f) << name << ": walks on";
+        level.game.Release("D").Press("A").Run(1.2).Release("A").Step(2);
+        EXPECT_FALSE(level.hero->lockPlayer) << name << ": no second fly-by";
+        EXPECT_EQ(level.game.Object("FlyByCamera"), nullptr) << name;
+    }
+}
+
 namespace {
 // A surface of 30 points (6 units) at y 0.6 starting at x0, with a trigger box under it as in the levels.
 nlohmann::json Water(float x0) {
@@ -326,5 +396,41 @@ TEST(WorldWater, DentOnlyInsideTheEndsThenRipplesOut) {
         }
         level.game.Run(20);
         for (const auto& v : wave->vertex) EXPECT_NEAR(v.y, 0.f, 0.02f) << c.i;
+    }
+}
+
+// Each flame lands at least minOffset from the one before; a minOffset no point can meet still rains
+// flames, one draw after a bounded search, instead of holding the frame.
+TEST(WorldFlames, KeepMinOffsetFromTheLastFlameAndNeverHangOnAnImpossibleOne) {
+    struct Case {
+        float minOffset;
+        bool kept;
+    } cases[] = {{3, true}, {10, false}, {50, false}};
+    for (const auto& c : cases) {
+        WorldLevel level(nlohmann::json::array({{{"id", 900},
+                                                 {"name", "Flames"},
+                                                 {"position", {6, 4}},
+                                                 {"components",
+                                                  {{{"type", "SildraFlamesSpawner"},
+                                                    {"flameBullet", "templates/projectiles/FlameDrop"},
+                                                    {"lifeTime", 5},
+                                                    {"spawnTime", 0.1},
+                                                    {"xOffset", 5},
+                                                    {"minOffset", c.minOffset}}}}}}));
+        auto* spawner = level.game.Find<SildraFlamesSpawner>();
+        ASSERT_TRUE(spawner);
+        std::vector<float> xs{spawner->lastPoint.x};
+        for (int frame = 0; frame < 240 && level.game.Object("Flames"); ++frame) {
+            level.game.Step(1);
+            if (!level.game.Object("Flames")) break;
+            if (spawner->lastPoint.x != xs.back()) xs.push_back(spawner->lastPoint.x);
+        }
+        ASSERT_GT(xs.size(), 20u) << c.minOffset << ": flames keep coming";
+        for (size_t i = 2; i < xs.size(); ++i) {
+            EXPECT_LE(std::fabs(xs[i] - 6), 5.f) << "within xOffset";
+            if (c.kept) {
+                EXPECT_GE(std::fabs(xs[i] - xs[i - 1]), 3.f) << i;
+            }
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -58,5 +59,7 @@ void Canvas::Reflect(Fields<Canvas>& f) {
     f("referenceResolution", &Canvas::referenceResolution);
     f("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     f("scaleFactor", &Canvas::scaleFactor);
+    f("worldCamera", &Canvas::worldCamera);
+    f("planeDistance", &Canvas::planeDistance);
 }
 REGISTER_COMPONENT(Canvas);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 // The root of an interface: screen-space overlay scaled from a reference resolution, or placed in the world
@@ -17,6 +18,10 @@ public:
     Vector2 referenceResolution{800, 600};
     float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height, between: a blend in log space
     float scaleFactor = 1;         // ConstantPixelSize
+    // The camera a camera-space canvas stands in front of, and how far; with one orthographic camera the
+    // overlay looks the same whichever it is, but gameplay hands the canvas the camera it sees through.
+    Ref<Camera> worldCamera;
+    float planeDistance = 100;
 
     float ComputedScaleFactor() const;
     bool isRootCanvas() const;  // no canvas above it

@@ -1,6 +1,6 @@
 #include "services/achievements/triggers/AchievementTrigger.h"
 
-#include "hero/CharChoice.h"
+#include "hero/CharHandler.h"
 #include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -20,6 +20,7 @@ void AchievementTrigger::Report(const std::string& link, const std::string& cond
 }
 
 int AchievementTrigger::Difficulty() {
-    CharChoice* choice = CharChoice::charChoice.get();
-    return choice ? int(choice->difficult) : -1;
+    // The level's running difficulty: also a level started on its own or played at its default.
+    CharHandler* setUp = CharHandler::charHandler.get();
+    return setUp ? int(setUp->currentDif) : -1;
 }
