@@ -3,6 +3,7 @@
 #include "TestGame.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -103,6 +104,26 @@ TEST(LanguageLookUps, ShortOrMissingArraysAnswerEnglish) {
         << "a label without translations removes itself";
     EXPECT_EQ(game.Object("Bare")->GetComponent<UILanguageHandler>(), nullptr)
         << "no label: it removes itself";
+}
+
+TEST(LanguageLookUps, ASignInTheWorldFollowsTheStoredCodeToo) {
+    struct Case {
+        const char* code;
+        const char* shown;
+    } cases[] = {{"ru", "Привет"}, {"en", "Hello"}, {"de", "T-de"}, {"ar", "T-ar"}, {"po", "T-en"}};
+    for (const auto& c : cases) {
+        TestGame game;
+        StoreCode(c.code);
+        std::string scene = kHandler;  // the same label, drawn in the world
+        scene.replace(scene.find("\"Text\""), 6, "\"TextRenderer\"");
+        game.LoadSceneText(scene);
+        game.Step(2);
+        EXPECT_EQ(game.Find<TextRenderer>()->text, c.shown) << c.code;
+        ASSERT_NE(game.Find<UILanguageHandler>(), nullptr) << c.code << ": a world label is a label";
+        StoreCode("fr");
+        game.Find<UILanguageHandler>()->RefreshText();
+        EXPECT_EQ(game.Find<TextRenderer>()->text, "T-fr") << "after " << c.code;
+    }
 }
 
 TEST(LanguageLookUps, ContainerNeverWritesALabel) {

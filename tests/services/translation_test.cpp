@@ -23,9 +23,7 @@ using nlohmann::json;
 
 // Files still waiting for their translations: what they lack is reported, not failed. A file leaves this
 // list as soon as it is complete (the check below insists).
-const std::set<std::string> kPending = {
-    "scenes/boss_lomisa.json", "scenes/boss_sildra.json", "scenes/boss_ubrek.json", "scenes/hills.json",
-    "scenes/meadow.json",      "scenes/ruins.json",       "scenes/snowfield.json",  "scenes/tutorial.json"};
+const std::set<std::string> kPending = {};
 
 struct Names {
     std::set<std::string> names;

@@ -24,6 +24,8 @@ public:
     // on '\n'; with rich false the tags are drawn as written. Returns the size drawn.
     Vector2 Draw(const std::string& source, float x, float y, float w, float fontSize, Color color, int align,
                  float rotation = 0, bool rich = true);
+    // The size Draw gives the same text, from the same kept layout.
+    Vector2 Size(const std::string& source, float fontSize, Color color, bool rich = true);
     size_t cachedTextures() const { return pieces_.size(); }
     void Trim();                                      // drops pieces and layouts unused for a while
     FrameCanvas& canvas() const { return *canvas_; }  // shape baking draws glyphs on its own canvas a moment
@@ -32,6 +34,8 @@ public:
     struct Line;
 
 private:
+    const std::vector<Line>& Lines(const std::string& source, float fontSize, Color color, bool rich);
+
     struct PieceKey {
         Script script;
         int size;
