@@ -64,6 +64,8 @@ TEST(TextWrap, ALabelKeepsItsTextInsideItsRect) {
         {"Level complete", 300, 40, false, false},
         {"Enjoying the game? Rate it and get a revive cake!", 260, 120, true, false},
         {"Enjoying the game? Rate it and get a revive cake!", 260, 25, true, true},
+        {"Moving\\n\\nJump\\n\\nRun left\\n\\nRun right", 260, 80, true, true},  // a block too tall
+        {"Wiederbelebungskuchen kaufen", 150, 16, false, true},  // a one-line rect keeps one line, smaller
     };
     for (const auto& c : cases) {
         TestGame game;

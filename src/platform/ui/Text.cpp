@@ -6,19 +6,33 @@
 #include "platform/render/TextMeasure.h"
 #include "platform/render/TextWrap.h"
 
+// A text wider than its rect (or a block of lines taller than it) wraps inside it, and shrinks (to 60% at
+// most) while it still overflows.
 const Text::Fitted& Text::Fit(float width, float height) const {
     if (fit_.source == text && fit_.fontSize == fontSize && fit_.width == width && fit_.height == height &&
         fit_.rich == richText)
         return fit_;
     fit_ = {text, text, fontSize, fontSize, width, height, richText};
-    if (width <= 1 || MeasureText(text, fontSize, richText).x <= width + 0.5f) return fit_;
+    if (width <= 1) return fit_;
+    // A one-line label may stand taller than its rect by design; a block meant for several lines may not.
+    const Vector2 whole = MeasureText(text, fontSize, richText);
+    const bool block = height >= 2 * MeasureText("Ag", fontSize, richText).y;
+    if (whole.x <= width + 0.5f && (!block || whole.y <= height + 0.5f)) return fit_;
     const float smallest = std::max(1.f, fontSize * 0.6f);
     for (float size = fontSize;; size = std::max(smallest, size - std::max(1.f, fontSize * 0.05f))) {
-        fit_.text = WrapText(text, size, width, richText);
+        // A rect lower than one line holds one line: its label may stand out above and below it.
+        const float tallest = std::max(height, MeasureText("Ag", size, richText).y) + 0.5f;
+        auto fits = [&](const std::string& t) {
+            Vector2 box = MeasureText(t, size, richText);
+            return box.x <= width + 0.5f && box.y <= tallest;
+        };
         fit_.size = size;
-        if (size <= smallest) return fit_;
-        Vector2 box = MeasureText(fit_.text, size, richText);
-        if (box.x <= width + 0.5f && box.y <= height + 0.5f) return fit_;
+        fit_.text = WrapText(text, size, width, richText);
+        if (fits(fit_.text) || size <= smallest) return fit_;
+        if (fits(text)) {
+            fit_.text = text;
+            return fit_;
+        }
     }
 }
 
