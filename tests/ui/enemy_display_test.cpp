@@ -135,8 +135,8 @@ TEST(BossPanel, FacesTextAndBar) {
 }
 
 TEST(BossPanel, AMoodInTheNameSpeaksTheStoredLanguage) {
-    std::vector<std::string> slots;
-    for (const auto& code : LangSource::arr) slots.push_back("enraged-" + code);
+    std::vector<std::string> slots(LangSource::arr.begin(), LangSource::arr.end());
+    for (auto& slot : slots) slot.insert(0, "enraged-");
     struct Case {
         const char* code;
         int lang;
