@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/language/DrommSystem.h"
+#include "services/language/LocalText.h"
 #include "services/language/UILanguageHandler.h"
 #include "services/online/GooglePlayManager.h"
 #include "services/settings/SettingManager.h"
@@ -17,15 +18,21 @@ namespace {
 void Show(const Ref<GameObject>& o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
 }
-std::string Translate(const Ref<UILanguageHandler>& h, const std::string& rus, const std::string& eng) {
-    return DrommSystem::GetTranslate(h ? h->translates : std::vector<std::string>{}, rus, eng);
+// A wired handler lends its slots; otherwise the item's own.
+std::string Translate(const Ref<UILanguageHandler>& h, const std::vector<std::string>& own,
+                      const std::string& rus, const std::string& eng) {
+    return h ? TranslateBy(h.get(), rus, eng) : DrommSystem::GetTranslate(own, rus, eng);
 }
 }  // namespace
 
-std::string ShopManager::ShopItem::Title() const { return Translate(titleHandler, title_rus, title_eng); }
-std::string ShopManager::ShopItem::Desc() const { return Translate(descHandler, desc_rus, desc_eng); }
+std::string ShopManager::ShopItem::Title() const {
+    return Translate(titleHandler, title_translates, title_rus, title_eng);
+}
+std::string ShopManager::ShopItem::Desc() const {
+    return Translate(descHandler, desc_translates, desc_rus, desc_eng);
+}
 std::string ShopManager::ShopItem::FullDesc() const {
-    return Translate(fullDescHandler, full_desc_rus, full_desc_eng);
+    return Translate(fullDescHandler, full_desc_translates, full_desc_rus, full_desc_eng);
 }
 
 void ShopManager::ShopItem::Reflect(Fields<ShopItem>& f) {
@@ -39,6 +46,9 @@ void ShopManager::ShopItem::Reflect(Fields<ShopItem>& f) {
     f("desc_rus", &ShopItem::desc_rus);
     f("full_desc_eng", &ShopItem::full_desc_eng);
     f("full_desc_rus", &ShopItem::full_desc_rus);
+    f("title_translates", &ShopItem::title_translates);
+    f("desc_translates", &ShopItem::desc_translates);
+    f("full_desc_translates", &ShopItem::full_desc_translates);
     f("maxCount", &ShopItem::maxCount);
     f("icon", &ShopItem::icon);
     f("coast", &ShopItem::coast);
@@ -74,10 +84,7 @@ void ShopManager::SelectItem(int ID) {
     if (ID < 0 || ID >= int(shopObjects.size())) return;
     selectedID = ID;
     const ShopItem& item = shopObjects[ID];
-    bool rus = SettingManager::GetLangID() > 0;
-    if (countText)
-        countText->text =
-            item.itemType == ItemType::Level ? (rus ? "Уровень" : "Level") : (rus ? "В сумке" : "In bag");
+    if (countText) countText->text = item.itemType == ItemType::Level ? levelCaption.Get() : bagCaption.Get();
     if (title) title->text = item.Title();
     if (desc) desc->text = item.Desc();
     if (coast) coast->text = std::to_string(item.coast);
@@ -140,6 +147,8 @@ void ShopManager::Reflect(Fields<ShopManager>& f) {
     f("buySound", &ShopManager::buySound);
     f("audio", &ShopManager::audio);
     f.State("selectedID", &ShopManager::selectedID);
+    f("levelCaption", &ShopManager::levelCaption);
+    f("bagCaption", &ShopManager::bagCaption);
     f.Method("SelectItem", &ShopManager::SelectItem);
     f.Method("ShowMoreInfo", &ShopManager::ShowMoreInfo);
     f.Method("HideMoreInfo", &ShopManager::HideMoreInfo);

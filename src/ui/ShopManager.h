@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/ui/UIEvent.h"
+#include "services/language/LocalText.h"
 
 class AudioSource;
 class Image;
@@ -29,6 +30,9 @@ public:
         std::string desc_rus;
         std::string full_desc_eng;
         std::string full_desc_rus;
+        std::vector<std::string> title_translates;  // the slots, where no handler lends them
+        std::vector<std::string> desc_translates;
+        std::vector<std::string> full_desc_translates;
         int maxCount = 0;  // 0: no limit
         std::string icon;
         int coast = 0;
@@ -60,6 +64,8 @@ public:
     std::string buySound;
     Ref<AudioSource> audio;
     int selectedID = -1;
+    LocalText levelCaption{"Уровень", "Level"};  // above the count of a level item
+    LocalText bagCaption{"В сумке", "In bag"};   // above the count of any other item
 
     static void Reload();
     void Initialize();

@@ -32,7 +32,7 @@ void UIAdLock::Update() {
     std::string dots;
     for (int k = 0; k < 3; ++k)
         if (phase > float(k)) dots += ".";
-    if (title) title->text = (lang != 0 ? "Ожидайте загрузки рекламы" : "Wait for AD loading") + dots;
+    if (title) title->text = waitText.Get() + dots;
     timer += Time::deltaTime();
     if (timer > 10) SetLock(false);
 }
@@ -41,6 +41,7 @@ void UIAdLock::Reflect(Fields<UIAdLock>& f) {
     f("lang", &UIAdLock::lang);
     f("blackmask", &UIAdLock::blackmask);
     f("title", &UIAdLock::title);
+    f("waitText", &UIAdLock::waitText);
     f("timer", &UIAdLock::timer);
 }
 REGISTER_COMPONENT(UIAdLock);

@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
+#include "services/language/LocalText.h"
 
 class Text;
 
@@ -14,6 +15,7 @@ public:
     Ref<GameObject> blackmask;
     Ref<Text> title;
     float timer = 0;
+    LocalText waitText{"Ожидайте загрузки рекламы", "Wait for AD loading"};
 
     static void SetLock(bool isLocked);
 

@@ -5,6 +5,7 @@
 
 #include "level/LevelSignals.h"
 #include "platform/core/Reflect.h"
+#include "services/language/LangSource.h"
 #include "services/settings/SettingsPackage.h"
 
 void UIBossHealth::ShowBossHealth(const BossRoomData& data) {
@@ -36,8 +37,15 @@ void UIBossHealth::UpdateBossHealth(int maxHealth, int curHealth, Vector2 positi
         for (size_t i = 0; i < faces.size(); ++i)
             if (faces[i].health >= b) picked = i;
         const BossRoomFace& face = faces[picked];
-        if (panel->bossName)
-            panel->bossName->text = SettingsPackage::Load().lang != 0 ? face.bossName_rus : face.bossName_eng;
+        if (panel->bossName) {
+            SettingsData settings = SettingsPackage::Load();
+            panel->bossName->text = settings.lang != 0 ? face.bossName_rus : face.bossName_eng;
+            // A name that changes with the boss's mood ("enraged") is a text as well: the other languages of
+            // the table read it from its slots, Russian and English keep the two-way rule.
+            int slot = LangSource::SlotOf(settings.StrLang);
+            if (slot > 0 && size_t(slot) < face.translates.size() && !face.translates[size_t(slot)].empty())
+                panel->bossName->text = face.translates[size_t(slot)];
+        }
         if (panel->bossPortreit) panel->bossPortreit->sprite = face.face;
     }
     if (panel->healthRect) panel->healthRect->SetPosition({position.x, position.y, 0});

@@ -4,7 +4,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "services/input/UIInputManager.h"
-#include "services/settings/SettingsPackage.h"
+#include "services/language/DrommSystem.h"
 
 namespace {
 KeyCode Stored(const std::string& key, KeyCode def) {
@@ -16,6 +16,9 @@ void UIInputTutorial::InputUIKey::Reflect(Fields<InputUIKey>& f) {
     f("keyIDEng", &InputUIKey::keyIDEng);
     f("keyIDRus", &InputUIKey::keyIDRus);
     f("customKey", &InputUIKey::customKey);
+    f("customKeyRus", &InputUIKey::customKeyRus);
+    f("translates", &InputUIKey::translates);
+    f("customKeyTranslates", &InputUIKey::customKeyTranslates);
     f("leftSideHeader", &InputUIKey::leftSideHeader);
     f("keyID", &InputUIKey::keyID);
     f("defaultKeypadKey", &InputUIKey::defaultKeypadKey);
@@ -25,6 +28,7 @@ void UIInputTutorial::InputUIKey::Reflect(Fields<InputUIKey>& f) {
 void UIInputTutorial::InputUIBlank::Reflect(Fields<InputUIBlank>& f) {
     f("keyGroupEng", &InputUIBlank::keyGroupEng);
     f("keyGroupRus", &InputUIBlank::keyGroupRus);
+    f("translates", &InputUIBlank::translates);
     f("parentBlock", &InputUIBlank::parentBlock);
     f("inputs", &InputUIBlank::inputs);
 }
@@ -42,18 +46,20 @@ std::string UIInputTutorial::HelpGamepadName(KeyCode code) {
 void UIInputTutorial::OnEnable() { Rebuild(); }
 
 void UIInputTutorial::Rebuild() {
-    bool rus = SettingsPackage::Load().lang != 0;
     for (const auto& group : inputs) {
-        std::string text =
-            "<b><size=\"26\">" + (rus ? group.keyGroupRus : group.keyGroupEng) + "</size></b>\n\n";
+        std::string text = "<b><size=\"26\">" +
+                           DrommSystem::GetTranslate(group.translates, group.keyGroupRus, group.keyGroupEng) +
+                           "</size></b>\n\n";
         for (const auto& k : group.inputs) {
             std::string keyboard =
                 KeyCodeName(Stored(UIInputManager::KeyboardPrefKey(k.keyID), k.defaultKeypadKey));
             std::string gamepad =
                 !k.customKey.empty()
-                    ? k.customKey
+                    ? DrommSystem::GetTranslate(k.customKeyTranslates,
+                                                k.customKeyRus.empty() ? k.customKey : k.customKeyRus,
+                                                k.customKey)
                     : HelpGamepadName(Stored(UIInputManager::GamepadPrefKey(k.keyID), k.defaultGamepadKey));
-            const std::string& desc = rus ? k.keyIDRus : k.keyIDEng;
+            const std::string desc = DrommSystem::GetTranslate(k.translates, k.keyIDRus, k.keyIDEng);
             if (k.leftSideHeader)
                 text += desc + " : <b>" + keyboard + "/" + gamepad + "</b>\n\n";
             else

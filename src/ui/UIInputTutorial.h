@@ -16,6 +16,9 @@ public:
         std::string keyIDEng;
         std::string keyIDRus;
         std::string customKey;
+        std::string customKeyRus;             // the custom key in Russian; the English one when empty
+        std::vector<std::string> translates;  // the action's name in the translation slots
+        std::vector<std::string> customKeyTranslates;  // and the custom key's
         bool leftSideHeader = false;
         KeyCodeID keyID = KeyCodeID::None;
         KeyCode defaultKeypadKey = KeyCode::None;
@@ -26,6 +29,7 @@ public:
     struct InputUIBlank {
         std::string keyGroupEng;
         std::string keyGroupRus;
+        std::vector<std::string> translates;  // the group's name in the translation slots
         Ref<Text> parentBlock;
         std::vector<InputUIKey> inputs;
 

@@ -100,9 +100,7 @@ void UIInputsSettings::_ShowChangeField(KeyCodeID keyID) {
     startedFrame_ = Time::frameCount();
     CancelInvoke("Redraw");
     Show(selectKeyDialog, true);
-    if (selectKeyText)
-        selectKeyText->text = SettingsPackage::Load().lang == 1 ? "Нажмите клавишу для действия"
-                                                                : "Press a key for this action";
+    if (selectKeyText) selectKeyText->text = pressKeyText.Get();
 }
 
 void UIInputsSettings::Update() {
@@ -124,7 +122,6 @@ void UIInputsSettings::Update() {
 void UIInputsSettings::CatchKey(KeyCode code) {
     if (!waitingForKey || code == KeyCode::None) return;
     Show(whiteblock, true);
-    int lang = SettingsPackage::Load().lang;
     if (code == KeyCode::Escape || code == KeyCode::Backspace) {
         waitingForKey = false;
         Redraw();
@@ -134,9 +131,7 @@ void UIInputsSettings::CatchKey(KeyCode code) {
     bool joystick = name.find("Joystick") != std::string::npos;
     if (joystick != isGamePadConstrolls) {
         waitingForKey = false;
-        if (selectKeyText)
-            selectKeyText->text = lang == 1 ? "Некорректная клавиша для этого набора управления."
-                                            : "Not correct button for this controlls list.";
+        if (selectKeyText) selectKeyText->text = wrongKeyText.Get();
         Log::Info("Not correct button for this controlls list");
         Invoke("Redraw", 2.5f);
         return;
@@ -171,14 +166,11 @@ void UIInputsSettings::CatchKey(KeyCode code) {
 }
 
 void UIInputsSettings::SkipToDefault() {
-    int lang = SettingsPackage::Load().lang;
     UIModalWindow::ShowModal(
         [self = Ref<UIInputsSettings>(this)](bool v) {
             if (self) self->ModalAnswerSkipToDefault(v);
         },
-        lang == 1 ? "Сброс настроек" : "Controlls reset",
-        lang == 1 ? "Сбросить настройки управления по-умолчанию?" : "Reset default controll settings?",
-        lang != 0 ? "Да" : "Yes", lang != 0 ? "Нет" : "No");
+        resetTitle.Get(), resetQuestion.Get(), yesText.Get(), noText.Get());
 }
 
 void UIInputsSettings::ModalAnswerSkipToDefault(bool answer) {
@@ -198,6 +190,12 @@ void UIInputsSettings::Reflect(Fields<UIInputsSettings>& f) {
     f("solidKeyColor", &UIInputsSettings::solidKeyColor);
     f("whiteblock", &UIInputsSettings::whiteblock);
     f("keypadBTN", &UIInputsSettings::keypadBTN);
+    f("pressKeyText", &UIInputsSettings::pressKeyText);
+    f("wrongKeyText", &UIInputsSettings::wrongKeyText);
+    f("resetTitle", &UIInputsSettings::resetTitle);
+    f("resetQuestion", &UIInputsSettings::resetQuestion);
+    f("yesText", &UIInputsSettings::yesText);
+    f("noText", &UIInputsSettings::noText);
     f("gamepadBTN", &UIInputsSettings::gamepadBTN);
     f("selectKeyDialog", &UIInputsSettings::selectKeyDialog);
     f("selectKeyText", &UIInputsSettings::selectKeyText);

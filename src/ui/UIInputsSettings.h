@@ -9,6 +9,7 @@
 #include "platform/core/ReflectDecl.h"
 #include "platform/input/KeyCode.h"
 #include "services/input/KeyCodeID.h"
+#include "services/language/LocalText.h"
 
 class Button;
 class Text;
@@ -42,6 +43,14 @@ public:
     Ref<Button> gamepadBTN;
     Ref<GameObject> selectKeyDialog;
     Ref<Text> selectKeyText;
+    LocalText pressKeyText{"Нажмите клавишу для действия", "Press a key for this action"};
+    LocalText wrongKeyText{"Некорректная клавиша для этого набора управления.",
+                           "This button does not belong to this set of controls."};
+    LocalText resetTitle{"Сброс настроек", "Reset controls"};
+    LocalText resetQuestion{"Сбросить настройки управления по-умолчанию?",
+                            "Reset the controls to their defaults?"};
+    LocalText yesText{"Да", "Yes"};
+    LocalText noText{"Нет", "No"};
     KeyCodeID waitingKeyID = KeyCodeID::None;
     bool waitingForKey = false;
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/common/SmartMath.h"
-#include "services/language/DrommSystem.h"
+#include "services/language/LocalText.h"
 #include "services/language/UILanguageHandler.h"
 #include "services/online/GAInstance.h"
 #include "ui/UIModalWindow.h"
@@ -22,9 +22,6 @@
 namespace {
 void Show(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
-}
-std::string Translate(const Ref<UILanguageHandler>& h, const std::string& rus, const std::string& eng) {
-    return DrommSystem::GetTranslate(h ? h->translates : std::vector<std::string>{}, rus, eng);
 }
 // Keyboard and gamepad land on the first button of what just opened.
 void SelectFirstButton(GameObject* o) {
@@ -125,14 +122,14 @@ void UIMapDraw::ChooseDiff(int diff) {
     Show(levelSettings.get(), false);
     Show(diffChoice.get(), false);
     CharChoice::SetDifficult(diff);
-    std::string question =
-        Translate(PlayLevel, "Начать уровень", "Play level") + " " + std::to_string(chooseLevel + 1) + "?";
+    std::string question = TranslateBy(PlayLevel.get(), "Начать уровень", "Play level") + " " +
+                           std::to_string(chooseLevel + 1) + "?";
     UIModalWindow::ShowModal(
         [self = Ref<UIMapDraw>(this)](bool v) {
             if (self) self->ModalCallback(v);
         },
-        Translate(LevelShoose, "Выбор уровня", "Level choose"), question, Translate(Play, "Начать", "Start"),
-        Translate(Return, "Вернуться", "Return"));
+        TranslateBy(LevelShoose.get(), "Выбор уровня", "Level choose"), question,
+        TranslateBy(Play.get(), "Начать", "Start"), TranslateBy(Return.get(), "Вернуться", "Return"));
     GAInstance::SendEvent("Globals", "Player", diff != 0 ? "DiffHard" : "DiffEasy", 1);
 }
 

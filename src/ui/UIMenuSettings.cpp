@@ -8,7 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "services/language/DrommSystem.h"
+#include "services/language/LocalText.h"
 #include "services/language/UILanguageHandler.h"
 #include "services/settings/SettingsPackage.h"
 #include "ui/UIModalWindow.h"
@@ -19,15 +19,13 @@ namespace {
 void Show(const Ref<GameObject>& o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
 }
-std::string Translate(const Ref<UILanguageHandler>& h, const std::string& rus, const std::string& eng) {
-    return DrommSystem::GetTranslate(h ? h->translates : std::vector<std::string>{}, rus, eng);
-}
 }  // namespace
 
 void UIMenuSettings::Awake() {
     menuSettings = this;
-    Yes = Translate(yes, "Да", "Yes");
-    No = Translate(no, "Нет", "No");
+    // The answers are read when a question opens: the language may change in between.
+    Yes = TranslateBy(yes.get(), "Да", "Yes");
+    No = TranslateBy(no.get(), "Нет", "No");
     for (int i = 0; i < int(resolutions.size()); ++i) {
         // A size the display cannot show, or too small to lay the screens out, is never offered.
         if (!resolutions[i].Usable() || !resolutionPreff) continue;
@@ -88,8 +86,9 @@ void UIMenuSettings::SaveSettings() {
         [self = Ref<UIMenuSettings>(this)](bool v) {
             if (self) self->ReturnSaveModal(v);
         },
-        Translate(saving, "Сохранение", "Saving"),
-        Translate(saveParams, "Сохранить заданные параметры?", "Save this parameters?"), Yes, No);
+        TranslateBy(saving.get(), "Сохранение", "Saving"),
+        TranslateBy(saveParams.get(), "Сохранить заданные параметры?", "Save this parameters?"),
+        TranslateBy(yes.get(), "Да", "Yes"), TranslateBy(no.get(), "Нет", "No"));
 }
 
 void UIMenuSettings::CancelSettings() {
@@ -97,9 +96,10 @@ void UIMenuSettings::CancelSettings() {
         [self = Ref<UIMenuSettings>(this)](bool v) {
             if (self) self->ReturnCancelModal(v);
         },
-        Translate(cancel, "Отмена", "Cancel"),
-        Translate(cancelSettings, "Выйти без сохранения параметров?", "Cancel without saving settings?"), Yes,
-        No);
+        TranslateBy(cancel.get(), "Отмена", "Cancel"),
+        TranslateBy(cancelSettings.get(), "Выйти без сохранения параметров?",
+                    "Cancel without saving settings?"),
+        TranslateBy(yes.get(), "Да", "Yes"), TranslateBy(no.get(), "Нет", "No"));
 }
 
 void UIMenuSettings::ReturnSaveModal(bool val) {

@@ -3,16 +3,13 @@
 #include "platform/core/Reflect.h"
 #include "platform/services/Device.h"
 #include "platform/ui/EventSystem.h"
-#include "services/language/DrommSystem.h"
+#include "services/language/LocalText.h"
 #include "services/language/UILanguageHandler.h"
 #include "ui/UIModalWindow.h"
 
 namespace {
 void Show(const Ref<GameObject>& o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
-}
-std::string Translate(const Ref<UILanguageHandler>& h, const std::string& rus, const std::string& eng) {
-    return DrommSystem::GetTranslate(h ? h->translates : std::vector<std::string>{}, rus, eng);
 }
 }  // namespace
 
@@ -59,9 +56,9 @@ void UITotalMenuManager::ExitGame() {
         [self = Ref<UITotalMenuManager>(this)](bool v) {
             if (self) self->TrueExitGame(v);
         },
-        Translate(Exit, "Выход из игры", "Exit game"),
-        Translate(Quest, "Вы хотите выйти?", "You want exit game?"), Translate(Yes, "Да", "Yes"),
-        Translate(No, "Нет", "no"));
+        TranslateBy(Exit.get(), "Выход из игры", "Exit game"),
+        TranslateBy(Quest.get(), "Вы хотите выйти?", "You want exit game?"),
+        TranslateBy(Yes.get(), "Да", "Yes"), TranslateBy(No.get(), "Нет", "no"));
 }
 
 void UITotalMenuManager::TrueExitGame(bool val) {

@@ -449,14 +449,28 @@ TEST(RenderText, ScriptsAndSizesOfOneLineShareABaseline) {
 }
 
 TEST(RenderText, WorldLabelsDrawCentredOnTheirTransform) {
-    TestGame game;
-    game.LoadSceneText(WithCamera(R"({"id": 1, "name": "Label", "position": [-5, 0, 0], "components": [
-        {"type": "TextRenderer", "text": "WWW", "fontSize": 2, "color": [1, 1, 1, 1]}]})"))
-        .Step();
-    PixelCanvas canvas;
-    canvas.Draw();
-    EXPECT_GT(canvas.Inked(30, 30, 70, 70), 100);
-    EXPECT_EQ(canvas.Inked(100, 0, 200, 100), 0);
+    // A sign's text has one line in one language and two in another; either stands centred on the label.
+    const char* texts[] = {"WWW", "WWW\\nWWW", "وادي\\nA / D"};
+    for (const char* text : texts) {
+        TestGame game;
+        game.LoadSceneText(WithCamera(std::string(R"({"id": 1, "name": "Label", "position": [-5, 0, 0],
+            "components": [{"type": "TextRenderer", "text": ")") +
+                                      text + R"(", "fontSize": 2, "color": [1, 1, 1, 1]}]})"))
+            .Step();
+        PixelCanvas canvas;
+        canvas.Draw();
+        int top = -1, bottom = -1;
+        for (int y = 0; y < PixelCanvas::H; ++y)
+            if (canvas.Inked(0, y, 100, y + 1) > 0) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0) << text;
+        // Within a third of the font size: a script with tall line metrics inks a little below its box's
+        // middle.
+        EXPECT_NEAR((top + bottom) / 2.0, 50, 6) << text << ": ink from row " << top << " to " << bottom;
+        EXPECT_EQ(canvas.Inked(100, 0, 200, 100), 0) << text;
+    }
 }
 
 TEST(RenderWindow, OpensOnTheDummyDriverFollowsSettingsAndWritesScreenshots) {

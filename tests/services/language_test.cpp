@@ -3,6 +3,7 @@
 #include "TestGame.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "services/settings/SettingManager.h"
 #include "services/settings/SettingsPackage.h"
 #include "ui/UILanguageQuestion.h"
+#include "ui/UITotalMenuManager.h"
 
 namespace {
 std::vector<std::string> Slots() {
@@ -102,6 +104,26 @@ TEST(LanguageLookUps, ShortOrMissingArraysAnswerEnglish) {
         << "a label without translations removes itself";
     EXPECT_EQ(game.Object("Bare")->GetComponent<UILanguageHandler>(), nullptr)
         << "no label: it removes itself";
+}
+
+TEST(LanguageLookUps, ASignInTheWorldFollowsTheStoredCodeToo) {
+    struct Case {
+        const char* code;
+        const char* shown;
+    } cases[] = {{"ru", "Привет"}, {"en", "Hello"}, {"de", "T-de"}, {"ar", "T-ar"}, {"po", "T-en"}};
+    for (const auto& c : cases) {
+        TestGame game;
+        StoreCode(c.code);
+        std::string scene = kHandler;  // the same label, drawn in the world
+        scene.replace(scene.find("\"Text\""), 6, "\"TextRenderer\"");
+        game.LoadSceneText(scene);
+        game.Step(2);
+        EXPECT_EQ(game.Find<TextRenderer>()->text, c.shown) << c.code;
+        ASSERT_NE(game.Find<UILanguageHandler>(), nullptr) << c.code << ": a world label is a label";
+        StoreCode("fr");
+        game.Find<UILanguageHandler>()->RefreshText();
+        EXPECT_EQ(game.Find<TextRenderer>()->text, "T-fr") << "after " << c.code;
+    }
 }
 
 TEST(LanguageLookUps, ContainerNeverWritesALabel) {
@@ -325,4 +347,56 @@ TEST(LanguageScene, TheQuestionOffersEveryLanguageAndSetsItsTextsAndId) {
                                                          : title->translates[size_t(slot)])
             << code;
     }
+}
+
+// What the language choice sets, whichever way it is made: the code and the two-way id agree, so texts
+// looked up by id (Russian or English) and texts looked up by code never show two languages at once.
+TEST(LanguageChoice, TheFirstRunGuessAndTheMenuSetCodeAndIdTogether) {
+    struct Case {
+        const char* system;
+        const char* code;
+        int id;
+    } cases[] = {{"German", "de", 0}, {"Russian", "ru", 1}, {"Estonian", "en", 0}};
+    for (const auto& c : cases) {
+        TestGame game;
+        SettingsPackage::Load();
+        Device::SetSystemLanguage(c.system);
+        game.LoadSceneText(
+            R"({"objects": [{"name": "Picker", "components": [{"type": "LanguagePicker"}]}]})");
+        game.Step();
+        SettingsData stored = SettingsPackage::Load();
+        EXPECT_EQ(stored.StrLang, c.code) << c.system;
+        EXPECT_EQ(stored.lang, c.id) << c.system;
+    }
+
+    Device::SetSystemLanguage("German");
+    TestGame game;
+    game.LoadScene("0");
+    game.Step(2);
+    auto shopCaption = [&] {
+        UITotalMenuManager::OpenMenu(3);
+        game.Step();
+        game.Object("Canvas/Menu/Shop Window/Entry Health")->GetComponent<Button>()->Press();
+        game.Step();
+        return game.Object("Canvas/Menu/Shop Window/Details/Count Caption")->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(shopCaption(), "In der Tasche") << "the first-run guess";
+    EXPECT_EQ(game.Object("Canvas/Menu/Shop Window/Details/Title")->GetComponent<Text>()->text, "Heiltrank");
+
+    struct Pick {
+        const char* code;
+        int id;
+        const char* caption;
+    } picks[] = {{"ru", 1, "В сумке"}, {"fr", 0, "Dans le sac"}, {"en", 0, "In bag"}};
+    for (const auto& p : picks) {
+        game.Find<DrommFlagSystem>()->Open();
+        game.Step();
+        game.Object(std::string("Language ") + p.code)->GetComponent<Button>()->Press();
+        game.Step();
+        SettingsData stored = SettingsPackage::Load();
+        EXPECT_EQ(stored.StrLang, p.code);
+        EXPECT_EQ(stored.lang, p.id) << p.code;
+        EXPECT_EQ(shopCaption(), p.caption) << p.code;
+    }
+    Device::SetSystemLanguage("");
 }

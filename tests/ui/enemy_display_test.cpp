@@ -10,6 +10,8 @@
 #include "platform/base/Random.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "services/language/LangSource.h"
+#include "services/settings/SettingsPackage.h"
 #include "ui/UIBossHealth.h"
 #include "ui/UIDamageFrame.h"
 #include "ui/UIDamageNumbers.h"
@@ -206,7 +208,7 @@ TEST(BossPanel, FacesTextAndBar) {
     data.name = "test";
     for (int t : {100, 60, 30})
         data.bossFace.push_back(
-            {t, "face" + std::to_string(t), "ру" + std::to_string(t), "en" + std::to_string(t)});
+            {t, "face" + std::to_string(t), "ру" + std::to_string(t), "en" + std::to_string(t), {}});
     UIBossHealth::ShowBossHealth(data);
     EXPECT_TRUE(UIBossHealth::inited);
     EXPECT_TRUE(game.Object("Boss Panel")->activeSelf());
@@ -228,6 +230,34 @@ TEST(BossPanel, FacesTextAndBar) {
     UIBossHealth::HideBossHealth();
     EXPECT_FALSE(UIBossHealth::inited);
     EXPECT_FALSE(game.Object("Boss Panel")->activeSelf());
+}
+
+TEST(BossPanel, AMoodInTheNameSpeaksTheStoredLanguage) {
+    std::vector<std::string> slots(LangSource::arr.begin(), LangSource::arr.end());
+    for (auto& slot : slots) slot.insert(0, "enraged-");
+    struct Case {
+        const char* code;
+        int lang;
+        bool translated;
+        const char* shown;
+    } cases[] = {
+        {"de", 0, true, "enraged-de"}, {"bn", 0, true, "enraged-bn"}, {"ru", 1, true, "в гневе"},
+        {"en", 0, true, "enraged"},    {"ru", 0, true, "enraged"},    {"de", 0, false, "enraged"},
+    };
+    for (const auto& c : cases) {
+        TestGame game("enemies_test");
+        game.Run(0.2);
+        SettingsData settings = SettingsPackage::Load();
+        settings.StrLang = c.code;
+        settings.lang = c.lang;
+        SettingsPackage::Save(settings);
+        BossRoomData data;
+        data.bossFace.push_back(
+            {100, "face", "в гневе", "enraged", c.translated ? slots : std::vector<std::string>{}});
+        UIBossHealth::ShowBossHealth(data);
+        UIBossHealth::UpdateBossHealth(100, 40, {0, 0});
+        EXPECT_EQ(UIBossHealth::currentBossHealth->bossName->text, c.shown) << c.code << " " << c.translated;
+    }
 }
 
 TEST(BossPanel, NothingWithoutAPanel) {

@@ -7,6 +7,7 @@ void BossRoomFace::Reflect(Fields<BossRoomFace>& f) {
     f("face", &BossRoomFace::face);
     f("bossName_rus", &BossRoomFace::bossName_rus);
     f("bossName_eng", &BossRoomFace::bossName_eng);
+    f("translates", &BossRoomFace::translates);
 }
 
 void BossRoomData::Reflect(Fields<BossRoomData>& f) {

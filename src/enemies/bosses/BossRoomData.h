@@ -10,6 +10,7 @@ struct BossRoomFace {
     std::string face;  // sprite name
     std::string bossName_rus;
     std::string bossName_eng;
+    std::vector<std::string> translates;  // the name in the translation slots; without them it is two-way
 
     static void Reflect(Fields<BossRoomFace>& f);
 };

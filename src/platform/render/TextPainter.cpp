@@ -118,6 +118,14 @@ std::vector<Line> Layout(const std::string& source, float fontSize, Color color,
     }
     return lines;
 }
+Vector2 SizeOf(const std::vector<Line>& lines) {
+    Vector2 size;
+    for (const Line& line : lines) {
+        size.x = std::max(size.x, line.w);
+        size.y += line.h;
+    }
+    return size;
+}
 }  // namespace
 
 namespace {
@@ -197,8 +205,8 @@ void TextPainter::Trim() {
         std::erase_if(layouts_, [&](const auto& l) { return frame_ - l.second.lastUse > 120; });
 }
 
-Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, float fontSize, Color color,
-                          int align, float rotation, bool rich) {
+const std::vector<Line>& TextPainter::Lines(const std::string& source, float fontSize, Color color,
+                                            bool rich) {
     bool real = Fonts::Get().available();
     std::uint32_t colour = FrameCanvas::Quantise(color);
     auto found = layouts_.find(LayoutView{source, fontSize, colour, rich, real});
@@ -208,7 +216,16 @@ Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, 
                              Layout{::Layout(source, fontSize, color, real, rich), 0})
                     .first;
     found->second.lastUse = frame_;
-    const std::vector<Line>& lines = found->second.lines;
+    return found->second.lines;
+}
+
+Vector2 TextPainter::Size(const std::string& source, float fontSize, Color color, bool rich) {
+    return SizeOf(Lines(source, fontSize, color, rich));
+}
+
+Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, float fontSize, Color color,
+                          int align, float rotation, bool rich) {
+    const std::vector<Line>& lines = Lines(source, fontSize, color, rich);
     Vector2 total;
     float cy = y;
     for (const Line& line : lines) {
@@ -237,11 +254,5 @@ Vector2 TextPainter::Draw(const std::string& source, float x, float y, float w, 
 Vector2 MeasureText(const std::string& source, float fontSize, bool rich) {
     // The real glyphs also headless, so layouts agree with what a window shows whatever ran before.
     bool real = Fonts::Get().available();
-    auto lines = Layout(source, fontSize, Color::white(), real, rich);
-    Vector2 size;
-    for (const Line& line : lines) {
-        size.x = std::max(size.x, line.w);
-        size.y += line.h;
-    }
-    return size;
+    return SizeOf(Layout(source, fontSize, Color::white(), real, rich));
 }

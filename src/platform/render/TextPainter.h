@@ -24,6 +24,8 @@ public:
     // on '\n'; with rich false the tags are drawn as written. Returns the size drawn.
     Vector2 Draw(const std::string& source, float x, float y, float w, float fontSize, Color color, int align,
                  float rotation = 0, bool rich = true);
+    // The size Draw gives the same text, from the same kept layout.
+    Vector2 Size(const std::string& source, float fontSize, Color color, bool rich = true);
     size_t cachedTextures() const { return pieces_.size(); }
     std::size_t cachedBytes() const { return pieceBytes_; }
     static constexpr std::size_t kPieceBudget = 4u << 20;
@@ -34,6 +36,8 @@ public:
     struct Line;
 
 private:
+    const std::vector<Line>& Lines(const std::string& source, float fontSize, Color color, bool rich);
+
     struct PieceKey {
         Script script;
         int size;

@@ -643,8 +643,10 @@ void WorldRenderer::DrawWorld(int height, float alpha) {
                 Vector2 at = ToScreen({pos.x, pos.y});
                 float boxW = 4096;
                 float x = tr->alignment == 1 ? at.x - boxW / 2 : tr->alignment == 2 ? at.x - boxW : at.x;
-                text_.Draw(tr->text, x, at.y - px * 0.6f, boxW, px, tr->color, tr->alignment,
-                           -t->rotationZ());
+                // A text of several lines stands centred on the transform as one line does, so a sign's
+                // text of one or two lines (by language) stays inside its board.
+                float top = at.y - text_.Size(tr->text, px, tr->color).y / 2;
+                text_.Draw(tr->text, x, top, boxW, px, tr->color, tr->alignment, -t->rotationZ());
                 ++drawn_;
                 break;
             }

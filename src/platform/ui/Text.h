@@ -29,14 +29,16 @@ public:
     static void Reflect(Fields<Text>& f);
 
 private:
-    float Height() const;  // of the laid-out text
-    struct Measured {
-        std::string text;
-        float fontSize = 0;
-        bool rich = false, real = false;
-        float height = -1;
+    // A text wider than its rect wraps inside it, and shrinks (to 60% at most) while it still overflows.
+    struct Fitted {
+        std::string source, text;
+        float fontSize = 0, size = 0, width = -1, height = -1;
+        bool rich = true, real = false;
+        float laidOutHeight = -1;  // of `text`, measured once it is asked for
     };
-    mutable Measured measured_;
+    const Fitted& Fit(float width, float height) const;
+    float FittedHeight() const;  // of the last fitted text
+    mutable Fitted fit_;
 };
 REFLECT_ENUM(Text::Anchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
              LowerLeft, LowerCenter, LowerRight);

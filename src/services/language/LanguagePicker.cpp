@@ -6,6 +6,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
+#include "services/settings/SettingsData.h"
 
 void LanguagePicker::Reflect(Fields<LanguagePicker>& f) { f("LangKey", &LanguagePicker::LangKey); }
 REGISTER_COMPONENT(LanguagePicker);
@@ -38,6 +39,8 @@ void LanguagePicker::Start() {
     Prefs::SetInt(LangKey, 1);
     std::string system = Device::SystemLanguage();
     Log::Info("Язык системы:" + system);
-    Prefs::SetString("gameLangStr", CodeForSystemLanguage(system));
+    const std::string code = CodeForSystemLanguage(system);
+    Prefs::SetString("gameLangStr", code);
+    Prefs::SetInt("gameLang", SettingsData::LangIdForCode(code));
     Log::Info("Язык установлен, косяк не тут");
 }

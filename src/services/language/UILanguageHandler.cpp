@@ -24,8 +24,17 @@ REGISTER_COMPONENT(UILanguageHandler);
 bool UILanguageHandler::FindLabel() {
     if (!textFrame) textFrame = GetComponent<Text>();
     if (textFrame) return true;
+    if (!worldLabel_) worldLabel_ = GetComponent<TextRenderer>();
+    if (worldLabel_) return true;
     Destroy(this);
     return false;
+}
+
+void UILanguageHandler::Write(const std::string& text) {
+    if (textFrame)
+        textFrame->text = text;
+    else if (worldLabel_)
+        worldLabel_->text = text;
 }
 
 void UILanguageHandler::Start() {
@@ -47,7 +56,7 @@ void UILanguageHandler::RefreshText() {
         // A label without translations is dead data; it still gets this last pass.
         Destroy(this);
     } else {
-        textFrame->text = translates[0];
+        Write(translates[0]);
     }
     // Switching the backing image off and on makes the layout around the new text rebuild.
     if (Transform* parent = transform()->parent())
@@ -60,9 +69,9 @@ void UILanguageHandler::RefreshText() {
     if (code.empty() || code == "ru")
         Log::Info(rusText);
     else if (code == "en")
-        Log::Info(textFrame->text + " " + endText);
+        Log::Info((textFrame ? textFrame->text : worldLabel_->text) + " " + endText);
     // A short array cannot serve its slot: English rather than a stale or missing text.
-    textFrame->text = DrommSystem::ForCode(code, translates, rusText, endText);
+    Write(DrommSystem::ForCode(code, translates, rusText, endText));
 }
 
 std::string UILanguageHandler::getTranslate() const {

@@ -4,9 +4,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Text.h"
 
 // A static interface label in Russian, English and the 13 translation slots; it follows the stored language.
+// Without an interface label on its object it writes the object's world label (a sign in a level).
 class UILanguageHandler : public Behaviour {
 public:
     Ref<Text> textFrame;  // the label it writes; its own object's label when unset
@@ -28,4 +30,7 @@ public:
 
 private:
     bool FindLabel();
+    void Write(const std::string& text);
+
+    Ref<TextRenderer> worldLabel_;
 };

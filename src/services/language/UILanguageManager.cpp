@@ -51,7 +51,9 @@ void UILanguageManager::SetLang(const std::string& value) {
     SettingManager::SetLangKey(value);
     SettingsData data = SettingsPackage::Load();
     data.StrLang = value;
+    data.lang = SettingsData::LangIdForCode(value);
     SettingsPackage::Save(data);
+    SettingManager::SetLangID(data.lang);  // a settings panel keeps its own copy of the id
     Refresh();
 }
 
