@@ -38,6 +38,7 @@ void UITotalMenuManager::Update() {
     // question is open or a key is being caught for a binding.
     if (!Input::GetKeyDown(KeyCode::Escape) && !Input::GetKeyDown(KeyCode::JoystickButton1)) return;
     if (currentWindow == 0 || UIModalWindow::IsOpen() || catchingKey_) return;
+    if (UIInputsSettings::inputSettings && UIInputsSettings::inputSettings->waitingForKey) return;
     if (!returnButton || !returnButton->activeInHierarchy()) return;
     if (auto* back = returnButton->GetComponent<Button>(); back && back->IsInteractable()) back->Press();
 }
