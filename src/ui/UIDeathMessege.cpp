@@ -28,6 +28,15 @@ void Show(const Ref<T>& component, bool on) {
     if (component) Show(component->gameObject(), on);
 }
 bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+// The keys go to the popup shown over the screen, not to the button under it.
+void FocusFirstButton(GameObject* panel) {
+    if (!panel || !panel->activeInHierarchy()) return;
+    for (Button* b : panel->GetComponentsInChildren<Button>())
+        if (b->IsInteractable()) {
+            EventSystem::SetSelectedGameObject(b->gameObject());
+            return;
+        }
+}
 }  // namespace
 
 void UIDeathMessege::Awake() { deathMessege = this; }
@@ -159,11 +168,21 @@ void UIDeathMessege::ShowCupcakePanel() {
         if (cupcakeButtonImage) cupcakeButtonImage->color = {0, 1, 0, 1};
         if (cupcakePriceText) cupcakePriceText->color = {1, 1, 1, 1};
     }
+    FocusFirstButton(coinsNotify.get());
+    FocusFirstButton(cupcakePanel.get());
 }
 
-void UIDeathMessege::HideCupcakePanel() { Show(cupcakePanel.get(), false); }
+void UIDeathMessege::HideCupcakePanel() {
+    Show(cupcakePanel.get(), false);
+    if (restart && restart->gameObject()->activeInHierarchy())
+        EventSystem::SetSelectedGameObject(restart->gameObject());
+}
 
-void UIDeathMessege::HideCoinsNotify() { Show(coinsNotify.get(), false); }
+void UIDeathMessege::HideCoinsNotify() {
+    Show(coinsNotify.get(), false);
+    if (restart && restart->gameObject()->activeInHierarchy())
+        EventSystem::SetSelectedGameObject(restart->gameObject());
+}
 
 void UIDeathMessege::BuyAndRespawn() {
     int bank = Prefs::GetInt("coinsCollected", 0);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/EventSystem.h"
 #include "services/language/DrommSystem.h"
 #include "services/settings/SettingManager.h"
 #include "ui/UIDialogButton.h"
@@ -26,16 +27,20 @@ void UIDialogContext::ShowContextWindow(const DialogFrame& frame) {
         title->text = russian ? frame.text_rus : frame.text_eng;
         title->text = DrommSystem::GetTranslate(frame.translates, frame.text_rus, frame.text_eng);
     }
+    GameObject* first = nullptr;
     for (const DialogAnswer& answer : frame.events) {
         if (dialogButton.path.empty() || !list) break;
         GameObject* made = Instantiate(dialogButton, list.get());
         if (!made) continue;
         made->transform()->SetAsLastSibling();
+        if (!first) first = made;
         // Answer labels follow the two-way language id only, never the translation table.
         if (auto* button = made->GetComponent<UIDialogButton>())
             button->Initialize(russian ? answer.text_rus : answer.text_eng, answer.trigger);
     }
     if (background) background->SetActive(true);
+    // The keys start on the first answer, as on every other screen that asks.
+    if (first) EventSystem::SetSelectedGameObject(first);
 }
 
 void UIDialogContext::ClearDialog() {

@@ -101,6 +101,22 @@ void UIDialogs::Fire(const DialogFrame& frame) {
     if (!bubble) return;
     Vector3 target = frame.target ? frame.target->position() : Vector3{};
     bubble->Initialize(Vector3{}, target, frame);
+    CloseCoveredBubbles(*bubble);
+}
+
+void UIDialogs::CloseCoveredBubbles(const UIDialogFrame& shown) {
+    // A speaker says one line at a time, and a line never sits on another one: the older bubble goes.
+    auto screenOf = [](const UIDialogFrame& b) { return b.rect ? b.rect->screenRect() : UIRect{}; };
+    UIRect mine = screenOf(shown);
+    auto overlaps = [](const UIRect& a, const UIRect& b) {
+        return a.width > 0 && b.width > 0 && a.x < b.x + b.width && b.x < a.x + a.width &&
+               a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (auto* other : FindObjectsOfType<UIDialogFrame>(true)) {
+        if (other == &shown) continue;
+        if (other->frame.point == shown.frame.point || overlaps(mine, screenOf(*other)))
+            Destroy(other->gameObject());
+    }
 }
 
 void UIDialogs::Reflect(Fields<UIDialogs>& f) {

@@ -7,6 +7,7 @@
 #include "platform/core/Resources.h"
 
 class UIDialogCreator;
+class UIDialogFrame;
 
 // The speech-bubble screen: queues dialog frames and fires them by time, one per physics step at most.
 class UIDialogs : public Behaviour {
@@ -35,4 +36,5 @@ private:
     void _Create(UIDialogCreator* creator, const std::vector<DialogFrame>& list);
     void _SkipAll();
     void Fire(const DialogFrame& frame);
+    void CloseCoveredBubbles(const UIDialogFrame& shown);
 };

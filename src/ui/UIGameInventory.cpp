@@ -78,8 +78,15 @@ void UIGameInventory::ShowInventory() {
     for (auto& item : items)
         if (item.button && item.button->interactable) {
             EventSystem::SetSelectedGameObject(item.button->gameObject());
-            break;
+            return;
         }
+    // An empty bag still has its Close under the keys.
+    if (inventoryField)
+        for (Button* b : inventoryField->GetComponentsInChildren<Button>())
+            if (b->IsInteractable()) {
+                EventSystem::SetSelectedGameObject(b->gameObject());
+                return;
+            }
 }
 
 void UIGameInventory::UseItemID(int ID) {

@@ -1,10 +1,13 @@
 #include "ui/UITotalMenuManager.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/input/Input.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "services/language/LocalText.h"
 #include "services/language/UILanguageHandler.h"
+#include "ui/UIInputsSettings.h"
 #include "ui/UIModalWindow.h"
 
 namespace {
@@ -26,6 +29,22 @@ void UITotalMenuManager::MenuWindow::Reflect(Fields<MenuWindow>& f) {
 void UITotalMenuManager::Awake() { manager = this; }
 
 void UITotalMenuManager::Start() { OpenMenuPanel(0); }
+
+void UITotalMenuManager::Update() {
+    // Escape and the pad's B press the window's Back, as the pause window's Escape closes it; not while a
+    // question is open or a key is being caught for a binding.
+    if (!Input::GetKeyDown(KeyCode::Escape) && !Input::GetKeyDown(KeyCode::JoystickButton1)) return;
+    if (currentWindow == 0 || UIModalWindow::IsOpen() || catchingKey_) return;
+    if (UIInputsSettings::inputSettings && UIInputsSettings::inputSettings->waitingForKey) return;
+    if (!returnButton || !returnButton->activeInHierarchy()) return;
+    if (auto* back = returnButton->GetComponent<Button>(); back && back->IsInteractable()) back->Press();
+}
+
+// Read after the frame's updates: an Escape that ends the catching of a key belongs to the catcher, whichever
+// of the two updates first.
+void UITotalMenuManager::LateUpdate() {
+    catchingKey_ = UIInputsSettings::inputSettings && UIInputsSettings::inputSettings->waitingForKey;
+}
 
 void UITotalMenuManager::OpenMenu(int ID) {
     if (UITotalMenuManager* m = manager.get()) m->OpenMenuPanel(ID);

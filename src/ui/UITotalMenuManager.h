@@ -45,4 +45,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    bool catchingKey_ = false;
 };

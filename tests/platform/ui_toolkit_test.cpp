@@ -228,8 +228,8 @@ TEST(UIPointer, AGroupThatBlocksNothingLetsClicksThroughAndFades) {
     Click(game, 400, 300);
     EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked back"}));
     const auto& items = DrawList::UI().items();
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_NEAR(items[1].color.a, 0.4f, 1e-5f);  // 0.8 of the image times the group's 0.5
+    ASSERT_EQ(items.size(), 3u);                 // the button, the focus frame the click gave it, the cover
+    EXPECT_NEAR(items[2].color.a, 0.4f, 1e-5f);  // 0.8 of the image times the group's 0.5
 }
 
 TEST(UIValues, EventsFireWhenCodeChangesTheValueAndNotWhenItStays) {
@@ -617,7 +617,8 @@ TEST(UIPointer, AnOpenDropdownTakesTheNextClick) {
     EXPECT_EQ(game.Object("Caption")->GetComponent<Text>()->text, "Low");
     Click(game, 400, 300);
     ASSERT_TRUE(quality->expanded());
-    EXPECT_EQ(DrawList::UI().items().size(), 2u + 3 * 2);  // the box, its caption, three options
+    // The box, its focus frame, its caption, three options.
+    EXPECT_EQ(DrawList::UI().items().size(), 3u + 3 * 2);
     Click(game, 400, 300 + 15 + 65);  // the third option: 60..90 pixels below the bottom edge
     EXPECT_FALSE(quality->expanded());
     EXPECT_EQ(quality->value(), 2);
@@ -676,4 +677,83 @@ TEST(UIDraw, ComponentsAddedToOrRemovedFromAShownNodeTakeEffect) {
     game.Step();
     ASSERT_EQ(DrawList::UI().items().size(), 2u) << "a graphic added at run time draws";
     EXPECT_EQ(DrawList::UI().items()[1].text, "Hello");
+}
+
+namespace {
+// A column of three and, listed first, a short bar of two low on the right.
+const char* kColumnAndBar = R"({"objects": [
+  {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"id": 10, "name": "Yes", "components": [{"type": "RectTransform", "anchoredPosition": [200, -200], "sizeDelta": [100, 40]},
+       {"type": "Image"}, {"type": "Button"}]},
+    {"id": 11, "name": "No", "components": [{"type": "RectTransform", "anchoredPosition": [320, -200], "sizeDelta": [80, 40]},
+       {"type": "Image"}, {"type": "Button"}]},
+    {"id": 3, "name": "Play", "components": [{"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button", "colors": {"highlightedColor": [1, 1, 0, 1]}}]},
+    {"id": 4, "name": "Settings", "components": [{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button"}]},
+    {"id": 5, "name": "Quit", "components": [{"type": "RectTransform", "anchoredPosition": [0, -100], "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button"}]}
+  ]},
+  {"id": 7, "name": "EventSystem", "components": [{"type": "EventSystem"}]}
+]})";
+
+std::vector<DrawItem> Frames() {
+    std::vector<DrawItem> out;
+    for (const DrawItem& it : DrawList::UI().items())
+        if (it.kind == DrawItem::Kind::OutlineRect) out.push_back(it);
+    return out;
+}
+}  // namespace
+
+TEST(UISelection, KeysWalkInScreenOrderFromNothingSelected) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(kColumnAndBar).Step();
+    ASSERT_EQ(Selected(), "");
+    struct Case {
+        const char* key;
+        const char* expect;
+    } walk[] = {
+        {"DownArrow", "Play"},  // the first press takes the top button, not the first listed
+        {"DownArrow", "Settings"}, {"DownArrow", "Quit"},
+        {"DownArrow", "Yes"},                            // the row below, nearest first
+        {"RightArrow", "No"},      {"UpArrow", "Quit"},  // the row just above, not a farther one more in line
+        {"UpArrow", "Settings"},
+    };
+    for (const Case& c : walk) {
+        game.Tap(c.key);
+        game.Step(2);
+        EXPECT_EQ(Selected(), c.expect) << c.key;
+    }
+}
+
+TEST(UISelection, OneFocusFrameOnTheSelectionNeverOnTheHover) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(kColumnAndBar).Step();
+    EXPECT_TRUE(Frames().empty()) << "nothing selected, nothing framed";
+    game.Tap("DownArrow");
+    game.Step(2);
+    game.Tap("DownArrow");
+    game.Step(2);
+    ASSERT_EQ(Selected(), "Settings");
+    SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, 400, 175));  // over Play
+    game.Step(2);
+    auto* play = game.Object("Play")->GetComponent<Image>();
+    EXPECT_EQ(play->tint, (Color{1, 1, 0, 1})) << "the hover tints";
+    std::vector<DrawItem> frames = Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    // Around Settings (300..500 by 275..325 from the top left), outside its edge.
+    EXPECT_LT(frames[0].x, 300);
+    EXPECT_GT(frames[0].x + frames[0].w, 500);
+    EXPECT_LT(frames[0].y, 275);
+    EXPECT_GT(frames[0].y + frames[0].h, 325);
+    EXPECT_GT(frames[0].y, 200) << "not around Play";
+    // A click moves the one focus to what it pressed.
+    Click(game, 400, 400);  // Quit
+    EXPECT_EQ(Selected(), "Quit");
+    frames = Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_LT(frames[0].y, 375);
+    EXPECT_GT(frames[0].y + frames[0].h, 425);
 }

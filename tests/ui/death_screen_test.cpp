@@ -5,6 +5,7 @@
 #include "DeathLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/online/GooglePlayManager.h"
@@ -156,4 +157,24 @@ TEST(DeathScreen, VideoPanelGoneInTheLastSecond) {
     level.game.RunUntil([&] { return level.screen().ticks < 0.9f; }, 400);
     level.game.Step(2);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+// Without a cake or the coins for one, the keys go into the notice and come back out to Revive.
+TEST(DeathScreen, TheCoinsNoticeTakesTheKeysAndGivesThemBack) {
+    DeathLevel level;
+    ASSERT_TRUE(level.WalkToDeath("A"));
+    ASSERT_TRUE(
+        level.game.RunUntil([&] { return level.screen().restart->gameObject()->activeInHierarchy(); }, 120));
+    level.game.Step(30);
+    auto focused = [] {
+        GameObject* go = EventSystem::currentSelectedGameObject();
+        return go ? go->name : std::string();
+    };
+    ASSERT_EQ(focused(), "Revive Button");
+    level.game.Tap("Return").Step(2);
+    ASSERT_TRUE(level.screen().coinsNotify->activeInHierarchy()) << "no cake, no coins";
+    EXPECT_EQ(focused(), "Close Notice");
+    level.game.Tap("Return").Step(2);
+    EXPECT_FALSE(level.screen().coinsNotify->activeInHierarchy());
+    EXPECT_EQ(focused(), "Revive Button");
 }

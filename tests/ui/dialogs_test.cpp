@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TestGame.h"
 #include "hero/Character.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "ui/UIDialogContext.h"
 #include "ui/UIDialogFrame.h"
 #include "ui/UIDialogs.h"
@@ -157,4 +161,59 @@ TEST(SpeechBubble, StepsBetweenCharacters) {
     EXPECT_EQ(steps[0], 4) << "after a plain character";
     EXPECT_EQ(steps[2], 9) << "after a comma";
     EXPECT_EQ(seen.back(), "ab,cd  ");
+}
+
+// The hermit's talk as a player walks into it: whatever the timing of the lines, at most one bubble a speaker
+// and no bubble drawn over another.
+TEST(SpeechBubble, OneBubbleASpeakerAndNoneOverAnother) {
+    TestGame game;
+    game.LoadScene("forest").Step(2);
+    game.Hold("D");
+    ASSERT_TRUE(game.RunUntil([&] { return UIDialogs::isEnabled(); }, 900)) << "the hermit starts talking";
+    game.Release("D");
+    auto overlap = [](const UIRect& a, const UIRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 60 * 16; ++frame) {
+        game.Step(1);
+        std::vector<UIDialogFrame*> shown = game.FindAll<UIDialogFrame>();
+        for (auto* b : shown) seen.insert(b->frame.text_eng);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const UIDialogFrame& a = *shown[i];
+                const UIDialogFrame& b = *shown[j];
+                EXPECT_NE(a.frame.point.get(), b.frame.point.get())
+                    << "frame " << frame << ": \"" << a.frame.text_eng << "\" and \"" << b.frame.text_eng
+                    << "\"";
+                EXPECT_FALSE(overlap(a.rect->screenRect(), b.rect->screenRect()))
+                    << "frame " << frame << ": \"" << a.frame.text_eng << "\" over \"" << b.frame.text_eng
+                    << "\"";
+            }
+        if (::testing::Test::HasFailure()) break;
+    }
+    // Each line was still shown: replacing a bubble does not skip the next ones.
+    EXPECT_TRUE(seen.count("They went to the caves."));
+    EXPECT_TRUE(seen.count("I will catch them."));
+}
+
+// The answer the keys are on looks chosen; the other does not, and the look follows the keys.
+TEST(AnswerMenu, TheSelectedAnswerStandsOutAndFollowsTheKeys) {
+    TestGame game("dialogs_test");
+    game.Hold("D");
+    ASSERT_TRUE(game.RunUntil([&] { return UIDialogs::isEnabled(); }, 300));
+    game.Release("D");
+    ASSERT_TRUE(game.RunUntil([&] { return Active(game, "Canvas/Answer Menu/Answer Window"); }, 600));
+    game.Step(2);
+    Transform* list = game.Object("Canvas/Answer Menu/Answer Window/Answer List")->transform();
+    ASSERT_EQ(list->childCount(), 2);
+    auto tint = [&](int i) { return list->children()[size_t(i)]->gameObject()->GetComponent<Image>()->tint; };
+    auto focused = [&] { return EventSystem::currentSelectedGameObject(); };
+    ASSERT_EQ(focused(), list->children()[0]->gameObject()) << "the menu opens on its first answer";
+    EXPECT_NE(tint(0), tint(1));
+    Color chosen = tint(0);
+    game.Tap("DownArrow").Step(2);
+    ASSERT_EQ(focused(), list->children()[1]->gameObject());
+    EXPECT_EQ(tint(1), chosen);
+    EXPECT_NE(tint(0), chosen);
 }

@@ -7,6 +7,7 @@
 #include "level/UILevelInfo.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/UIDialogs.h"
@@ -140,6 +141,18 @@ TEST(PauseWindow, BlockedByTheLevelEndAndStaysUpForItsClosingAnimation) {
     UILevelEnd::ShowStatistics();
     level.game.Tap("Escape").Step(2);
     EXPECT_FALSE(UIPauseManager::isPaused());
+}
+
+TEST(Inventory, AnEmptyBagOpenedByItsKeyClosesOnReturn) {
+    Meadow level;
+    level.game.Tap("Tab").Step(2);
+    ASSERT_TRUE(UIGameInventory::IsActive());
+    GameObject* focused = EventSystem::currentSelectedGameObject();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->name, "Close") << "nothing to use: the keys start on Close";
+    level.game.Tap("Return").Step(2);
+    EXPECT_FALSE(UIGameInventory::IsActive());
+    EXPECT_FALSE(level.hero->lockPlayer) << "the hero is free again";
 }
 
 TEST(Inventory, QueueRefusalsAndApplyOnCloseFromWhatIsStored) {

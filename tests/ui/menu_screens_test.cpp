@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "SdlTestEvents.h"
 #include "TestGame.h"
 #include "hero/CharChoice.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/services/Device.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/storage/PlatformConfig.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -31,6 +35,24 @@ struct Menu {
     void Open(int window) {
         UITotalMenuManager::OpenMenu(window);
         game.Step(1);
+    }
+    void Key(const std::string& key) { game.Tap(key).Step(2); }
+    std::string Focused() const {
+        GameObject* go = EventSystem::currentSelectedGameObject();
+        return go ? go->name : "";
+    }
+    // A press and release of the left button at the middle of the object, as a player's mouse would.
+    void Click(const std::string& path) {
+        auto* rt = dynamic_cast<RectTransform*>(game.Object(path)->transform());
+        ASSERT_TRUE(rt) << path;
+        UIRect r = rt->screenRect();
+        int x = int(r.center().x), y = Device::ScreenSize().height - int(r.center().y);
+        using namespace SdlTestEvents;
+        SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, x, y));
+        SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
+        game.Step();
+        SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONUP, x, y));
+        game.Step(2);
     }
     void Answer(bool yes) {
         ASSERT_TRUE(UIModalWindow::IsOpen());
@@ -123,6 +145,55 @@ TEST(HeroChoice, PresetsThenDifficultyIntoTheCarrier) {
     chooser.SetDiffChoice(1);
     EXPECT_EQ(CharChoice::GetDifficult(), CharChoice::Difficult::HARD);
     EXPECT_FALSE(menu.game.Object("Canvas/Menu/Heroes Window/Difficulty Step")->activeSelf());
+}
+
+TEST(HeroChoice, KeysMoveBetweenCardsChooseAndEscapeGoesBack) {
+    Menu menu;
+    UICharChoice& chooser = *menu.game.Find<UICharChoice>();
+    ASSERT_EQ(menu.Focused(), "Play");
+    menu.Key("DownArrow");
+    ASSERT_EQ(menu.Focused(), "Heroes");
+    menu.Key("Return");
+    ASSERT_EQ(UITotalMenuManager::manager->currentWindow, 4);
+    EXPECT_EQ(menu.Focused(), "Talvek");
+    menu.Key("RightArrow");
+    EXPECT_EQ(menu.Focused(), "Sildra");
+    menu.Key("RightArrow");
+    EXPECT_EQ(menu.Focused(), "Korvel");
+    menu.Key("LeftArrow");
+    menu.Key("Return");
+    EXPECT_EQ(chooser.currentID, 1);
+    EXPECT_TRUE(menu.game.Object("Canvas/Menu/Heroes Window/Hero Step/Sildra/Outline")->activeSelf());
+    menu.Key("DownArrow");
+    EXPECT_EQ(menu.Focused(), "Choose");
+    menu.Key("Escape");
+    EXPECT_EQ(UITotalMenuManager::manager->currentWindow, 0) << "Escape is the window's Back";
+    EXPECT_EQ(menu.Focused(), "Play");
+    menu.Key("Escape");
+    EXPECT_EQ(UITotalMenuManager::manager->currentWindow, 0) << "the main page has nowhere to go back to";
+}
+
+// After a mouse Back the keys start from the top of the page and walk it in screen order, the tutorial bar
+// under the column included.
+TEST(MainMenu, KeysAfterAMouseBackWalkThePageInScreenOrder) {
+    Menu menu;
+    ASSERT_TRUE(menu.game.Object("Canvas/Menu/Main Page/Tutorial Offer")->activeInHierarchy());
+    menu.Open(1);
+    menu.Click("Canvas/Menu/Back");
+    ASSERT_EQ(UITotalMenuManager::manager->currentWindow, 0);
+    struct Step {
+        const char* key;
+        const char* focused;
+    } walk[] = {
+        {"DownArrow", "Heroes"},       {"DownArrow", "Shop"},         {"DownArrow", "Settings"},
+        {"DownArrow", "Controls"},     {"DownArrow", "Achievements"}, {"DownArrow", "Quit"},
+        {"DownArrow", "Tutorial Yes"}, {"RightArrow", "Tutorial No"}, {"UpArrow", "Quit"},
+    };
+    EXPECT_EQ(menu.Focused(), "Play") << "the page's first button, as after any Back";
+    for (const Step& s : walk) {
+        menu.Key(s.key);
+        EXPECT_EQ(menu.Focused(), s.focused) << s.key;
+    }
 }
 
 TEST(CoinShop, ExactPriceOneShortAndTheBankAsItStandsAtThePurchase) {

@@ -315,12 +315,8 @@ void UISystem::Navigate() {
         if (!current) {
             GameObject* first = nullptr;
             if (auto* es = EventSystem::current()) first = es->firstSelectedGameObject.get();
-            if (!first || !first->activeInHierarchy())
-                for (const auto& n : nodes_)
-                    if (Selectable* s = SelectableOf(n.object); s && s->IsInteractable()) {
-                        first = n.object;
-                        break;
-                    }
+            Selectable* wanted = SelectableOf(first);
+            if (!wanted || !wanted->IsInteractable()) first = FirstInScreenOrder();
             Select(first);
             return;
         }
@@ -336,19 +332,53 @@ void UISystem::Navigate() {
         current->OnCancel();
 }
 
+GameObject* UISystem::FirstInScreenOrder() const {
+    // Reading order: the top row first, and in it the leftmost.
+    const Node* best = nullptr;
+    for (const auto& n : nodes_) {
+        Selectable* s = SelectableOf(n.object);
+        if (!s || !n.interactable || !s->IsInteractable()) continue;
+        float top = n.screen.y + n.screen.height, bestTop = best ? best->screen.y + best->screen.height : 0;
+        if (!best || top > bestTop + 0.5f ||
+            (std::fabs(top - bestTop) <= 0.5f && n.screen.x < best->screen.x))
+            best = &n;
+    }
+    return best ? best->object : nullptr;
+}
+
 void UISystem::OnAnimate(float) {
     Collect();
     Draw();
 }
 
+void UISystem::FocusFrame(DrawList& list, const Node& n, float screenH) const {
+    // The keyboard's and gamepad's one selection wears a frame; the pointer's hover only tints, so the two
+    // never look alike.
+    Selectable* s = SelectableOf(n.object);
+    if (!s || !s->IsInteractable()) return;
+    constexpr float kGap = 3, kWidth = 3;
+    DrawItem frame;
+    frame.kind = DrawItem::Kind::OutlineRect;
+    frame.x = n.screen.x - kGap - kWidth;
+    frame.y = screenH - (n.screen.y + n.screen.height) - kGap - kWidth;
+    frame.w = n.screen.width + 2 * (kGap + kWidth);
+    frame.h = n.screen.height + 2 * (kGap + kWidth);
+    frame.thickness = kWidth;
+    frame.color = focusColor;
+    frame.color.a *= n.alpha;
+    list.Add(std::move(frame));
+}
+
 void UISystem::Draw() {
     DrawList& list = DrawList::UI();
     float screenH = float(Device::ScreenSize().height);
+    GameObject* focused = selected_.get();
     for (const auto& n : nodes_) {
         if (n.alpha <= 0) continue;
         ForEachLive(n.parts->graphics, [&](Graphic& g) {
             if (g.enabled()) g.Emit(list, n.screen, n.alpha, screenH);
         });
+        if (n.object == focused && n.interactable) FocusFrame(list, n, screenH);
     }
     // An open list is drawn over everything else.
     if (auto* d = dynamic_cast<Dropdown*>(SelectableOf(selected_.get())); d && d->expanded()) {

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 
 class Canvas;
+class DrawList;
 class Graphic;
 class Selectable;
 class Dropdown;
@@ -61,6 +62,9 @@ public:
     // repeats only a repeat delay after it.
     void SelectFresh(GameObject* go);
     bool navigationEnabled = true;
+    Color focusColor{1.f, 1.f, 1.f, 1.f};  // the frame around the selection
+    // The selectable a first key press goes to when nothing is selected: the top row's leftmost.
+    GameObject* FirstInScreenOrder() const;
 
     // The element the pointer would reach at `screen` (pixels, origin bottom left), topmost first.
     Selectable* Raycast(Vector2 screen) const;
@@ -85,6 +89,7 @@ private:
     void Navigate();
     void Pointer();
     void Draw();
+    void FocusFrame(DrawList& list, const Node& n, float screenH) const;
     void OnScreenButtons();
 
     Ref<GameObject> selected_;

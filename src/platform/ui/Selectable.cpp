@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/base/Mathf.h"
 #include "platform/core/Engine.h"
@@ -81,29 +82,42 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
     bool horizontal = dir == MoveDirection::Left || dir == MoveDirection::Right;
     if (navigation.mode == Mode::Horizontal && !horizontal) return nullptr;
     if (navigation.mode == Mode::Vertical && horizontal) return nullptr;
-    static const Vector2 dirs[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
-    Vector2 d = dirs[int(dir)];
     UISystem* ui = UISystem::Get();
     if (!ui) return nullptr;
     const UISystem::Node* self = nullptr;
     for (const auto& n : ui->nodes())
         if (n.object == gameObject()) self = &n;
     if (!self) return nullptr;
-    Vector2 from = self->screen.center();
-    // The nearest in the direction, favouring those straight ahead: dot / distance squared.
+    // Screen order: in the same row (or column) first, then the nearest row, then the nearest along it; so
+    // Up from the end of a short bottom row goes to the row just above, not to a far one more in line.
+    const UIRect& from = self->screen;
+    auto along = [&](const UIRect& r) {
+        Vector2 d = r.center() - from.center();
+        return dir == MoveDirection::Left    ? -d.x
+               : dir == MoveDirection::Right ? d.x
+               : dir == MoveDirection::Up    ? d.y
+                                             : -d.y;
+    };
+    auto across = [&](const UIRect& r) {
+        return horizontal ? std::fabs(r.center().y - from.center().y)
+                          : std::fabs(r.center().x - from.center().x);
+    };
+    auto sameLine = [&](const UIRect& r) {
+        return horizontal ? r.y < from.y + from.height && from.y < r.y + r.height
+                          : r.x < from.x + from.width && from.x < r.x + r.width;
+    };
     Selectable* best = nullptr;
-    float bestScore = 0;
+    std::tuple<bool, float, float> bestKey;
     for (const auto& n : ui->nodes()) {
         if (n.object == gameObject() || !n.interactable) continue;
         for (auto* s : n.object->GetComponents<Selectable>()) {
             if (!s->isActiveAndEnabled() || !s->IsInteractable() || s->navigation.mode == Mode::None)
                 continue;
-            Vector2 delta = n.screen.center() - from;
-            float dot = Vector2::Dot(d, delta);
-            if (dot <= 0) continue;
-            float score = dot / delta.sqrMagnitude();
-            if (score > bestScore) {
-                bestScore = score;
+            float ahead = along(n.screen);
+            if (ahead <= 0.5f) continue;
+            std::tuple<bool, float, float> key{!sameLine(n.screen), ahead, across(n.screen)};
+            if (!best || key < bestKey) {
+                bestKey = key;
                 best = s;
             }
         }
