@@ -46,6 +46,18 @@ std::string File(const std::string& level, const std::string& hero,
     return doc.dump();
 }
 
+std::string AtTheCheckpoint(const std::string& level, CharChoice::Difficult difficulty) {
+    json doc = json::parse(File(level, "", difficulty));
+    json* hero = nullptr;
+    json* checkpoint = nullptr;
+    for (auto& o : doc["objects"]) {
+        if (o.value("name", "") == "Hero") hero = &o;
+        if (o.value("name", "") == "Checkpoint") checkpoint = &o;
+    }
+    if (hero && checkpoint) (*hero)["position"][0] = (*checkpoint)["position"][0];
+    return doc.dump();
+}
+
 Tally Found() { return Read(false); }
 Tally Placed() { return Read(true); }
 }  // namespace levels

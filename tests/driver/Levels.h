@@ -15,6 +15,10 @@ void Start(TestGame& game, const std::string& level, CharChoice::Difficult diffi
 std::string File(const std::string& level, const std::string& hero = "",
                  std::optional<CharChoice::Difficult> difficulty = std::nullopt);
 
+// A boss level's file with its stored hero on `difficulty`, the hero moved from the spawn to the arena's
+// checkpoint, where a death in the arena brings him back.
+std::string AtTheCheckpoint(const std::string& level, CharChoice::Difficult difficulty);
+
 // What the statistics screen counts: found so far, or placed in the whole level.
 struct Tally {
     int coins = 0;

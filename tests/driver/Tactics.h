@@ -1,0 +1,18 @@
+#pragma once
+// Each boss's own way of being fought by the test player, and the moves they share. A tactic chooses the
+// keys of one frame from the view; the player steps.
+#include "TestPlayer.h"
+
+namespace tactics {
+// Walks up to the boss until `reach` from it, turns to it and strikes every few frames; jumps a shot that
+// comes at the hero's height.
+void CloseInAndStrike(const player::View& v, Playthrough& play, float reach, int frame);
+// Walks toward `x` (within a little), jumping a shot at the hero's height on the way; stands once there.
+void StandAt(const player::View& v, Playthrough& play, float x);
+// A shot within `range` of the hero, horizontally, and not far above him.
+bool ShotNear(const player::View& v, float range);
+
+player::Tactic Ubrek();
+player::Tactic Sildra();
+player::Tactic Lomisa();
+}  // namespace tactics
