@@ -24,10 +24,12 @@ TEST(ArenaDoor, HoldsTheHeroUntilTheBossFallsThenLetsHimOut) {
         ASSERT_TRUE(play.RunTo(game.Object("Arena Trigger")->transform()->position().x + 1.5f, 30));
         ASSERT_TRUE(play.WaitFor([] { return BossRoom::IsInited(); }, 1));
         play.hero()->SetImmortality(1e9f);  // the boss's attacks are not what this holds to
-        EXPECT_FALSE(play.RunTo(door + 2, 6)) << "the shut exit stops him";
-        EXPECT_LT(play.HeroAt().x, door) << "he is still in the arena";
+        EXPECT_FALSE(play.RunTo(door + 2, 15)) << "the shut exit stops him";
+        ASSERT_TRUE(play.hero());
+        ASSERT_LT(play.HeroAt().x, door) << "he is still in the arena";
         EXPECT_FALSE(UILevelEnd::isActive());
 
+        ASSERT_TRUE(BossRoom::bossRoom);
         EnemyBoss* boss = BossRoom::bossRoom->currentBoss.get();
         ASSERT_TRUE(boss);
         ASSERT_TRUE(play.WaitFor(

@@ -42,6 +42,15 @@ INSTANTIATE_TEST_SUITE_P(Ubrek, PlayerWinsTheFight,
                                            Play{"boss_ubrek", Difficult::HARD}),
                          CaseName);
 
+// Not yet winnable as their data stands: Lomisa's melee hits cost her energy only, and Sildra's second
+// stage retreats from every approach with no pike to answer. Enabled once the fights are tuned.
+INSTANTIATE_TEST_SUITE_P(DISABLED_SildraAndLomisa, PlayerWinsTheFight,
+                         ::testing::Values(Play{"boss_sildra", Difficult::EASY},
+                                           Play{"boss_sildra", Difficult::HARD},
+                                           Play{"boss_lomisa", Difficult::EASY},
+                                           Play{"boss_lomisa", Difficult::HARD}),
+                         CaseName);
+
 // From the spawn into the exit with the level's own hero.
 TEST_P(PlayerWinsTheLevel, FromTheSpawnToTheStatistics) {
     const Play run = GetParam();

@@ -18,12 +18,16 @@ Tally Read(bool placed) {
 }  // namespace
 
 void Start(TestGame& game, const std::string& level, CharChoice::Difficult difficulty) {
+    Choose(game, difficulty);
+    game.LoadScene(level);
+    game.Step(3);
+}
+
+void Choose(TestGame& game, CharChoice::Difficult difficulty) {
     game.LoadSceneText(R"({"name": "choice", "objects": [{"name": "Choice", "components": [
         {"type": "CharChoice", "difficult": ")" +
                        std::string(Name(difficulty)) + R"("}]}]})");
     game.Step(1);
-    game.LoadScene(level);
-    game.Step(3);
 }
 
 std::string File(const std::string& level, const std::string& hero,

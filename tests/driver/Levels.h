@@ -9,6 +9,8 @@
 namespace levels {
 // A level on the chosen difficulty, as the map starts it: the hero-and-difficulty carrier first.
 void Start(TestGame& game, const std::string& level, CharChoice::Difficult difficulty);
+// The map's hero-and-difficulty carrier alone, for a level loaded after it from a file of the tests' own.
+void Choose(TestGame& game, CharChoice::Difficult difficulty);
 
 // The level's file with another hero in the hero's place (a template name: "Talvek"), as if the level
 // stored that one, and on a fixed difficulty when one is given; either may be left out.

@@ -9,6 +9,14 @@ player::Tactic Ubrek() {
     return [frame = 0](const player::View& v, Playthrough& play) mutable {
         ++frame;
         if (v.bossStunned) return CloseInAndStrike(v, play, 0.9f, frame);
+        // A shot falling close: out from under it first.
+        for (Vector2 s : v.shots)
+            if (std::fabs(s.x - v.hero.x) < 1.2f && s.y > v.hero.y) {
+                float away = s.x > v.hero.x ? -1.f : 1.f;
+                if (v.hero.x + away * 2 < v.arenaLeft + 1 || v.hero.x + away * 2 > v.arenaRight - 1)
+                    away = -away;
+                return play.keys.Move(away);
+            }
         // Away from him, toward the side of the arena with more room.
         float mid = (v.arenaLeft + v.arenaRight) / 2;
         float side = v.boss.x > mid ? -1.f : 1.f;

@@ -83,7 +83,7 @@ Tactic PlainTactic() {
 Outcome PlayLevel(const std::string& scene, CharChoice::Difficult difficulty, double limit) {
     LoadingSceneManager::loadingInProgress = false;
     TestGame game;
-    game.LoadSceneText(levels::File(scene, "", difficulty), scene);
+    levels::Start(game, scene, difficulty);
     game.Run(0.5);
     Playthrough play{game};
     Outcome out;
@@ -105,6 +105,7 @@ Outcome PlayLevel(const std::string& scene, CharChoice::Difficult difficulty, do
 Outcome FightBoss(const std::string& scene, CharChoice::Difficult difficulty, double limit, Tactic tactic) {
     LoadingSceneManager::loadingInProgress = false;
     TestGame game;
+    levels::Choose(game, difficulty);
     game.LoadSceneText(levels::AtTheCheckpoint(scene, difficulty), scene);
     game.Run(0.5);
     Playthrough play{game};
