@@ -17,8 +17,8 @@ void CloseInAndStrike(const player::View& v, Playthrough& play, float reach, int
     if (std::fabs(dx) <= reach + 0.6f && !behind && frame % 6 == 0) play.keys.Strike();
 }
 
-void StandAt(const player::View& v, Playthrough& play, float x) {
+void StandAt(const player::View& v, Playthrough& play, float x, float within) {
     float dx = x - v.hero.x;
-    play.keys.Move(std::fabs(dx) > 0.4f ? (dx > 0 ? 1.f : -1.f) : 0.f);
+    play.keys.Move(std::fabs(dx) > within ? (dx > 0 ? 1.f : -1.f) : 0.f);
 }
 }  // namespace tactics

@@ -7,8 +7,8 @@ namespace tactics {
 // Walks up to the boss until `reach` from it, turns to it and strikes every few frames; jumps a shot that
 // comes at the hero's height.
 void CloseInAndStrike(const player::View& v, Playthrough& play, float reach, int frame);
-// Walks toward `x` (within a little), jumping a shot at the hero's height on the way; stands once there.
-void StandAt(const player::View& v, Playthrough& play, float x);
+// Walks toward `x` until within `within` of it, then stands.
+void StandAt(const player::View& v, Playthrough& play, float x, float within = 0.4f);
 // A shot within `range` of the hero, horizontally, and not far above him.
 bool ShotNear(const player::View& v, float range);
 

@@ -51,6 +51,8 @@ View Look(TestGame& game, Playthrough& play, EnemyBoss* boss, double seconds, fl
         Vector3 p = shot->transform()->position();
         v.shots.push_back({p.x, p.y});
     }
+    v.game = &game;
+    v.body = boss;
     v.arenaLeft = left;
     v.arenaRight = right;
     return v;

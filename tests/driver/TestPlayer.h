@@ -9,6 +9,7 @@
 
 #include "Playthrough.h"
 #include "TestGame.h"
+#include "enemies/bosses/EnemyBoss.h"
 #include "hero/CharChoice.h"
 
 namespace player {
@@ -37,6 +38,10 @@ struct View {
     std::vector<Vector2> shots;  // the enemies' projectiles in flight
     float arenaLeft = 0;         // the gate behind the hero
     float arenaRight = 0;        // the exit's door
+
+    // What else is on screen, for a tactic that reads more of it: the boss's aura, the birds, the columns.
+    TestGame* game = nullptr;
+    EnemyBoss* body = nullptr;
 
     float toBoss() const { return boss.x - hero.x; }
 };
