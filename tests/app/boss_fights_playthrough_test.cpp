@@ -5,6 +5,7 @@
 
 #include "ArenaRun.h"
 #include "Levels.h"
+#include "Tactics.h"
 #include "enemies/bosses/BossLomisa.h"
 #include "enemies/bosses/BossSildra.h"
 #include "enemies/bosses/LomisaBlast.h"
@@ -21,41 +22,6 @@ struct LomisaHands {
 
     Vector2 At(Transform* t) const { return {t->position().x, t->position().y}; }
 
-    LomisaUstrelBird* FreeBird(Vector2 hero) const {
-        LomisaUstrelBird* best = nullptr;
-        float bestDx = 1e9f;
-        for (auto* bird : run.game.FindAll<LomisaUstrelBird>()) {
-            if (bird->target) continue;
-            float dx = std::fabs(bird->transform()->position().x - hero.x);
-            if (dx < bestDx) bestDx = dx, best = bird;
-        }
-        return best;
-    }
-
-    // The x the hero should stand at while blast columns hang over him, or NaN when none do.
-    float BlastGap(Vector2 hero) const {
-        float best = NAN;
-        auto columns = run.game.FindAll<LomisaBlast>();
-        for (auto* column : columns) {
-            float x = column->transform()->position().x;
-            if (std::fabs(x) > 1000) continue;
-            for (float gap : {x - 1.f, x + 1.f}) {
-                bool clear = true;
-                for (auto* other : columns)
-                    if (std::fabs(other->transform()->position().x - gap) < 0.9f) clear = false;
-                if (clear && (std::isnan(best) || std::fabs(gap - hero.x) < std::fabs(best - hero.x))) best = gap;
-            }
-        }
-        return best;
-    }
-
-    bool HarshAura() const {
-        if (lomisa.delayToSwitchAura > 0) return false;
-        if (lomisa.auraID == 1) return lomisa.auraTime > 2;
-        if (lomisa.auraID == 0) return lomisa.auraTime > 2;
-        return lomisa.auraTime > 6;
-    }
-
     void Frame() {
         auto& keys = run.play.keys;
         Character* hero = run.play.hero();
@@ -67,11 +33,11 @@ struct LomisaHands {
             keys.Step();
             return;
         }
-        float gap = BlastGap(h);
+        float gap = tactics::LomisaBlastGap(run.game, h);
         if (!std::isnan(gap)) {
             keys.Move(std::fabs(gap - h.x) > 0.15f ? (gap > h.x ? 1.f : -1.f) : 0.f);
-        } else if (HarshAura()) {
-            if (auto* bird = FreeBird(h)) {
+        } else if (tactics::HarshAura(lomisa)) {
+            if (auto* bird = tactics::FreeBird(run.game, h)) {
                 Vector2 b = At(bird->transform());
                 float dx = b.x - h.x;
                 keys.Move(std::fabs(dx) > 0.4f ? (dx > 0 ? 1.f : -1.f) : 0.f);
@@ -97,8 +63,10 @@ struct LomisaHands {
             Frame();
             ++frames;
             if (frames % 300 == 0)
-                std::printf("t=%d health=%d boss=%d aura=%d x=%.1f,%.1f bx=%.1f en=%d lock=%d\n", frames / 60, run.play.hero()->health(),
-                            lomisa.CurHealth(), lomisa.auraID, run.play.HeroAt().x, run.play.HeroAt().y, lomisa.transform()->position().x, run.play.hero()->energy(), run.play.hero()->lockPlayer);
+                std::printf("t=%d health=%d boss=%d aura=%d x=%.1f,%.1f bx=%.1f en=%d lock=%d\n", frames / 60,
+                            run.play.hero()->health(), lomisa.CurHealth(), lomisa.auraID, run.play.HeroAt().x,
+                            run.play.HeroAt().y, lomisa.transform()->position().x, run.play.hero()->energy(),
+                            run.play.hero()->lockPlayer);
         }
         run.play.keys.ReleaseAll();
         return frames / 60.0;
@@ -152,7 +120,8 @@ struct SildraHands {
             if (sildra.enterStageTwo && stageTwoAt < 0) stageTwoAt = frames / 60.0;
             if (sildra.enterStageThree && stageThreeAt < 0) stageThreeAt = frames / 60.0;
             if (frames % 600 == 0)
-                std::printf("t=%d health=%d boss=%d\n", frames / 60, run.play.hero()->health(), sildra.CurHealth());
+                std::printf("t=%d health=%d boss=%d\n", frames / 60, run.play.hero()->health(),
+                            sildra.CurHealth());
         }
         run.play.keys.ReleaseAll();
         return frames / 60.0;

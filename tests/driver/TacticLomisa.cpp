@@ -6,9 +6,7 @@
 #include "enemies/bosses/LomisaUstrelBird.h"
 
 namespace tactics {
-namespace {
-// The x between the blast columns nearest to the hero, or NaN while none hang over the arena.
-float BlastGap(TestGame& game, Vector2 hero) {
+float LomisaBlastGap(TestGame& game, Vector2 hero) {
     float best = NAN;
     auto columns = game.FindAll<LomisaBlast>();
     for (auto* column : columns) {
@@ -24,7 +22,6 @@ float BlastGap(TestGame& game, Vector2 hero) {
     return best;
 }
 
-// The bird nobody has sent yet nearest to the hero.
 LomisaUstrelBird* FreeBird(TestGame& game, Vector2 hero) {
     LomisaUstrelBird* best = nullptr;
     float bestDx = 1e9f;
@@ -36,12 +33,10 @@ LomisaUstrelBird* FreeBird(TestGame& game, Vector2 hero) {
     return best;
 }
 
-// The aura's glow has grown past what the hero should stand in.
 bool HarshAura(const BossLomisa& lomisa) {
     if (lomisa.delayToSwitchAura > 0) return false;
     return lomisa.auraTime > (lomisa.auraID == 0 || lomisa.auraID == 1 ? 2 : 6);
 }
-}  // namespace
 
 // Struck close, a bird sent to her once an aura grows harsh, and the hero between the blast columns while
 // they fire.
@@ -51,7 +46,7 @@ player::Tactic Lomisa() {
         auto* lomisa = dynamic_cast<BossLomisa*>(v.body);
         if (!lomisa || !v.game) return CloseInAndStrike(v, play, 1.2f, frame);
         if (play.hero()->lockPlayer) return play.keys.Move(0);
-        float gap = BlastGap(*v.game, v.hero);
+        float gap = LomisaBlastGap(*v.game, v.hero);
         if (!std::isnan(gap)) return StandAt(v, play, gap, 0.15f);
         if (HarshAura(*lomisa)) {
             if (auto* bird = FreeBird(*v.game, v.hero)) {
