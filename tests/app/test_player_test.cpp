@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "TestPlayer.h"
@@ -12,6 +13,10 @@ struct Play {
     const char* scene;
     Difficult difficulty;
 };
+
+void PrintTo(const Play& play, std::ostream* out) {
+    *out << play.scene << (play.difficulty == Difficult::HARD ? " on hard" : " on easy");
+}
 
 std::string CaseName(const ::testing::TestParamInfo<Play>& run) {
     return std::string(run.param.scene) + (run.param.difficulty == Difficult::HARD ? "_hard" : "_easy");
