@@ -33,9 +33,10 @@ LomisaUstrelBird* FreeBird(TestGame& game, Vector2 hero) {
     return best;
 }
 
+// Stone hands and the black drain grow from the first seconds; the energy drain can wait for its second.
 bool HarshAura(const BossLomisa& lomisa) {
     if (lomisa.delayToSwitchAura > 0) return false;
-    return lomisa.auraTime > (lomisa.auraID == 0 || lomisa.auraID == 1 ? 2 : 6);
+    return lomisa.auraTime > (lomisa.auraID == 2 ? 6.f : 2.f);
 }
 
 // Struck close, a bird sent to her once an aura grows harsh, and the hero between the blast columns while
