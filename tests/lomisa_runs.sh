@@ -49,8 +49,9 @@ assert boss_obj["position"][0] > 140, boss_obj["position"]
 names = [c["text"] for o, c in comps["Text"] if o["path"].startswith("Display Canvas/Boss Panel/")]
 assert "Lomisa" in names and "300/300" in names, names
 hero = comps["Sildra"][0][1]
-assert hero["_health"] == at_entry - 15, (at_entry, hero["_health"])  # drains of 5 and 10 in the aura's first 11 s
-assert len(comps.get("LomisaUstrelBird", [])) == 2
+# Her drains take half: the first, of 5, costs 2, and a bird ends the aura before the second.
+assert hero["_health"] == at_entry - 2, (at_entry, hero["_health"])
+assert len(comps.get("LomisaUstrelBird", [])) == 3
 assert comps["LomisaNumbers"][0][0]["path"] == "Hero/Lomisa Numbers"
 assert not comps["DoorSystem"][0][1]["isOpen"]
 PY

@@ -18,12 +18,16 @@ Tally Read(bool placed) {
 }  // namespace
 
 void Start(TestGame& game, const std::string& level, CharChoice::Difficult difficulty) {
+    Choose(game, difficulty);
+    game.LoadScene(level);
+    game.Step(3);
+}
+
+void Choose(TestGame& game, CharChoice::Difficult difficulty) {
     game.LoadSceneText(R"({"name": "choice", "objects": [{"name": "Choice", "components": [
         {"type": "CharChoice", "difficult": ")" +
                        std::string(Name(difficulty)) + R"("}]}]})");
     game.Step(1);
-    game.LoadScene(level);
-    game.Step(3);
 }
 
 std::string File(const std::string& level, const std::string& hero,
@@ -43,6 +47,18 @@ std::string File(const std::string& level, const std::string& hero,
             }
         }
     }
+    return doc.dump();
+}
+
+std::string AtTheCheckpoint(const std::string& level, CharChoice::Difficult difficulty) {
+    json doc = json::parse(File(level, "", difficulty));
+    json* hero = nullptr;
+    json* checkpoint = nullptr;
+    for (auto& o : doc["objects"]) {
+        if (o.value("name", "") == "Hero") hero = &o;
+        if (o.value("name", "") == "Checkpoint") checkpoint = &o;
+    }
+    if (hero && checkpoint) (*hero)["position"][0] = (*checkpoint)["position"][0];
     return doc.dump();
 }
 

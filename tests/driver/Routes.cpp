@@ -269,7 +269,11 @@ void Ruins(TestGame& game, Playthrough& play) {
     for (const Leg& leg : legs) {
         ASSERT_TRUE(play.RunTo(leg.x)) << "stopped at " << play.HeroAt().x << " on the way to " << leg.x;
         if (leg.enemy) {
-            ASSERT_TRUE(play.Fight(fights::combo, 30, {}, play.NearestEnemy(leg.enemy))) << leg.enemy;
+            // The shield wants each strike of a combo; the fighter, quick ones before he strikes back.
+            const FightStyle& style =
+                std::string(leg.enemy) == "Gondra Fighter" ? fights::close : fights::combo;
+            ASSERT_TRUE(play.Fight(style, 30, {}, play.NearestEnemy(leg.enemy)))
+                << leg.enemy << ", health " << (play.hero() ? play.hero()->health() : 0);
         }
         if (leg.x == 30) {
             EXPECT_TRUE(game.Object("Hall Torches/Torch 4")->activeSelf()) << "lit one by one as he came in";

@@ -57,7 +57,7 @@ TEST(BossLomisa, ArenaShowsHerPanelAndTheFirstStepOpensTheBlackAura) {
     EXPECT_EQ(UIBossHealth::currentBossHealth->bossName->text, "Lomisa");
     EXPECT_EQ(a.boss()->auraID, 1) << "the first acting step completes a switch from 0";
     EXPECT_TRUE(LomisaNumbers::IsEnabled()) << "the readout follows the hero";
-    EXPECT_EQ(a.game.FindAll<LomisaUstrelBird>().size(), 2u) << "the easy arena keeps two birds up";
+    EXPECT_EQ(a.game.FindAll<LomisaUstrelBird>().size(), 3u) << "the easy arena keeps three birds up";
     for (LomisaUstrelBird* bird : a.game.FindAll<LomisaUstrelBird>())
         EXPECT_LT(bird->currentPoint, 3) << "a new bird never starts toward the last point";
 }
@@ -131,6 +131,9 @@ TEST(BossLomisa, StoneHandsResistanceGrowsInSteps) {
 TEST(BossLomisa, CloseDamageReleasesAKnockbackThatDragsTheHeroBack) {
     LomisaArena a;
     BossLomisa* boss = a.boss();
+    // The rule with its own defaults: the shipped arena lets melee hurt her and knocks back later.
+    boss->closeFightDamage = false;
+    boss->damageToKnocback = 25;
     a.Hold(1, 0);
     boss->TakeDamage(30);  // far away: not counted
     EXPECT_EQ(boss->accumDamage, 0);
@@ -160,6 +163,7 @@ TEST(BossLomisa, CloseDamageReleasesAKnockbackThatDragsTheHeroBack) {
 
 TEST(BossLomisa, BlackAuraDrainsInGrowingSteps) {
     LomisaArena a;
+    a.boss()->damageMultiply = 1;  // the shipped arena drains at half strength
     a.Hold(1, 0);
     a.boss()->damageCounter = 0;
     int h0 = a.hero()->health();
@@ -185,13 +189,16 @@ TEST(BossLomisa, HardStageLatchesBelowHalfAndSharpensTheAuras) {
     EXPECT_EQ(boss->GetBirdPoints()[0].x, boss->birdPointsStage2[0]->position().x);
 
     // The readout in the black aura at 3 s: 5 + 1 - 1 first, 5 + 2 - 1 in the hard stage.
+    boss->damageMultiply = 1;
     a.Hold(1, 3);
     EXPECT_EQ(LomisaNumbers::lomisaNumbers->Value(), 6);
     boss->overlapStage = false;
     EXPECT_EQ(LomisaNumbers::lomisaNumbers->Value(), 5);
     boss->overlapStage = true;
 
-    // A blast at hero x = 100 makes columns at 90 … 109.
+    // A blast at hero x = 100 makes columns at 90 … 109 one unit apart (the shipped arena spaces them wider).
+    boss->blastRange = 1;
+    boss->blastSteps = 10;
     a.hero()->transform()->SetPosition({100, 0.02f, 0});
     a.Hold(2, 0);
     boss->ExitAura03();
