@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "FighterLevel.h"
 #include "TestGame.h"
+#include "hero/Character.h"
 
 namespace {
 std::uint64_t AllocationsOver(TestGame& game, int frames) {
@@ -32,6 +33,14 @@ TEST(FrameAllocations, SteadyFramesAllocateNothing) {
          [](TestGame& game) {
              game.LoadSceneText(FighterLevel(0, true)).Step(1);
              game.Press("D").Run(1);
+         }},
+        // A crowded level: 200 fighters walking, hopping and striking at a hero who stands its ground,
+        // with the interface; the first seconds fill the buffers the crowd needs.
+        {"200-fighter level frame",
+         [](TestGame& game) {
+             game.LoadSceneText(FighterLevel(200, true)).Step(1);
+             if (Character* hero = Character::activeCharacter.get()) hero->SetImmortality(1e9f);
+             game.Run(4);
          }},
     };
     for (const auto& c : cases) {

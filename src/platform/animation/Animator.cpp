@@ -86,6 +86,7 @@ void Animator::Bind() {
     params_.clear();
     if (!data_) return;
     layers_.resize(data_->layers.size());
+    resolved_.resize(size_t(data_->bindingCount));
     ResetToDefaults();
 }
 
@@ -314,12 +315,15 @@ void Animator::ApplyLook(size_t layer) {
 void Animator::Apply(const AnimBinding& target, const json& value) {
     // Bindings are resolved once for this controller: by name, a frame of many animators would spend
     // itself on look-ups. A binding resolves again once its component is gone.
-    if (auto it = resolved_.find(&target); it != resolved_.end()) {
-        if (Component* c = it->second.component.get(); c && c->IsAlive()) {
-            Write(target, *c, *it->second.field, value);
+    Resolved* slot = target.slot >= 0 && size_t(target.slot) < resolved_.size()
+                         ? &resolved_[size_t(target.slot)]
+                         : nullptr;
+    if (slot && slot->field) {
+        if (Component* c = slot->component.get(); c && c->IsAlive()) {
+            Write(target, *c, *slot->field, value);
             return;
         }
-        resolved_.erase(it);
+        *slot = {};
     }
     GameObject* go = gameObject();
     if (!target.child.empty()) {
@@ -342,7 +346,7 @@ void Animator::Apply(const AnimBinding& target, const json& value) {
         const FieldInfo* own = type->FindField(target.field);
         if (!own) own = field;
         if (!own) return;
-        resolved_[&target] = {Ref<Component>(c.get()), own};
+        if (slot) *slot = {Ref<Component>(c.get()), own};
         Write(target, *c, *own, value);
         return;
     }

@@ -94,8 +94,8 @@ private:
         Ref<Component> component;
         const FieldInfo* field = nullptr;
     };
-    std::unordered_map<const AnimBinding*, Resolved> resolved_;  // into data_'s bindings
-    json tweenValue_;                                            // scratch of the tweens' values
+    std::vector<Resolved> resolved_;  // by binding slot, made at Bind so a new state allocates nothing
+    json tweenValue_;                 // scratch of the tweens' values
 };
 
 // Runs every animator's step at the frame's animation stage.

@@ -370,6 +370,12 @@ AnimatorController AnimatorController::Parse(const json& data, const std::string
     } else {
         c.layers.push_back(p.Layer(data, c, true));
     }
+    for (AnimLayer& layer : c.layers)
+        for (AnimState& state : layer.states) {
+            for (AnimFrame& frame : state.frames)
+                for (AnimKey& key : frame.keys) key.target.slot = c.bindingCount++;
+            for (AnimTween& tween : state.tweens) tween.target.slot = c.bindingCount++;
+        }
     return c;
 }
 

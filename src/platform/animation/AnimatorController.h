@@ -11,6 +11,7 @@ struct AnimBinding {
     std::string child;      // path below the animated object; empty: the object itself
     std::string component;  // registered type name ("SpriteRenderer", "Transform")
     std::string field;      // reflected field name ("sprite", "localScale")
+    int slot = -1;          // its place among the controller's bindings, so an animator finds it by index
 };
 
 struct AnimKey {
@@ -82,6 +83,7 @@ struct AnimatorController {
     std::string name;
     std::vector<AnimParameter> parameters;
     std::vector<AnimLayer> layers;
+    int bindingCount = 0;  // the slots of every frame key's and tween's target
     int FindParameter(const std::string& parameter) const;
 
     // Parsed once and cached; nullptr (the error logged once) when the file is missing or wrong.

@@ -2,47 +2,56 @@
 
 int RecordingAudioBackend::Play(const AudioClip& clip, const VoiceParams& params) {
     int h = next_++;
-    voices[h] = Voice{h, clip.name, params, true, false};
-    events.push_back({"play", h, clip.name, params.volume, params.pitch});
+    std::string_view name = *names_.insert(clip.name).first;
+    Voice& v = voices[h] = Voice{h, name, params, true, false};
+    Record("play", v, params.volume);
     return h;
 }
 
+void RecordingAudioBackend::Record(std::string_view what, const Voice& v, float volume) {
+    // The older half goes when the log is full: moved within its buffer, never grown.
+    if (events.size() >= kKeptEvents)
+        events.erase(events.begin(), events.begin() + std::ptrdiff_t(kKeptEvents / 2));
+    events.push_back({what, v.handle, v.clip, volume, v.params.pitch});
+}
+
 namespace {
-template <class F>
-void With(std::map<int, RecordingAudioBackend::Voice>& voices, int h, F f) {
+template <class Voices, class F>
+void With(Voices& voices, int h, F f) {
     if (auto it = voices.find(h); it != voices.end()) f(it->second);
 }
 }  // namespace
 
+// A stopped or ended voice hears nothing more, so it leaves the list.
 void RecordingAudioBackend::Stop(int h) {
-    With(voices, h, [&](Voice& v) {
-        if (v.playing) events.push_back({"stop", h, v.clip, v.params.volume, v.params.pitch});
-        v.playing = false;
-    });
+    if (auto it = voices.find(h); it != voices.end()) {
+        Record("stop", it->second, it->second.params.volume);
+        voices.erase(it);
+    }
 }
 void RecordingAudioBackend::Pause(int h) {
     With(voices, h, [&](Voice& v) {
         v.paused = true;
-        events.push_back({"pause", h, v.clip, v.params.volume, v.params.pitch});
+        Record("pause", v, v.params.volume);
     });
 }
 void RecordingAudioBackend::Resume(int h) {
     With(voices, h, [&](Voice& v) {
         v.paused = false;
-        events.push_back({"resume", h, v.clip, v.params.volume, v.params.pitch});
+        Record("resume", v, v.params.volume);
     });
 }
 void RecordingAudioBackend::SetVolume(int h, float volume) {
     With(voices, h, [&](Voice& v) {
         v.params.volume = volume;
-        events.push_back({"volume", h, v.clip, volume, v.params.pitch});
+        Record("volume", v, volume);
     });
 }
 void RecordingAudioBackend::Ended(int h) {
-    With(voices, h, [&](Voice& v) {
-        if (v.playing) events.push_back({"end", h, v.clip, v.params.volume, v.params.pitch});
-        v.playing = false;
-    });
+    if (auto it = voices.find(h); it != voices.end()) {
+        Record("end", it->second, it->second.params.volume);
+        voices.erase(it);
+    }
 }
 
 int RecordingAudioBackend::Count(const std::string& what, const std::string& clip) const {

@@ -77,7 +77,11 @@ AudioSystem::AudioSystem() {
     Engine* e = Engine::Current();
     if (e && !e->headless()) backend_ = SdlMixerBackend::Open();
     if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();  // silent
+    ReserveVoices();
 }
+
+// Every channel busy and the music: a sound started in a crowded frame finds its place made.
+void AudioSystem::ReserveVoices() { voices_.reserve(size_t(std::max(0, backend_->channelCount())) + 1); }
 
 AudioSystem::~AudioSystem() = default;
 
@@ -87,6 +91,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     for (auto& v : voices_) backend_->Stop(v.handle);
     voices_.clear();
     backend_ = std::move(backend);
+    ReserveVoices();
 }
 
 float AudioSystem::VolumeOf(const Voice& v) const {

@@ -82,6 +82,7 @@ private:
     void End(size_t index, bool stop);
 
     std::unique_ptr<AudioBackend> backend_;
+    void ReserveVoices();
     std::vector<Voice> voices_;  // in start order: the oldest first
     int next_ = 1;
     bool warnedBudget_ = false;

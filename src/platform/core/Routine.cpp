@@ -181,6 +181,8 @@ void RoutineScheduler::Run(Phase phase) {
 }
 
 void InvokeScheduler::Add(Behaviour* owner, const std::string& method, double due, double repeat) {
+    // A level's crowd keeps a call or two each pending: room for them from the first one.
+    if (entries_.capacity() == 0) entries_.reserve(256);
     entries_.push_back({owner, method, due, repeat, nextOrder_++, false});
 }
 

@@ -34,7 +34,11 @@ private:
     }
     static std::vector<b2Fixture*> Take() {
         auto& pool = Pool();
-        if (pool.empty()) return {};
+        if (pool.empty()) {
+            std::vector<b2Fixture*> v;
+            v.reserve(64);  // a crowd's worth, so the first crowded query does not grow it
+            return v;
+        }
         std::vector<b2Fixture*> v = std::move(pool.back());
         pool.pop_back();
         return v;

@@ -341,6 +341,16 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
     if (c.index_ < 0) {
         c.index_ = int(colliders_.size());
         colliders_.push_back(&c);
+        // A step's events and points grow with the colliders that may touch: room is made as they join, so
+        // a crowd gathering later does not grow the buffers in the middle of a level.
+        size_t room = 4 * colliders_.size();
+        if (events_.capacity() < room / 2) {
+            events_.reserve(room);
+            raw_.reserve(room);
+            contacts_.reserve(room);
+            flipped_.reserve(room);
+            countScratch_.reserve(room + 1);
+        }
     }
     Rebuild(c);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -104,8 +105,11 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
-    std::unordered_map<std::uint64_t, Pair> pairs_;
-    std::unordered_set<std::uint64_t> ignored_;
+    // Pairs begin and end every step and ignore pairs are added as fighters meet: their nodes come from a
+    // pool that keeps what it handed out, so a steady step takes nothing from the heap.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::unordered_map<std::uint64_t, Pair> pairs_{&pool_};
+    std::pmr::unordered_set<std::uint64_t> ignored_{&pool_};
     std::vector<Event> events_;
     std::vector<ContactPoint2D> contacts_;
     std::vector<ContactPoint2D> flipped_;  // contacts_ seen from the other collider
