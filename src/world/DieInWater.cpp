@@ -1,6 +1,7 @@
 #include "world/DieInWater.h"
 
 #include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -9,12 +10,13 @@
 void DieInWater::FixedUpdate() { cooldown -= Time::fixedDeltaTime(); }
 
 void DieInWater::OnTriggerEnter2D(Collider2D* other) {
-    auto* hero = other ? other->gameObject()->GetComponent<Character>() : nullptr;
+    auto* hero = other ? Hero::Of(other->gameObject()) : nullptr;
     if (!hero || cooldown > 0) return;
     actor = hero;
     cooldown = 1;
     ++splashes;
-    if (waterEffect) Instantiate(waterEffect, hero->transform()->position(), {}, hero->transform());
+    if (waterEffect)
+        Instantiate(waterEffect, Hero::TransformOf(hero)->position(), {}, Hero::TransformOf(hero));
 }
 
 void DieInWater::Reflect(Fields<DieInWater>& f) {

@@ -2,6 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -14,9 +15,9 @@
 void Diechar::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject* item = collision.gameObject();
     if (!item || !item->CompareTag("Item")) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
-    Vector3 p = hero->transform()->position();
+    Vector3 p = Hero::TransformOf(hero)->position();
     item->transform()->SetPosition({p.x, p.y + 2, p.z});
     if (auto* body = item->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
     if (auto* jumping = item->GetComponent<JumpingItem>()) jumping->Show();
@@ -33,8 +34,8 @@ void Diechar::OnTriggerEnter2D(Collider2D* other) {
     // Only the hero's round collider counts, so his other shapes do not kill twice.
     if (!other->IsExactly<CircleCollider2D>()) return;
     if (Character* hero = HeroOf(other)) {
-        if (hero->isDead) return;
-        hero->CutHealth(99999, false);
+        if (Hero::IsDead(hero)) return;
+        Hero::CutHealth(hero, 99999, false);
         AchievementManager::SetData("Sadist", "Sad_001", 1);
         if (hero->characterInfo == CharChoice::Char::SILDRA)
             AchievementManager::SetData("SildraDeath", "DeathSildra", 1);

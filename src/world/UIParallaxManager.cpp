@@ -1,6 +1,7 @@
 #include "world/UIParallaxManager.h"
 
 #include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
@@ -36,7 +37,7 @@ void UIParallaxManager::LatePosition() {
 }
 
 Vector2 UIParallaxManager::startPosition() const {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero || !hasGroup) return {0, 0};
     return hero->startPos();
 }
@@ -90,12 +91,12 @@ void UIParallaxManager::Build(int ID) {
 }
 
 void UIParallaxManager::Update() {
-    if (!Character::activeCharacter || !hasGroup) return;
+    if (!Hero::Active() || !hasGroup) return;
     Refresh();
 }
 
 void UIParallaxManager::Refresh() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero || !hasGroup) return;
     Vector2 cam = hero->cameraPos();
     transform()->SetPosition({cam.x, cam.y + mainOffsetY, 100});

@@ -1,6 +1,7 @@
 #include "world/pyt.h"
 
 #include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -11,7 +12,7 @@ void pyt::OnTriggerEnter2D(Collider2D* other) {
     if (!other) return;
     if (Character* hero = GetComponentInChildren<Character>(true)) {
         if (platform) platform->Flush();
-        hero->transform()->SetParent(nullptr, true);
+        Hero::TransformOf(hero)->SetParent(nullptr, true);
     }
     Destroy(gameObject());
 }
