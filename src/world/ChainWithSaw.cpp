@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -16,7 +15,7 @@ void ChainWithSaw::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     delay = 1.5f;
-    Hero::CutHealth(hero, damage, true);
+    hero->CutHealth(damage, true);
     Vector3 c = other->transform()->position(), s = transform()->position();
     Vector2 dir{c.x - s.x, c.y - s.y + 0.5f};
     float length = std::sqrt(dir.sqrMagnitude());

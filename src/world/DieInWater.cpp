@@ -1,7 +1,6 @@
 #include "world/DieInWater.h"
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -10,13 +9,12 @@
 void DieInWater::FixedUpdate() { cooldown -= Time::fixedDeltaTime(); }
 
 void DieInWater::OnTriggerEnter2D(Collider2D* other) {
-    auto* hero = other ? Hero::Of(other->gameObject()) : nullptr;
+    auto* hero = other ? other->gameObject()->GetComponent<Character>() : nullptr;
     if (!hero || cooldown > 0) return;
     actor = hero;
     cooldown = 1;
     ++splashes;
-    if (waterEffect)
-        Instantiate(waterEffect, Hero::TransformOf(hero)->position(), {}, Hero::TransformOf(hero));
+    if (waterEffect) Instantiate(waterEffect, hero->transform()->position(), {}, hero->transform());
 }
 
 void DieInWater::Reflect(Fields<DieInWater>& f) {

@@ -2,7 +2,6 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -15,9 +14,9 @@
 void Diechar::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject* item = collision.gameObject();
     if (!item || !item->CompareTag("Item")) return;
-    Character* hero = Hero::Active();
+    Character* hero = Character::activeCharacter.get();
     if (!hero) return;
-    Vector3 p = Hero::TransformOf(hero)->position();
+    Vector3 p = hero->transform()->position();
     item->transform()->SetPosition({p.x, p.y + 2, p.z});
     if (auto* body = item->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
     if (auto* jumping = item->GetComponent<JumpingItem>()) jumping->Show();
@@ -34,8 +33,8 @@ void Diechar::OnTriggerEnter2D(Collider2D* other) {
     // Only the hero's round collider counts, so his other shapes do not kill twice.
     if (!other->IsExactly<CircleCollider2D>()) return;
     if (Character* hero = HeroOf(other)) {
-        if (Hero::IsDead(hero)) return;
-        Hero::CutHealth(hero, 99999, false);
+        if (hero->isDead) return;
+        hero->CutHealth(99999, false);
         AchievementManager::SetData("Sadist", "Sad_001", 1);
         if (hero->characterInfo == CharChoice::Char::SILDRA)
             AchievementManager::SetData("SildraDeath", "DeathSildra", 1);

@@ -1,20 +1,19 @@
 #include "world/OfChar.h"
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "level/LevelSignals.h"
 #include "platform/core/Reflect.h"
 
 void OfChar::Start() {
-    if (Character* hero = Hero::Active()) Hero::HidePlayer(hero, true);
+    if (Character* hero = Character::activeCharacter.get()) hero->HidePlayer(true);
 }
 
 void OfChar::onchar() {
-    if (Character* hero = Hero::Active()) Hero::HidePlayer(hero, false);
+    if (Character* hero = Character::activeCharacter.get()) hero->HidePlayer(false);
 }
 
 void OfChar::OncharCam() {
-    if (Character* hero = Hero::Active()) hero->ToggleHide();
+    if (Character* hero = Character::activeCharacter.get()) hero->ToggleHide();
 }
 
 void OfChar::onstartstatistick() { LevelSignals::levelEndOpened(); }

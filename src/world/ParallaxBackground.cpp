@@ -1,7 +1,6 @@
 #include "world/ParallaxBackground.h"
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "platform/base/Mathf.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -4,7 +4,6 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -16,7 +15,7 @@ namespace {
 GameObject* Rider(Collider2D* c) {
     if (!c) return nullptr;
     GameObject* o = c->gameObject();
-    if (Character* hero = o->GetComponentInParent<Character>()) return Hero::ObjectOf(hero);
+    if (Character* hero = o->GetComponentInParent<Character>()) return hero->gameObject();
     if (Enemy* enemy = o->GetComponentInParent<Enemy>()) return enemy->gameObject();
     return nullptr;
 }
@@ -57,8 +56,8 @@ void Platformscen::Update() {
     Vector2 to{target.x - here.x, target.y - here.y};
     float length = std::sqrt(to.sqrMagnitude());
     if (length <= 1e-5f) return;
-    Character* hero = Hero::Active();
-    if (!ignoreCharacterInfluence && (!hero || Hero::IsDead(hero))) return;
+    Character* hero = Character::activeCharacter.get();
+    if (!ignoreCharacterInfluence && (!hero || hero->isDead)) return;
     float step = speed * Time::deltaTime() / length;
     transform()->SetPosition({here.x + to.x * step, here.y + to.y * step, here.z});
 }
@@ -67,7 +66,7 @@ void Platformscen::OnDestroy() {
     auto& children = transform()->children();
     for (size_t i = children.size(); i-- > 0;) {
         GameObject* o = children[i]->gameObject();
-        if (Hero::Of(o) || o->GetComponent<Enemy>()) o->transform()->SetParent(nullptr);
+        if (o->GetComponent<Character>() || o->GetComponent<Enemy>()) o->transform()->SetParent(nullptr);
     }
 }
 

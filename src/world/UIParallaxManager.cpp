@@ -1,7 +1,6 @@
 #include "world/UIParallaxManager.h"
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
@@ -37,7 +36,7 @@ void UIParallaxManager::LatePosition() {
 }
 
 Vector2 UIParallaxManager::startPosition() const {
-    Character* hero = Hero::Active();
+    Character* hero = Character::activeCharacter.get();
     if (!hero || !hasGroup) return {0, 0};
     return hero->startPos();
 }
@@ -91,12 +90,12 @@ void UIParallaxManager::Build(int ID) {
 }
 
 void UIParallaxManager::Update() {
-    if (!Hero::Active() || !hasGroup) return;
+    if (!Character::activeCharacter || !hasGroup) return;
     Refresh();
 }
 
 void UIParallaxManager::Refresh() {
-    Character* hero = Hero::Active();
+    Character* hero = Character::activeCharacter.get();
     if (!hero || !hasGroup) return;
     Vector2 cam = hero->cameraPos();
     transform()->SetPosition({cam.x, cam.y + mainOffsetY, 100});

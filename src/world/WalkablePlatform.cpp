@@ -5,7 +5,6 @@
 
 #include "enemies/Enemy.h"
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
@@ -93,10 +92,10 @@ void WalkablePlatform::Update() {
     // The carried hero moves with the platform; running the way it travels he keeps his own running
     // speed instead of adding the platform's to it. Against it he is slower by the platform's.
     if (Character* hero = characterEnter.get(); hero && hero->isMoving()) {
-        bool withIt = Hero::FacedRight(hero) ? movement.x > 0 : movement.x < 0;
+        bool withIt = hero->facedRight() ? movement.x > 0 : movement.x < 0;
         if (withIt) {
-            Vector3 p = Hero::TransformOf(hero)->position();
-            Hero::TransformOf(hero)->SetPosition({p.x - movement.x * dt, p.y, p.z});
+            Vector3 p = hero->transform()->position();
+            hero->transform()->SetPosition({p.x - movement.x * dt, p.y, p.z});
         }
     }
 }
@@ -106,7 +105,7 @@ void WalkablePlatform::OnDestroy() {
     auto& children = transform()->children();
     for (size_t i = children.size(); i-- > 0;) {
         GameObject* o = children[i]->gameObject();
-        if (Hero::Of(o) || IsEnemy(o)) o->transform()->SetParent(nullptr);
+        if (o->GetComponent<Character>() || IsEnemy(o)) o->transform()->SetParent(nullptr);
     }
 }
 
@@ -114,7 +113,7 @@ void WalkablePlatform::OnCollisionEnter2D(const Collision2D& collision) {
     Collider2D* c = collision.collider();
     if (!IsFeet(c) || c->isTrigger) return;
     GameObject* other = collision.gameObject();
-    if (auto* hero = Hero::Of(other)) {
+    if (auto* hero = other->GetComponent<Character>()) {
         if (characterEnter || other->transform()->position().y <= transform()->position().y) return;
         currentCharacterPlatform = this;
         characterInit = true;
@@ -129,7 +128,7 @@ void WalkablePlatform::OnCollisionExit2D(const Collision2D& collision) {
     Collider2D* c = collision.collider();
     if (!IsFeet(c) || c->isTrigger) return;
     GameObject* other = collision.gameObject();
-    if (Hero::Of(other)) {
+    if (other->GetComponent<Character>()) {
         Flush();
         if (other->transform()->parent() == transform()) other->transform()->SetParent(nullptr);
     } else if (IsEnemy(other) && other->transform()->parent() == transform()) {

@@ -1,7 +1,6 @@
 #include "world/pyt.h"
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -12,7 +11,7 @@ void pyt::OnTriggerEnter2D(Collider2D* other) {
     if (!other) return;
     if (Character* hero = GetComponentInChildren<Character>(true)) {
         if (platform) platform->Flush();
-        Hero::TransformOf(hero)->SetParent(nullptr, true);
+        hero->transform()->SetParent(nullptr, true);
     }
     Destroy(gameObject());
 }

@@ -1,7 +1,6 @@
 #include "world/scripts/SceneSwitches.h"
 
 #include "hero/Character.h"
-#include "hero/Hero.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
 #include "platform/core/Engine.h"
@@ -16,7 +15,7 @@ using links::Deactivate;
 
 namespace {
 void ShowHeroObject() {
-    if (Character* hero = links::Hero()) Hero::ObjectOf(hero)->SetActive(true);
+    if (Character* hero = links::Hero()) hero->gameObject()->SetActive(true);
 }
 }  // namespace
 
@@ -98,7 +97,7 @@ void turnon3::ons() {
 }
 void turnon3::offscen() { Deactivate(veklyheneescene::activeveklyheneescene); }
 void turnon3::ofCharecter() {
-    if (character) Hero::LockPlayer(character.get(), true);
+    if (character) character->LockPlayer(true);
 }
 void turnon3::of() { Deactivate(offf); }
 void turnon3::onCharecter() { ShowHeroObject(); }
@@ -169,7 +168,7 @@ void Turnoncan::open() {
 }
 void Turnoncan::Destroy() { ::Destroy(gameObject()); }
 void Turnoncan::Oncharacter3() {
-    if (Character* hero = links::Hero()) Hero::HidePlayer(hero, false);
+    if (Character* hero = links::Hero()) hero->HidePlayer(false);
 }
 
 void Turnoncan::Reflect(Fields<Turnoncan>& f) {
@@ -212,7 +211,7 @@ void Omdialog::picter() {
     Activate(dialog);
 }
 void Omdialog::cutenergy() {
-    if (Character* hero = links::Hero()) Hero::SetEnergy(hero, 0);
+    if (Character* hero = links::Hero()) hero->SetEnergy(0);
 }
 
 void Omdialog::Reflect(Fields<Omdialog>& f) {
@@ -238,7 +237,7 @@ void destroywall::OnTriggerEnter2D(Collider2D* /*other*/) {
 void destroywall::destroy() { Deactivate(wall); }
 void destroywall::on() {
     // The whole hero goes, not only his graphics; a later scene step brings him back.
-    if (Character* hero = links::Hero()) Hero::ObjectOf(hero)->SetActive(false);
+    if (Character* hero = links::Hero()) hero->gameObject()->SetActive(false);
     Activate(Animeon);
 }
 
