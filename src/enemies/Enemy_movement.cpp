@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
-#include "hero/Hero.h"
+#include "hero/Character.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision2D.h"
@@ -44,13 +44,13 @@ void Enemy::Jump(Vector2 /*dir*/) {
 }
 
 unsigned char Enemy::IsNearGround(Vector2 side) {
-    Character* hero = Hero::Active();
-    if (hero && Hero::IsDead(hero)) return 2;
+    Character* hero = Character::activeCharacter.get();
+    if (hero && hero->isDead) return 2;
     Vector3 p = transform()->position();
     NonShotLayer();
     RaycastHit2D hit = Physics2D::Raycast({p.x, p.y - 0.65f}, side, 2, DefaultMask());
     ShotLayer();
-    if (hero && Hero::TransformOf(hero)->parent()) return 2;
+    if (hero && hero->transform()->parent()) return 2;
     if (!hit) return 0;
     if (Vector2::Distance(hit.point, {p.x, p.y}) > 1.15f) return 0;
     if (!hit.collider->CompareTag("Ground")) return 0;
