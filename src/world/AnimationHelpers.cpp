@@ -1,6 +1,6 @@
 #include "world/AnimationHelpers.h"
 
-#include "hero/Hero.h"
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -46,7 +46,7 @@ REGISTER_COMPONENT(RiseOnAwake);
 void PauseAnimator::Update() {
     Character* hero = links::Hero();
     if (!hero || !anim) return;
-    anim->speed = Hero::IsLocked(hero) ? 0.f : 1.f;
+    anim->speed = hero->lockPlayer ? 0.f : 1.f;
 }
 void PauseAnimator::Reflect(Fields<PauseAnimator>& f) { f("anim", &PauseAnimator::anim); }
 REGISTER_COMPONENT(PauseAnimator);
