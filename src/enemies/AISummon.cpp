@@ -1,12 +1,12 @@
 #include "enemies/AISummon.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 void AISummon::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
-    if (hero && hero->lockPlayer) return;
+    Character* hero = Hero::Active();
+    if (hero && Hero::IsLocked(hero)) return;
     lifeTime -= Time::deltaTime();
     if (lifeTime > 0) return;
     if (effect) Instantiate(effect, transform()->position());

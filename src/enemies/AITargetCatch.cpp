@@ -1,14 +1,14 @@
 #include "enemies/AITargetCatch.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 
 void AITargetCatch::FixedUpdate() {
     if (triggerZone && !triggerZone->isTriggered) return;
     if (!target) {
-        Character* hero = Character::activeCharacter.get();
+        Character* hero = Hero::Active();
         if (!hero) return;
-        target = hero->transform();
+        target = Hero::TransformOf(hero);
     }
     if (!enemy) return;
     Vector3 a = enemy->transform()->position(), b = target->position();

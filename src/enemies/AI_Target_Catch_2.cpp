@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 
 void AI_Target_Catch_2::FixedUpdate() {
     if (triggerZone && !triggerZone->isTriggered) return;
     if (!target) {
-        Character* hero = Character::activeCharacter.get();
+        Character* hero = Hero::Active();
         if (!hero) return;
-        target = hero->transform();
+        target = Hero::TransformOf(hero);
     }
     if (!enemy) return;
     Vector3 a = enemy->transform()->position(), b = target->position();

@@ -1,6 +1,6 @@
 #include "enemies/AfterTimeSpawn.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -9,8 +9,8 @@ void AfterTimeSpawn::Start() {
 }
 
 void AfterTimeSpawn::Update() {
-    Character* hero = Character::activeCharacter.get();
-    if (hero && hero->lockPlayer) return;
+    Character* hero = Hero::Active();
+    if (hero && Hero::IsLocked(hero)) return;
     time -= Time::deltaTime();
     if (time > 0) return;
     if (bullet) {

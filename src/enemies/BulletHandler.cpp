@@ -1,7 +1,7 @@
 #include "enemies/BulletHandler.h"
 
 #include "enemies/kinds/EnemyPashkelShot.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -17,9 +17,9 @@ void EnemyTriggerZone::CleanZones() {
 }
 
 void EnemyTriggerZone::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
-    Vector3 h = hero->transform()->position();
+    Vector3 h = Hero::TransformOf(hero)->position();
     if (InTheArea({h.x, h.y})) isTriggered = true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"

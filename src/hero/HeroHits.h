@@ -1,6 +1,5 @@
 #pragma once
-#include "hero/Character.h"
-
+class Character;
 class Collider2D;
 class Object;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "legacy/Effects.h"
 #include "legacy/OnstaticKnopka.h"
 #include "legacy/OnstaticKnopka2.h"

@@ -1,6 +1,6 @@
 #include "legacy/Firemonster.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -10,7 +10,7 @@ namespace legacy {
 void Firemonster::OnTriggerEnter2D(Collider2D* other) {
     Character* touching = entries.Enter(other);
     if (!touching || !HeroHits::First(this, touching)) return;
-    if (Character* hero = Character::activeCharacter.get()) hero->CutHealth(1, true);
+    if (Character* hero = Hero::Active()) Hero::CutHealth(hero, 1, true);
     if (firemonstr) {
         firemonstr->SetActive(false);
         firemonstr->SetActive(true);

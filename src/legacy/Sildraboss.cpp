@@ -1,6 +1,6 @@
 #include "legacy/Sildraboss.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "legacy/Effects.h"
 #include "legacy/Shots.h"
 #include "platform/base/Log.h"
@@ -29,7 +29,7 @@ void Sildraboss::Update() {
     if (lives >= 0) return;
     for (GameObject* o : GameObject::FindGameObjectsWithTag("AfterEffect")) Remove(o);
     if (AnimDie) AnimDie->SetActive(true);
-    if (Character* hero = Character::activeCharacter.get()) hero->gameObject()->SetActive(false);
+    if (Character* hero = Hero::Active()) Hero::ObjectOf(hero)->SetActive(false);
     Remove(gameObject());
 }
 

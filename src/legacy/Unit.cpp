@@ -1,6 +1,6 @@
 #include "legacy/Unit.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "legacy/Effects.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -12,7 +12,7 @@ void Unit::Die() { Remove(gameObject()); }
 
 void Unit::OnTriggerEnter2D(Collider2D* other) {
     // The current hero walking into an old unit sweeps it away.
-    if (other && other->GetComponent<Character>()) Remove(gameObject());
+    if (other && Hero::Of(other)) Remove(gameObject());
 }
 
 void Unit::Reflect(Fields<Unit>& f) {

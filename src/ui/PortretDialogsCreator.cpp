@@ -1,6 +1,6 @@
 #include "ui/PortretDialogsCreator.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -13,7 +13,7 @@ void PortretDialogsCreator::Update() {
 }
 
 void PortretDialogsCreator::OnTriggerEnter2D(Collider2D* other) {
-    if (lockDialog || !other || !other->GetComponent<Character>()) return;
+    if (lockDialog || !other || !Hero::Of(other)) return;
     StartDialog();
 }
 
@@ -21,7 +21,7 @@ void PortretDialogsCreator::StartDialog() {
     if (lockDialog) return;
     lockDialog = true;
     if (startAfterTime) {
-        if (Character::activeCharacter) Character::activeCharacter->LockPlayer(true);
+        if (Hero::Active()) Hero::LockPlayer(Hero::Active(), true);
         Invoke("StartAfterTime", afterTimeStart);
         return;
     }
@@ -34,7 +34,7 @@ void PortretDialogsCreator::StartAfterTime() {
     if (overrideEndEvent) UIPortretDialogs::SetSpecialEndEvent(endQAEvent);
     if (dialog.empty()) {
         // Nothing to say: the hold of the wait ends and so does the dialog.
-        if (startAfterTime && Character::activeCharacter) Character::activeCharacter->LockPlayer(false);
+        if (startAfterTime && Hero::Active()) Hero::LockPlayer(Hero::Active(), false);
         if (UIPortretDialogs::dialogs && !UIPortretDialogs::isEnabled)
             UIPortretDialogs::dialogs->endQAEvent.Invoke();
         return;

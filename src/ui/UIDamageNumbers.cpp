@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelSignals.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
@@ -100,9 +100,9 @@ void UIDamageNumbers::Awake() { damageNumbers = this; }
 void UIDamageNumbers::Update() {
     // Developer check of the numbers' look: P shows a large enemy number over the hero.
     if (!Input::GetKeyUp(KeyCode::P)) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
-    Vector3 p = hero->transform()->position();
+    Vector3 p = Hero::TransformOf(hero)->position();
     CreateDamageFrame(Random::Range(99, 9999), Vector2{p.x, p.y + 2});
 }
 

@@ -1,6 +1,6 @@
 #include "ui/UIDialogCreator.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -17,7 +17,7 @@ void UIDialogCreator::Update() {
 }
 
 void UIDialogCreator::OnTriggerEnter2D(Collider2D* other) {
-    if (other && other->GetComponent<Character>()) TriggerDialog();
+    if (other && Hero::Of(other)) TriggerDialog();
 }
 
 void UIDialogCreator::TriggerDialog() {

@@ -1,6 +1,6 @@
 #include "ui/WaitDialogs.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "services/common/SmartMath.h"
@@ -9,8 +9,8 @@
 
 void WaitDialogs::Update() {
     // Held, talking or fighting: the idle time stands still, it is not reset.
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || hero->lockPlayer || UIPortretDialogs::isEnabled || UIDialogs::isEnabled()) return;
+    Character* hero = Hero::Active();
+    if (!hero || Hero::IsLocked(hero) || UIPortretDialogs::isEnabled || UIDialogs::isEnabled()) return;
     Vector3 p = transform()->position();
     if (p.x != lastPosition.x || p.y != lastPosition.y) {
         lastPosition = {p.x, p.y};

@@ -1,16 +1,16 @@
 #include "world/CollectableDummy.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 
 void CollectableDummy::OnTriggerEnter2D(Collider2D* other) {
-    auto* hero = other ? other->gameObject()->GetComponent<Character>() : nullptr;
+    auto* hero = other ? Hero::Of(other->gameObject()) : nullptr;
     if (taken_ || !hero) return;
     taken_ = true;
-    Vector3 p = hero->transform()->position();
-    if (effect) Instantiate(effect, {p.x, p.y + 0.65f, p.z}, {}, hero->transform());
+    Vector3 p = Hero::TransformOf(hero)->position();
+    if (effect) Instantiate(effect, {p.x, p.y + 0.65f, p.z}, {}, Hero::TransformOf(hero));
     Destroy(gameObject());
 }
 

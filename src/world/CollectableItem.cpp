@@ -1,6 +1,6 @@
 #include "world/CollectableItem.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelSignals.h"
 #include "level/UILevelInfo.h"
 #include "platform/base/Mathf.h"
@@ -20,7 +20,7 @@ void CollectableItem::Start() {
 
 void CollectableItem::OnTriggerEnter2D(Collider2D* other) {
     if (isTriggered || !other || !other->IsExactly<CapsuleCollider2D>()) return;
-    if (!other->gameObject()->GetComponent<Character>()) return;
+    if (!Hero::Of(other->gameObject())) return;
     if (instantUse)
         Use();
     else
@@ -30,30 +30,30 @@ void CollectableItem::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void CollectableItem::Use() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (hero) {
-        Vector3 p = hero->transform()->position();
+        Vector3 p = Hero::TransformOf(hero)->position();
         int amount = int(value);
         switch (type) {
             case GameItemType::Immortality:
-                hero->SetImmortality(value);
+                Hero::SetImmortality(hero, value);
                 break;
             case GameItemType::Energy:
                 LevelSignals::energyNumber(-amount, Vector2{p.x, p.y + 1});
-                hero->SetEnergy(hero->energy() + amount);
+                Hero::SetEnergy(hero, Hero::Energy(hero) + amount);
                 break;
             case GameItemType::Health:
                 LevelSignals::heroDamageNumber(-amount, Vector2{p.x, p.y + 1});
-                hero->SetHealth(hero->health() + amount);
+                Hero::SetHealth(hero, Hero::Health(hero) + amount);
                 break;
             case GameItemType::Collectable:
                 break;
         }
-        if (effect) Instantiate(effect, p, {}, hero->transform());
+        if (effect) Instantiate(effect, p, {}, Hero::TransformOf(hero));
     }
     Save();
     static const char* kNames[] = {"Health", "Energy", "Immortality", "Collectable"};
-    if (hero) hero->SetSound(1, kNames[int(type)], false, 0);
+    if (hero) Hero::SetSound(hero, 1, kNames[int(type)], false, 0);
 }
 
 void CollectableItem::Collect() {
@@ -61,7 +61,7 @@ void CollectableItem::Collect() {
     Prefs::SetInt(key, Mathf::SaturatingAdd(Prefs::GetInt(key, 0), 1));
     Save();
     Prefs::Save();
-    if (Character* hero = Character::activeCharacter.get()) hero->SetSound(1, "Item", false, 0);
+    if (Character* hero = Hero::Active()) Hero::SetSound(hero, 1, "Item", false, 0);
     Destroy(gameObject());
 }
 

@@ -1,13 +1,13 @@
 #include "world/CutEnergy.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "world/HeroContact.h"
 
 void CutEnergy::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = entries.Enter(other)) hero->CutEnergy(energy);
+    if (Character* hero = entries.Enter(other)) Hero::CutEnergy(hero, energy);
 }
 
 void CutEnergy::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }

@@ -5,7 +5,7 @@
 
 #include "enemies/AbstractBullet.h"
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
@@ -112,8 +112,7 @@ void Destructable::OnTriggerEnter2D(Collider2D* other) {
     GameObject* o = other->gameObject();
     if (auto* shot = o->GetComponent<AbstractBullet>()) {
         GameObject* owner = shot->GetOwner();
-        if (Character* hero = Character::activeCharacter.get(); owner && hero && owner == hero->gameObject())
-            DestroyObject();
+        if (Character* hero = Hero::Active(); owner && hero && owner == Hero::ObjectOf(hero)) DestroyObject();
         return;
     }
     Enemy* enemy = o->GetComponent<Enemy>();

@@ -1,6 +1,6 @@
 #include "world/DoorSystem.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -18,7 +18,7 @@ void DoorSystem::OpenDoor() {
 
 void DoorSystem::OnTriggerEnter2D(Collider2D* other) {
     if (!other || isOpen || !other->CompareTag("Character")) return;
-    if (!other->gameObject()->GetComponent<Character>()) return;
+    if (!Hero::Of(other->gameObject())) return;
     if (needKey && CharKeyBag::HasKey(key_id)) OpenDoor();
     // The first touch shows where the door leads; later touches only try the key.
     if (!isFound) FlyByOnce(handlyCamera, useHandlyCamera, targetForCamera, speed, pause);

@@ -1,13 +1,13 @@
 #include "world/Finish.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 
 void Finish::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = Character::activeCharacter.get();
-    if (other && hero && other->gameObject() == hero->gameObject()) Destroy(gameObject());
+    Character* hero = Hero::Active();
+    if (other && hero && other->gameObject() == Hero::ObjectOf(hero)) Destroy(gameObject());
 }
 
 void Finish::Reflect(Fields<Finish>& /*f*/) {}

@@ -1,13 +1,13 @@
 #include "world/FreezingLevel.h"
 
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "world/FreezingHandler.h"
 
 void FreezingLevel::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     CharHandler* setUp = CharHandler::charHandler.get();
     // Waits for the level set-up: the level's own default decides, not the difficulty being played.
     if (isInited || !hero || !setUp) return;
@@ -16,7 +16,8 @@ void FreezingLevel::FixedUpdate() {
         isInited = true;
         return;
     }
-    if (!hero->GetComponent<FreezingHandler>()) hero->gameObject()->AddComponent<FreezingHandler>();
+    if (!Hero::ObjectOf(hero)->GetComponent<FreezingHandler>())
+        Hero::ObjectOf(hero)->AddComponent<FreezingHandler>();
     isInited = true;
 }
 

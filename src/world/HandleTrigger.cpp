@@ -1,6 +1,6 @@
 #include "world/HandleTrigger.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -15,7 +15,7 @@ void HandleTrigger::OpenDoor() {
 }
 
 void HandleTrigger::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || isTriggered || !other->gameObject()->GetComponent<Character>()) return;
+    if (!other || isTriggered || !Hero::Of(other->gameObject())) return;
     isTriggered = true;
     FlyByOnce(handlyCamera, useHandlyCamera, targetForCamera, speed, pause);
     Invoke("OpenDoor", timeToOpen);

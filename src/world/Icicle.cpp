@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Random.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
@@ -15,8 +15,8 @@ void Icicle::FixedUpdate() {
     delay -= Time::fixedDeltaTime();
     if (delay > 0) return;
     Vector3 p = transform()->position();
-    if (Character* hero = Character::activeCharacter.get()) {
-        Vector3 h = hero->transform()->position();
+    if (Character* hero = Hero::Active()) {
+        Vector3 h = Hero::TransformOf(hero)->position();
         // The last two clips never play; with two or fewer the first stands for all. An empty list is silent.
         if (std::hypot(h.x - p.x, h.y - p.y) < 15 && !pushClips.empty()) {
             int index = Random::Range(0, int(pushClips.size()) - 2);

@@ -1,7 +1,7 @@
 #include "world/IcicleBullet.h"
 
 #include "enemies/AbstractBullet.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Codecs.h"
@@ -41,9 +41,9 @@ void IcicleBullet::Touch(GameObject* other) {
                 if (auto* anim = effect->GetComponent<Animator>()) anim->Play("Rise");
         return;
     }
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || other != hero->gameObject() || !HeroHits::First(this, hero)) return;
-    hero->CutHealth(damage, true);
+    Character* hero = Hero::Active();
+    if (!hero || other != Hero::ObjectOf(hero) || !HeroHits::First(this, hero)) return;
+    Hero::CutHealth(hero, damage, true);
     canDamage = false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Random.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
@@ -21,9 +21,9 @@ void JumpingItem::Start() {
     if (!rb) rb = GetComponent<Rigidbody2D>();
     // Drops fly through one another and through the hero's body; the pick-up inside meets him on its own.
     Physics2D::IgnoreLayerCollision(2, 2, true);
-    if (Character* hero = Character::activeCharacter.get())
+    if (Character* hero = Hero::Active())
         if (Collider2D* own = GetComponent<Collider2D>())
-            for (Collider2D* c : hero->gameObject()->GetComponents<Collider2D>())
+            for (Collider2D* c : Hero::ObjectOf(hero)->GetComponents<Collider2D>())
                 Physics2D::IgnoreCollision(own, c);
     if (rb) {
         float side = Random::Range(-25, 25) < 0 ? -1.f : 1.f;
@@ -41,15 +41,15 @@ void JumpingItem::FixedUpdate() {
 void JumpingItem::OnCollisionEnter2D(const Collision2D& collision) {
     if (delay > 0) return;
     GameObject* other = collision.gameObject();
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!other || !hero) return;
     if (other->GetComponent<Diechar>() || other->GetComponent<DieInWater>()) {
-        Vector3 p = hero->transform()->position();
+        Vector3 p = Hero::TransformOf(hero)->position();
         transform()->SetPosition({p.x, p.y + 3.5f, p.z});
         if (rb) rb->SetVelocity({0, 0});
         return;
     }
-    if (other != hero->gameObject()) return;
+    if (other != Hero::ObjectOf(hero)) return;
     std::vector<Transform*> children = transform()->children();
     for (Transform* child : children) child->SetParent(nullptr, true);
     Destroy(gameObject());

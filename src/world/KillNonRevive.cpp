@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
 bool KillNonRevive::CheckZones() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return true;
-    Vector3 p = hero->transform()->position();
+    Vector3 p = Hero::TransformOf(hero)->position();
     for (KillNonRevive* zone : FindObjectsOfType<KillNonRevive>())
         if (zone->isActiveAndEnabled() && zone->InTheArea({p.x, p.y})) return false;
     return true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
@@ -40,7 +40,7 @@ void NextLevel::ShowStatistics() { LevelSignals::levelEndOpened(); }
 void NextLevel::_TriggerNextLevel() { TriggerNextLevel(); }
 
 void NextLevel::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || !other->gameObject()->GetComponent<Character>()) {
+    if (!other || !Hero::Of(other->gameObject())) {
         Log::Info("Nullchar");
         return;
     }

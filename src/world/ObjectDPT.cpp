@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -15,7 +15,7 @@ bool ObjectDPT::overlapChar() const {
 }
 
 void ObjectDPT::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
     const float step = Time::fixedDeltaTime();
     for (auto& m : masks) {
@@ -31,12 +31,12 @@ void ObjectDPT::FixedUpdate() {
     if (image) image->color.a = 1;
     damageDelay -= step;
     if (!overlapChar()) return;
-    if (useSlow) hero->SetSlow(slowTime);
+    if (useSlow) Hero::SetSlow(hero, slowTime);
     if (damageDelay < 0) {
         if (soundSource && !soundDamage.empty()) soundSource->PlayOneShot(soundDamage);
         long long amount = (long long)damage * multiply;
         amount = std::min<long long>(amount, std::numeric_limits<int>::max());
-        hero->CutHealth(int(amount), true);
+        Hero::CutHealth(hero, int(amount), true);
         damageDelay = damageTime;
     }
 }

@@ -1,6 +1,6 @@
 #include "world/Obstacle.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +17,7 @@ void Obstacle::OnTriggerEnter2D(Collider2D* other) {
     }
     Character* hero = entries.Enter(other);
     if (!hero || !HeroHits::First(this, hero)) return;
-    hero->CutHealth(5, true);
+    Hero::CutHealth(hero, 5, true);
     delay = 0.5f;
 }
 

@@ -1,6 +1,6 @@
 #include "world/OneCoin.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -16,12 +16,12 @@ void OneCoin::Awake() {
 }
 
 void OneCoin::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = Character::activeCharacter.get();
-    if (inited || !other || !hero || other->gameObject() != hero->gameObject()) return;
+    Character* hero = Hero::Active();
+    if (inited || !other || !hero || other->gameObject() != Hero::ObjectOf(hero)) return;
     inited = true;
     UILevelInfo::AddData(Tally::coins, 1);
-    hero->AddCoins(1);
-    hero->SetSound(0, "Coins", false, 1);
+    Hero::AddCoins(hero, 1);
+    Hero::SetSound(hero, 0, "Coins", false, 1);
     Destroy(gameObject());
 }
 

@@ -1,6 +1,6 @@
 #include "world/Onerockdamage.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "world/HeroContact.h"
 
 void Onerockdamage::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = HeroHits::From(this, other)) hero->CutHealth(10, true);
+    if (Character* hero = HeroHits::From(this, other)) Hero::CutHealth(hero, 10, true);
     Destroy(gameObject());
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -26,20 +26,20 @@ PortalManager* PortalManager::ClosestPortal(Vector2 point) {
 }
 
 void PortalManager::ForceOpenNonEffect() {
-    if (!Character::activeCharacter) return;
+    if (!Hero::Active()) return;
     forceOpenTimer = 2;
     if (sizeAnimator) sizeAnimator->Play("IdleOpen", 0, 0);
 }
 
 void PortalManager::ForceOpen() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
     forceOpenTimer = 2;
     portalVolume = 1;
     if (sizeAnimator) sizeAnimator->Play("IdleOpen", 0, 0);
     if (forceOpenEffect) {
-        Vector3 p = hero->transform()->position();
-        Instantiate(forceOpenEffect, {p.x, p.y + 1, p.z}, {}, hero->transform());
+        Vector3 p = Hero::TransformOf(hero)->position();
+        Instantiate(forceOpenEffect, {p.x, p.y + 1, p.z}, {}, Hero::TransformOf(hero));
     }
 }
 
@@ -50,10 +50,10 @@ void PortalManager::PlayState(const char* state, const char* idle, const std::st
 }
 
 void PortalManager::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
     const float step = Time::fixedDeltaTime();
-    Vector3 a = hero->transform()->position(), b = transform()->position();
+    Vector3 a = Hero::TransformOf(hero)->position(), b = transform()->position();
     float d = std::hypot(a.x - b.x, a.y - b.y);
     forceOpenTimer -= step;
     if (d > distanceToClose && isTriggered) isClosed = true;
@@ -67,15 +67,15 @@ void PortalManager::FixedUpdate() {
         PlayState("Close", "IdleClose", closeSound);
     }
     if (audioSource) {
-        float f = d <= 20 && !hero->lockPlayer ? (20 - d) / 20 : 0;
+        float f = d <= 20 && !Hero::IsLocked(hero) ? (20 - d) / 20 : 0;
         float effects = TotalSound::sound ? TotalSound::sound->_volumeEffects() : 1.f;
         audioSource->volume = portalVolume * f * effects;
     }
 }
 
 void PortalManager::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = Character::activeCharacter.get();
-    if (other && hero && other->gameObject() == hero->gameObject()) isTriggered = true;
+    Character* hero = Hero::Active();
+    if (other && hero && other->gameObject() == Hero::ObjectOf(hero)) isTriggered = true;
 }
 
 void PortalManager::Reflect(Fields<PortalManager>& f) {

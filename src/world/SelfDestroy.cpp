@@ -1,6 +1,6 @@
 #include "world/SelfDestroy.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -22,7 +22,7 @@ void SelfDestroy::Start() {
 void SelfDestroy::FixedUpdate() {
     if (!isInited) return;
     Character* hero = links::Hero();
-    if (!hero || hero->lockPlayer || LevelHolds::Paused()) return;
+    if (!hero || Hero::IsLocked(hero) || LevelHolds::Paused()) return;
     time -= Time::fixedDeltaTime();
     if (time <= 0) {
         isInited = false;

@@ -1,7 +1,7 @@
 #include "world/SildraFlamesSpawner.h"
 
 #include "enemies/AfterTimeSpawn.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -23,8 +23,8 @@ REGISTER_COMPONENT(SildraFlamesSpawner);
 void SildraFlamesSpawner::Start() { Destroy(gameObject(), lifeTime); }
 
 void SildraFlamesSpawner::Update() {
-    Character* hero = Character::activeCharacter.get();
-    if (hero && hero->lockPlayer) return;
+    Character* hero = Hero::Active();
+    if (hero && Hero::IsLocked(hero)) return;
     spawnDelay -= Time::deltaTime();
     if (spawnDelay > 0) return;
     spawnDelay = spawnTime;

@@ -5,8 +5,8 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/bosses/BossRoom.h"
-#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
@@ -136,9 +136,9 @@ std::string SmartPackerManager::BuildString() const {
                               std::to_string(h->health ? h->health() : 0));
         }
     }
-    if (Character* hero = Character::activeCharacter.get())
-        records.push_back("meta-char:" + std::to_string(hero->health()) + ":" +
-                          std::to_string(hero->energy()));
+    if (Character* hero = Hero::Active())
+        records.push_back("meta-char:" + std::to_string(Hero::Health(hero)) + ":" +
+                          std::to_string(Hero::Energy(hero)));
     for (int id = 0; id < 4; ++id)
         records.push_back(std::string(kStatisticKeys[id]) + ":" + std::to_string(Data(id, true)) + ":" +
                           std::to_string(Data(id, false)));
@@ -160,7 +160,7 @@ void SmartPackerManager::Save() {
 }
 
 Routine SmartPackerManager::Restore() {
-    while (!Character::activeCharacter && !LevelHolds::LevelEndPresent()) co_await NextFrame();
+    while (!Hero::Active() && !LevelHolds::LevelEndPresent()) co_await NextFrame();
     co_await WaitForEndOfFrame();
     ApplyString();
 }
@@ -175,12 +175,12 @@ void SmartPackerManager::ApplyString() {
         std::vector<std::string> f = Split(record, ':');
         const std::string& key = f[0];
         if (key == "meta-pos") {
-            Character* hero = Character::activeCharacter.get();
+            Character* hero = Hero::Active();
             if (!hero) continue;
-            Vector3 p = hero->transform()->position();
+            Vector3 p = Hero::TransformOf(hero)->position();
             p.x = ParseFloat(Field(f, 1)).value_or(p.x);
             p.y = ParseFloat(Field(f, 2)).value_or(p.y);
-            hero->transform()->SetPosition({p.x, p.y, 0});
+            Hero::TransformOf(hero)->SetPosition({p.x, p.y, 0});
         } else if (key == "kill") {
             if (SmartPackerHandler* h = Find(Field(f, 1))) Destroy(h->gameObject());
         } else if (key == "obj") {
@@ -197,7 +197,7 @@ void SmartPackerManager::ApplyString() {
             UILevelInfo::SetDataByLoader(kTallies[id], total, true);
             UILevelInfo::SetDataByLoader(kTallies[id], collected, false);
             if (kTallies[id] == Tally::coins) {
-                if (Character* hero = Character::activeCharacter.get()) hero->SetCoins(collected);
+                if (Character* hero = Hero::Active()) Hero::SetCoins(hero, collected);
                 LevelSignals::coinsShown(collected);
             }
         } else if (key == "meta-state") {

@@ -1,6 +1,6 @@
 #include "world/SmoothMoving.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -12,9 +12,9 @@ void SmoothMoving::OnTriggerStay2D(Collider2D* other) {
     if (_smoothDelay > 0 || !other) return;
     Character* hero = HeroHits::From(this, other);
     if (!hero) return;
-    hero->SetSmooth(smoothTime, smoothRate);
+    Hero::SetSmooth(hero, smoothTime, smoothRate);
     _smoothDelay = smoothDelay;
-    hero->CutHealth(damage + 1, true);
+    Hero::CutHealth(hero, damage + 1, true);
 }
 
 void SmoothMoving::Reflect(Fields<SmoothMoving>& f) {

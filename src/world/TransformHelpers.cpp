@@ -1,6 +1,6 @@
 #include "world/TransformHelpers.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -63,8 +63,8 @@ REGISTER_COMPONENT(FreezeRotation);
 void FreezeOffset::Update() {
     Character* hero = links::Hero();
     if (!hero) return;
-    Vector3 p = hero->transform()->position();
-    float dx = hero->facedRight() ? position.x : -position.x;
+    Vector3 p = Hero::TransformOf(hero)->position();
+    float dx = Hero::FacedRight(hero) ? position.x : -position.x;
     transform()->SetPosition({p.x + dx, p.y + position.y, p.z});
 }
 void FreezeOffset::Reflect(Fields<FreezeOffset>& f) { f("position", &FreezeOffset::position); }

@@ -1,6 +1,6 @@
 #include "world/damageroot.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,7 +11,7 @@ void damageroot::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     if (debrisEffect) Instantiate(debrisEffect, transform()->position());
-    hero->CutHealth(damage, true);
+    Hero::CutHealth(hero, damage, true);
     Destroy(gameObject());
 }
 

@@ -1,6 +1,6 @@
 #include "world/kostersound.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Reflect.h"
 #include "services/sound/SoundQuester.h"
@@ -17,8 +17,8 @@ void kostersound::Follow() {
     SoundQuester* quester = questerListener.get();
     if (!quester || quester->listeners.empty()) return;
     float m = 0;
-    if (Character* hero = Character::activeCharacter.get()) {
-        Vector3 a = transform()->position(), b = hero->transform()->position();
+    if (Character* hero = Hero::Active()) {
+        Vector3 a = transform()->position(), b = Hero::TransformOf(hero)->position();
         float d = Vector2::Distance({a.x, a.y}, {b.x, b.y});
         if (d <= optimalDistance) m = lowEnterVolume + (optimalDistance - d) / optimalDistance;
     }

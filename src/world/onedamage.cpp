@@ -1,6 +1,6 @@
 #include "world/onedamage.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,8 +10,8 @@
 void onedamage::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = HeroHits::From(this, other);
     if (!hero) return;
-    int health = hero->health();
-    hero->CutHealth(health < 10 ? health - 1 : 10, true);
+    int health = Hero::Health(hero);
+    Hero::CutHealth(hero, health < 10 ? health - 1 : 10, true);
     Destroy(gameObject());
 }
 

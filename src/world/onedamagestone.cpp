@@ -1,7 +1,7 @@
 #include "world/onedamagestone.h"
 
 #include "enemies/TargetedBullet.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,7 +16,7 @@ void onedamagestone::OnTriggerEnter2D(Collider2D* other) {
     if (shot) shot->KillBullet();
     if (!hero && !shot) return;
     if (debrisEffect) Instantiate(debrisEffect, transform()->position());
-    if (hero) hero->CutHealth(damage, true);
+    if (hero) Hero::CutHealth(hero, damage, true);
     enterDebris = true;
     Destroy(gameObject());
 }

@@ -1,6 +1,6 @@
 #include "world/yronotmobof.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -8,7 +8,8 @@
 #include "world/HeroContact.h"
 
 void yronotmobof::OnTriggerEnter2D(Collider2D* other) {
-    if (Character* hero = entries.Enter(other); hero && HeroHits::First(this, hero)) hero->CutHealth(5, true);
+    if (Character* hero = entries.Enter(other); hero && HeroHits::First(this, hero))
+        Hero::CutHealth(hero, 5, true);
 }
 
 void yronotmobof::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }

@@ -1,6 +1,6 @@
 #include "world/yronotmobof2.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +9,7 @@
 
 void yronotmobof2::OnTriggerEnter2D(Collider2D* other) {
     if (Character* hero = entries.Enter(other); hero && HeroHits::First(this, hero))
-        hero->CutHealth(health, true);
+        Hero::CutHealth(hero, health, true);
 }
 
 void yronotmobof2::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }

@@ -1,13 +1,13 @@
 #include "app/sandbox/CameraZone.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CircleCollider2D.h"
 
 namespace {
 // The hero's round foot collider only, so his other shapes do not switch the camera twice.
 bool IsHeroFoot(Collider2D* other) {
-    return other && other->IsExactly<CircleCollider2D>() && other->gameObject()->GetComponent<Character>();
+    return other && other->IsExactly<CircleCollider2D>() && Hero::Of(other->gameObject());
 }
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "app/sandbox/FlyByZone.h"
 
-#include "hero/Character.h"
 #include "hero/HandlyCamera.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
 
 void FlyByZone::OnTriggerEnter2D(Collider2D* other) {
-    if (used || !other || !other->gameObject()->GetComponent<Character>()) return;
+    if (used || !other || !Hero::Of(other->gameObject())) return;
     used = true;
     HandlyCamera::CreateHandly(posA, posB, speed, pause);
 }

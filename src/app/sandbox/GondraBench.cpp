@@ -3,7 +3,7 @@
 #include "app/sandbox/BenchControls.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/input/Input.h"
@@ -17,7 +17,7 @@ void SetDifficulty(CharChoice::Difficult d) {
 }  // namespace
 
 void GondraBench::Update() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
     BenchControls::TakeHeroToBay(*hero, bays, 4);
     if (Input::GetKeyDown(KeyCode::H)) SetDifficulty(CharChoice::Difficult::HARD);

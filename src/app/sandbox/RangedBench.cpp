@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/sandbox/BenchControls.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 
 void RangedBench::Update() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
     BenchControls::TakeHeroToBay(*hero, bays, 8);
     if (Input::GetKeyDown(KeyCode::G)) guardDelay = guardTime;
@@ -19,15 +19,15 @@ void RangedBench::Update() {
 }
 
 void RangedBench::LateUpdate() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     guardDelay -= Time::deltaTime();
     if (guard) {
         bool up = hero && guardDelay > 0;
         if (guard->activeSelf() != up) guard->SetActive(up);
         if (up) {
             // Held just in front of the hero, on the side it looks to, chest high.
-            Vector3 h = hero->transform()->position();
-            guard->transform()->SetPosition({h.x + (hero->facedRight() ? 0.6f : -0.6f), h.y + 0.9f, 0});
+            Vector3 h = Hero::TransformOf(hero)->position();
+            guard->transform()->SetPosition({h.x + (Hero::FacedRight(hero) ? 0.6f : -0.6f), h.y + 0.9f, 0});
         }
     }
     CountShots();

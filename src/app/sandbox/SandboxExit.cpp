@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelLinks.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
@@ -24,7 +24,7 @@ void SandboxExit::Awake() {
 }
 
 void SandboxExit::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || !other->gameObject()->GetComponent<Character>()) return;
+    if (!other || !Hero::Of(other->gameObject())) return;
     if (UILevelEnd::levelEnd)
         LevelLinks::TriggerNextLevel();
     else

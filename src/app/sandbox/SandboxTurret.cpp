@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "enemies/TargetedBullet.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -22,10 +22,11 @@ REGISTER_COMPONENT(SandboxTurret);
 
 void SandboxTurret::FixedUpdate() {
     fireDelay -= Time::deltaTime();
-    Character* hero = Character::activeCharacter.get();
-    if (fireDelay > 0 || (maxShots > 0 && shots >= maxShots) || !hero || hero->isDead || !shotPref) return;
+    Character* hero = Hero::Active();
+    if (fireDelay > 0 || (maxShots > 0 && shots >= maxShots) || !hero || Hero::IsDead(hero) || !shotPref)
+        return;
     Vector3 from = muzzle ? muzzle->position() : transform()->position();
-    float dx = hero->transform()->position().x - from.x;
+    float dx = Hero::TransformOf(hero)->position().x - from.x;
     if (std::fabs(dx) > range) return;
     fireDelay = fireRate;
     GameObject* shot = Instantiate(shotPref, from);

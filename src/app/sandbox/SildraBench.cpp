@@ -2,7 +2,7 @@
 
 #include "enemies/bosses/BossRoom.h"
 #include "enemies/bosses/BossSildra.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/input/Input.h"
 
@@ -11,13 +11,13 @@ void SildraBench::Update() {
     if (Input::GetKeyDown(KeyCode::Alpha4)) hitPercent = 45;
     if (Input::GetKeyDown(KeyCode::Alpha2)) hitPercent = 30;
     if (Input::GetKeyDown(KeyCode::Alpha3)) hitPercent = 0;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (Input::GetKeyDown(KeyCode::Alpha0)) keepHero = !keepHero;
-    if (Input::GetKeyDown(KeyCode::Alpha9) && hero && !hero->isDead) {
+    if (Input::GetKeyDown(KeyCode::Alpha9) && hero && !Hero::IsDead(hero)) {
         keepHero = false;
-        hero->CutHealth(hero->health(), false);
+        Hero::CutHealth(hero, Hero::Health(hero), false);
     }
-    if (keepHero && hero && !hero->isDead) hero->SetHealth(100);
+    if (keepHero && hero && !Hero::IsDead(hero)) Hero::SetHealth(hero, 100);
     BossSildra* boss = BossRoom::bossRoom ? BossRoom::bossRoom->currentBoss.As<BossSildra>().get() : nullptr;
     if (hitPercent < 0 || !boss || boss->isDead) return;
     int goal = boss->MaxHealth() * hitPercent / 100;

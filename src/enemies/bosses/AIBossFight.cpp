@@ -1,7 +1,7 @@
 #include "enemies/bosses/AIBossFight.h"
 
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -26,7 +26,7 @@ bool Compare(float measured, AIConditionSubtype subtype, float value, bool inclu
 
 bool AICondition::CheckCondition() {
     float value = float(valueAI);
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     switch (typeAI) {
         case AIConditionType::SelfHealth: {
             Enemy* enemy = targetAI ? targetAI->GetComponent<Enemy>() : nullptr;
@@ -36,7 +36,7 @@ bool AICondition::CheckCondition() {
         }
         case AIConditionType::CharacterHealth:
             if (!hero) return false;
-            return Compare(SmartMath::Percent(100, float(hero->health())), subtypeAI, value, true);
+            return Compare(SmartMath::Percent(100, float(Hero::Health(hero))), subtypeAI, value, true);
         case AIConditionType::Stage: {
             if (subtypeAI != AIConditionSubtype::Equal && subtypeAI != AIConditionSubtype::NotEqual)
                 return false;
@@ -45,7 +45,7 @@ bool AICondition::CheckCondition() {
             return Compare(float(fight->currentStageID), subtypeAI, value, false);
         }
         case AIConditionType::Distance: {
-            if (isTargetCharacter && hero) targetAI = hero->gameObject();
+            if (isTargetCharacter && hero) targetAI = Hero::ObjectOf(hero);
             if (!ownerAI || !targetAI) return false;
             Vector3 a = ownerAI->transform()->position(), b = targetAI->transform()->position();
             return Compare(Vector2::Distance({a.x, a.y}, {b.x, b.y}), subtypeAI, value, true);

@@ -2,8 +2,8 @@
 
 #include "enemies/bosses/RoomEnterTrigger.h"
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
@@ -45,8 +45,8 @@ void BossRoom::EnterBossRoom() {
         boss->transform()->SetParent(transform(), true);
         boss->transform()->SetAsLastSibling();
     }
-    Character* hero = Character::activeCharacter.get();
-    if (characterAwakePoint && hero) hero->transform()->SetPosition(characterAwakePoint->position());
+    Character* hero = Hero::Active();
+    if (characterAwakePoint && hero) Hero::TransformOf(hero)->SetPosition(characterAwakePoint->position());
     if (chacacterCheckPoint) {
         Vector3 c = chacacterCheckPoint->position();
         DeathTrecker::SetPosition({c.x, c.y});
@@ -95,9 +95,9 @@ void BossRoom::FixedUpdate() {
     RefreshHealthBar();
     if (!roomInited || currentBoss) return;
     // A level without a death tracker has no checkpoint to move; the fight still ends.
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (DeathTrecker* tracker = DeathTrecker::deathTrecker.get(); tracker && hero) {
-        Vector3 h = hero->transform()->position();
+        Vector3 h = Hero::TransformOf(hero)->position();
         tracker->checkPoint = {h.x, h.y};
     }
     RestartBossRoom();

@@ -1,8 +1,8 @@
 #include "enemies/bosses/EnemyBoss.h"
 
 #include "enemies/AISummon.h"
-#include "hero/Character.h"
 #include "hero/ColorBlink.h"
+#include "hero/Hero.h"
 #include "platform/base/Mathf.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
@@ -132,7 +132,7 @@ void EnemyBoss::SetFreedom(bool free) {
     if (free) {
         isTriggered = true;
         isFreezed = false;
-        if (Character* hero = Character::activeCharacter.get()) target = hero->transform();
+        if (Character* hero = Hero::Active()) target = Hero::TransformOf(hero);
     } else {
         isTriggered = false;
         isFreezed = true;

@@ -1,6 +1,6 @@
 #include "enemies/bosses/LightStrike.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
@@ -70,7 +70,7 @@ void LightStrike::OnTriggerStay2D(Collider2D* other) {
     if (Held() || damageDelay > 0 || !other) return;
     Character* hero = HeroHits::From(this, other);
     if (!hero) return;
-    hero->CutHealth(damage, true);
+    Hero::CutHealth(hero, damage, true);
     damageTaken = true;
     TotalSound::PlayAround("LightStrike", soundClip, 1);
 }

@@ -5,7 +5,7 @@
 
 #include "enemies/bosses/BossLomisa.h"
 #include "enemies/bosses/SpriteDigits.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -60,8 +60,7 @@ void LomisaNumbers::Update() {
         lastAura = boss->auraID;
         Redraw();
     }
-    if (Character* hero = Character::activeCharacter.get())
-        transform()->SetPosition(hero->transform()->position());
+    if (Character* hero = Hero::Active()) transform()->SetPosition(Hero::TransformOf(hero)->position());
 }
 
 void LomisaNumbers::Redraw() {

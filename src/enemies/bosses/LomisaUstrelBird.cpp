@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "enemies/bosses/BossLomisa.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -12,8 +12,8 @@
 #include "platform/physics/Collider2D.h"
 
 void LomisaUstrelBird::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
-    if ((hero && hero->lockPlayer) || points.empty()) return;
+    Character* hero = Hero::Active();
+    if ((hero && Hero::IsLocked(hero)) || points.empty()) return;
     float dt = Time::deltaTime();
     if (currentPoint >= int(points.size()) || currentPoint < 0) currentPoint = 0;
     timeSlowBirds -= dt;
@@ -57,8 +57,8 @@ void LomisaUstrelBird::FixedUpdate() {
 }
 
 void LomisaUstrelBird::OnTriggerEnter2D(Collider2D* other) {
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || hero->lockPlayer || !other || other->gameObject() != hero->gameObject()) return;
+    Character* hero = Hero::Active();
+    if (!hero || Hero::IsLocked(hero) || !other || other->gameObject() != Hero::ObjectOf(hero)) return;
     if (BossLomisa* boss = BossLomisa::bossLomisa.get()) target = boss->transform();
 }
 

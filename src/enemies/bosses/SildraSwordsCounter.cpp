@@ -1,6 +1,6 @@
 #include "enemies/bosses/SildraSwordsCounter.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -21,7 +21,7 @@ void SildraSwordsCounter::OnEnable() {
 }
 
 void SildraSwordsCounter::CheckConditions() {
-    if (Character* hero = Character::activeCharacter.get()) hero->LockPlayer(true);
+    if (Character* hero = Hero::Active()) Hero::LockPlayer(hero, true);
     if (hits == 0) AchievementManager::SetData("SildraEvasion", "EvasionCounter", 1);
     Invoke("InvokeCutscene", 1.5f);
 }

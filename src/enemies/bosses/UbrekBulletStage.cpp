@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -14,8 +14,8 @@ void UbrekBulletStage::SetData(float xOffset) {
 }
 
 void UbrekBulletStage::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
-    if (!init || (hero && hero->lockPlayer)) return;
+    Character* hero = Hero::Active();
+    if (!init || (hero && Hero::IsLocked(hero))) return;
     Vector3 p = transform()->position();
     Vector3 d = target - p;
     float m = d.magnitude();

@@ -2,7 +2,7 @@
 
 #include "enemies/bosses/BossUbrek.h"
 #include "enemies/bosses/SpriteDigits.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Mathf.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,8 +20,7 @@ void UbrekReturnDamage::Update() {
         lastValue = v;
         Redraw();
     }
-    if (Character* hero = Character::activeCharacter.get())
-        transform()->SetPosition(hero->transform()->position());
+    if (Character* hero = Hero::Active()) transform()->SetPosition(Hero::TransformOf(hero)->position());
 }
 
 void UbrekReturnDamage::Redraw() { SpriteDigits::Draw(lastValue, numSprites, nums, shads, nullptr); }

@@ -1,13 +1,13 @@
 #include "enemies/bosses/UbrekTaran.h"
 
 #include "enemies/bosses/BossUbrek.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 
 void UbrekTaran::Update() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero || !ubrek) return;
-    Vector3 above = hero->transform()->position() + Vector3{0, 1, 0};
+    Vector3 above = Hero::TransformOf(hero)->position() + Vector3{0, 1, 0};
     if ((ubrek->transform()->position() - above).magnitude() <= 0.5f) ubrek->TriggerSpellID1();
 }
 

@@ -2,13 +2,13 @@
 
 #include "enemies/bosses/BossRoom.h"
 #include "enemies/bosses/BossUbrek.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
 void UbrekTriggerStun::FixedUpdate() {
     BossRoom* room = BossRoom::bossRoom.get();
-    if (!Character::activeCharacter || !room || !room->currentBoss) return;
+    if (!Hero::Active() || !room || !room->currentBoss) return;
     if (auto* boss = dynamic_cast<BossUbrek*>(room->currentBoss.get())) ubrek = boss;
     if (!ubrek) return;
     if (stunCooldown > 0) {

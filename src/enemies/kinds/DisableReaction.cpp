@@ -1,7 +1,7 @@
 #include "enemies/kinds/DisableReaction.h"
 
 #include "enemies/kinds/EnemyGondraFighter.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"

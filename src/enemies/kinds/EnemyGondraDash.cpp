@@ -1,7 +1,7 @@
 #include "enemies/kinds/EnemyGondraDash.h"
 
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -44,17 +44,17 @@ void EnemyGondraDash::CombinationHit(int stage) {
     Vector3 p = transform()->position();
     Vector2 f = Facing();
     Vector2 point{p.x + f.x * 2.f / 3.f, p.y + f.y * 2.f / 3.f};
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     bool reached = false;
     if (hero) {
-        Vector3 h = hero->transform()->position();
+        Vector3 h = Hero::TransformOf(hero)->position();
         reached = Vector2::Distance({h.x, h.y}, point) <= 1;
     }
     if (reached) {
-        hero->CutHealth(int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
+        Hero::CutHealth(hero, int(fireDamage * GetBuffValue(EnemyBuffs::Damage)), true);
         PlayShot("Spell1", true);
         punchScore += 1;
-        if (stage == 3 && Hard() && punchScore == 3) hero->SetStun(2);
+        if (stage == 3 && Hard() && punchScore == 3) Hero::SetStun(hero, 2);
     } else {
         PlayShot("Miss", false);
     }

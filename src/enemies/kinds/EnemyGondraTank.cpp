@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -47,8 +47,8 @@ void EnemyGondraTank::Shield() {
 }
 
 void EnemyGondraTank::Fighter() {
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || hero->lockPlayer || BreakStage()) return;
+    Character* hero = Hero::Active();
+    if (!hero || Hero::IsLocked(hero) || BreakStage()) return;
     float dt = Time::deltaTime();
     if (shieldDelay < 0)
         shieldDelay = 0;
@@ -69,7 +69,7 @@ void EnemyGondraTank::Fighter() {
             specialDelay -= dt;
         }
     }
-    Vector3 h = hero->transform()->position(), p = transform()->position();
+    Vector3 h = Hero::TransformOf(hero)->position(), p = transform()->position();
     if (!isTriggered || isFreezed) {
         if (isGrounded) State(EnemyAnimaStates::Idle);
         if (isFreezed) return;
@@ -99,15 +99,15 @@ void EnemyGondraTank::TriggerSpellID5() {
 
 void EnemyGondraTank::LateDamage() {
     if (!IsAnimation("Spell4")) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     Vector3 p = transform()->position();
     Vector2 f = Facing();
     Vector2 point{p.x + f.x * 2.f / 3.f, p.y + f.y * 2.f / 3.f};
     if (hero) {
-        Vector3 h = hero->transform()->position();
+        Vector3 h = Hero::TransformOf(hero)->position();
         if (Vector2::Distance({h.x, h.y}, point) <= 1) {
-            hero->CutHealth(int(specialDamage * GetBuffValue(EnemyBuffs::Damage)), true);
-            if (Hard()) hero->SetStun(specialStun);
+            Hero::CutHealth(hero, int(specialDamage * GetBuffValue(EnemyBuffs::Damage)), true);
+            if (Hard()) Hero::SetStun(hero, specialStun);
             PlayShot("Spell1", true);
             State(EnemyAnimaStates::Idle);
             return;
@@ -146,7 +146,7 @@ void EnemyGondraTank::ShieldBreak() {
 
 bool EnemyGondraTank::AcceptsHit(const Hit& hit) const {
     if (hit.Stun()) return !isDead;
-    return !hit.Strike() || Character::activeCharacter;
+    return !hit.Strike() || Hero::Active();
 }
 
 // A stun never holds the tank: it meets it as a strike of nothing, and a named push still moves it.
@@ -156,7 +156,7 @@ void EnemyGondraTank::BeforeHit(Hit& hit) {
         hit.count = 0;
     }
     if (!hit.Strike()) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) {
         hit.absorbed = true;
     } else if (shieldDelay <= 0 && stunTime <= 0) {
@@ -165,7 +165,7 @@ void EnemyGondraTank::BeforeHit(Hit& hit) {
     } else if (shieldActive) {
         // The shield faces where the tank faced when it rose; a hero at the same x is in front of a tank
         // facing left and behind one facing right.
-        float hx = hero->transform()->position().x, x = transform()->position().x;
+        float hx = Hero::TransformOf(hero)->position().x, x = transform()->position().x;
         bool inFront = facedRight ? hx <= x : hx > x;
         if (inFront) {
             Invoke("LateShield", 0.2f);
@@ -176,7 +176,7 @@ void EnemyGondraTank::BeforeHit(Hit& hit) {
 
 void EnemyGondraTank::AfterHit(const Hit& hit) {
     if (!hit.Strike()) return;
-    if (Character::activeCharacter) {
+    if (Hero::Active()) {
         if (!hit.absorbed && shieldActive) ShieldBreak();  // struck from behind
         HealthBarUpkeep();
     }

@@ -1,6 +1,6 @@
 #include "enemies/kinds/EnemyPashkelFighter.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -107,7 +107,8 @@ void EnemyPashkelShot::StepUpdate() {
 void EnemyPashkelShot::OnBulletCallback(Character* character) {
     cooldownDelay = 0;
     actionDelay = 0;
-    if (character) character->CutHealth(int(float(attackDamage) * GetBuffValue(EnemyBuffs::Damage)), true);
+    if (character)
+        Hero::CutHealth(character, int(float(attackDamage) * GetBuffValue(EnemyBuffs::Damage)), true);
     triggered = false;
     SetAnimation("Idle");
     if (effect && activeBullet) Instantiate(effect, activeBullet->transform()->position());

@@ -1,15 +1,16 @@
 #include "world/scripts/Links.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 
 namespace links {
-bool IsHero(const Collider2D* other) { return other && other->GetComponent<Character>() != nullptr; }
+bool IsHero(const Collider2D* other) { return other && Hero::Of(other) != nullptr; }
 
-Character* Hero() { return Character::activeCharacter.get(); }
+Character* Hero() { return Hero::Active(); }
 
 float DistanceToHero(const Component& self) {
     Character* hero = Hero();
     if (!hero) return 0;
-    return Vector2::Distance(Vector2(self.transform()->position()), Vector2(hero->transform()->position()));
+    return Vector2::Distance(Vector2(self.transform()->position()),
+                             Vector2(Hero::TransformOf(hero)->position()));
 }
 }  // namespace links

@@ -1,6 +1,6 @@
 #include "world/scripts/SmallScripts.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Log.h"
 #include "platform/core/Reflect.h"
 #include "world/scripts/Links.h"
@@ -19,7 +19,7 @@ void DebugMark::Reflect(Fields<DebugMark>& f) { f("debugMark", &DebugMark::debug
 REGISTER_COMPONENT(DebugMark);
 
 void SimpleDialogCallback::AnswerYes() {
-    if (Character* hero = links::Hero()) hero->SetCoins(hero->coins() + 99999);
+    if (Character* hero = links::Hero()) Hero::SetCoins(hero, Hero::Coins(hero) + 99999);
     Log::Info("Персонаж дурачок!");
 }
 void SimpleDialogCallback::AnswerNo() { Log::Info("Персонаж красавчик!"); }

@@ -1,6 +1,6 @@
 #include "world/scripts/TriggerSwitches.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -18,7 +18,7 @@ bool IsType(const Component& c, const char* name) {
     return info && info->name == name;
 }
 void HideHero(bool hide) {
-    if (Character* hero = links::Hero()) hero->HidePlayer(hide);
+    if (Character* hero = links::Hero()) Hero::HidePlayer(hero, hide);
 }
 void DisableBox(const Ref<GameObject>& link) {
     if (!link) return;
