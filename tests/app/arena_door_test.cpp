@@ -30,11 +30,12 @@ TEST(ArenaDoor, HoldsTheHeroUntilTheBossFallsThenLetsHimOut) {
         EXPECT_FALSE(UILevelEnd::isActive());
 
         ASSERT_TRUE(BossRoom::bossRoom);
-        EnemyBoss* boss = BossRoom::bossRoom->currentBoss.get();
+        // A Ref: the fallen boss is destroyed while this waits.
+        Ref<EnemyBoss> boss = BossRoom::bossRoom->currentBoss;
         ASSERT_TRUE(boss);
         ASSERT_TRUE(play.WaitFor(
             [&] {
-                if (!boss->isDead) boss->TakeDamage(boss->CurHealth());
+                if (boss && !boss->isDead) boss->TakeDamage(boss->CurHealth());
                 return !BossRoom::IsInited();
             },
             45));
