@@ -24,7 +24,7 @@ fi
 echo "tidy: ${#files[@]} changed sources since $base"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>&1 \
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-error 2>&1 \
   | grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
   | tee "$out" || true
 if grep -qE '(warning|error):' "$out"; then echo "tidy: findings above"; exit 1; fi
