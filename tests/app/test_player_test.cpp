@@ -47,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(Ubrek, PlayerWinsTheFight,
                                            Play{"boss_ubrek", Difficult::HARD}),
                          CaseName);
 
-INSTANTIATE_TEST_SUITE_P(Lomisa, PlayerWinsTheFight, ::testing::Values(Play{"boss_lomisa", Difficult::EASY}),
+INSTANTIATE_TEST_SUITE_P(Lomisa, PlayerWinsTheFight,
+                         ::testing::Values(Play{"boss_lomisa", Difficult::EASY},
+                                           Play{"boss_lomisa", Difficult::HARD}),
                          CaseName);
 
-// Not yet won by the player: on hard Lomisa's blasts and drains outlast the hero (she is left near half
-// health), and Sildra's second stage retreats from every approach with no pike to answer. Enabled once
-// those fights are tuned.
+// Not yet won by the player: Sildra's second stage retreats from every approach with no pike to answer.
+// Enabled once that fight is tuned.
 INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWinnable, PlayerWinsTheFight,
-                         ::testing::Values(Play{"boss_lomisa", Difficult::HARD},
-                                           Play{"boss_sildra", Difficult::EASY},
+                         ::testing::Values(Play{"boss_sildra", Difficult::EASY},
                                            Play{"boss_sildra", Difficult::HARD}),
                          CaseName);
 

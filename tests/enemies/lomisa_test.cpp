@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "TestGame.h"
 #include "enemies/TargetedBullet.h"
@@ -98,6 +99,37 @@ TEST(BossLomisa, ATouchedBirdFliesToHerAndSwitchesTheAura) {
     ASSERT_TRUE(a.game.RunUntil([&] { return boss->delayToSwitchAura > 0; }, 900));
     a.game.Run(3.1);
     EXPECT_EQ(boss->auraID, 2) << "black to blue";
+}
+
+// The arena's own bird, touched anywhere on either route while flying away from her, has to reach her
+// before it bursts: a bird that circles her until its time runs out never switches the aura.
+TEST(BossLomisa, ABirdTouchedAnywhereOnItsRoutesReachesHerInItsTime) {
+    for (bool hard : {false, true}) {
+        LomisaArena a(hard);
+        BossLomisa* boss = a.boss();
+        ASSERT_TRUE(boss);
+        std::vector<Vector2> points;
+        for (const auto* route : {&boss->birdPointsStage1, &boss->birdPointsStage2})
+            for (const Ref<Transform>& t : *route) points.push_back({t->position().x, t->position().y});
+        ASSERT_FALSE(points.empty());
+        Vector3 her = boss->transform()->position();
+        for (Vector2 at : points)
+            for (float away : {1.f, -1.f}) {
+                a.Hold(1, 0);
+                LomisaUstrelBird* bird = a.game.FindAll<LomisaUstrelBird>()[0];
+                ASSERT_TRUE(bird);
+                bird->transform()->SetPosition({at.x, at.y, 0});
+                // Heading along the arena, away from her or toward the wall behind her.
+                bird->transform()->SetEulerAngles({0, 0, away * 90.f});
+                bird->target = boss->transform();
+                float life = bird->lifeTime;
+                bool reached = a.game.RunUntil([&] { return boss->delayToSwitchAura > 0; }, int(life * 60));
+                EXPECT_TRUE(reached) << (hard ? "hard" : "easy") << ": a bird touched at " << at.x - her.x
+                                     << ", " << at.y - her.y << " from her, heading "
+                                     << (away > 0 ? "west" : "east") << ", burst before it reached her";
+                a.game.Run(3.2);
+            }
+    }
 }
 
 TEST(BossLomisa, StoneHandsResistanceGrowsInSteps) {
