@@ -15,11 +15,12 @@ void StandAt(const player::View& v, Playthrough& play, float x, float within = 0
 // A shot within `range` of the hero, horizontally, and not far above him.
 bool ShotNear(const player::View& v, float range);
 
-// What Lomisa's fight shows: the x between her blast columns nearest to the hero (NaN while none hang
-// over the arena), the bird nobody has sent yet nearest to him, and whether her aura's glow has grown
-// past what he should stand in.
-float LomisaBlastGap(TestGame& game, Vector2 hero);
+// What Lomisa's fight shows: the x between her blast columns nearest to `hero` and east of `eastOf` (NaN
+// while none hang over the arena), the bird nobody has sent yet nearest to him, whether a bird the hero
+// touched is still on its way to her, and whether her aura has grown past what he should stand in.
+float LomisaBlastGap(TestGame& game, Vector2 hero, float eastOf = -1e9f);
 LomisaUstrelBird* FreeBird(TestGame& game, Vector2 hero);
+bool BirdSent(TestGame& game);
 bool HarshAura(const BossLomisa& lomisa);
 
 player::Tactic Ubrek();
