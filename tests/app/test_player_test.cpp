@@ -50,14 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Ubrek, PlayerWinsTheFight,
 INSTANTIATE_TEST_SUITE_P(Lomisa, PlayerWinsTheFight, ::testing::Values(Play{"boss_lomisa", Difficult::EASY}),
                          CaseName);
 
-// Not yet won by the player: on hard Lomisa's blasts and drains outlast the hero (she is left near half
-// health), and Sildra's second stage retreats from every approach with no pike to answer. Enabled once
-// those fights are tuned.
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWinnable, PlayerWinsTheFight,
-                         ::testing::Values(Play{"boss_lomisa", Difficult::HARD},
-                                           Play{"boss_sildra", Difficult::EASY},
+INSTANTIATE_TEST_SUITE_P(Sildra, PlayerWinsTheFight,
+                         ::testing::Values(Play{"boss_sildra", Difficult::EASY},
                                            Play{"boss_sildra", Difficult::HARD}),
                          CaseName);
+
+// Not yet won by the player: on hard Lomisa's blasts and drains outlast the hero (she is left near half
+// health). Enabled once that fight is tuned.
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWinnable, PlayerWinsTheFight,
+                         ::testing::Values(Play{"boss_lomisa", Difficult::HARD}), CaseName);
 
 // From the spawn into the exit with the level's own hero.
 TEST_P(PlayerWinsTheLevel, FromTheSpawnToTheStatistics) {

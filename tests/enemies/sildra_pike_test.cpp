@@ -36,7 +36,7 @@ TEST(SildraPike, StageTwoThrowsAPikeAtTheHeroThatCostsItsDamage) {
         BossSildra* boss = BossRoom::bossRoom->currentBoss.As<BossSildra>().get();
         ASSERT_TRUE(boss);
         const int damage = boss->pikeDamage;
-        EXPECT_EQ(damage, hard ? 20 : 15);
+        EXPECT_EQ(damage, hard ? 35 : 25);
         boss->isImmortal = false;
         boss->TakeInstantDamage(boss->CurHealth() - boss->MaxHealth() * 60 / 100);
         ASSERT_TRUE(game.RunUntil([&] { return boss->enterStageTwo; }, 10));
