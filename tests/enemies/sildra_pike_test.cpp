@@ -56,6 +56,59 @@ TEST(SildraPike, StageTwoThrowsAPikeAtTheHeroThatCostsItsDamage) {
     }
 }
 
+// The answer to her second stage, played by keys: the hero stands off where she does not flee, turned to
+// her, and raises his guard as her pike comes; the pike turns back and costs her its damage, not him.
+TEST(SildraPike, TheGuardRaisedByItsKeySendsThePikeBackAtHer) {
+    for (bool hard : {false, true}) {
+        TestGame game("boss_sildra");
+        game.Step(3);
+        if (hard) CharHandler::charHandler->currentDif = CharChoice::Difficult::HARD;
+        Vector3 t = game.Object("Arena Trigger")->transform()->position();
+        Hero()->transform()->SetPosition({t.x, 0.02f, 0});
+        game.Step(3);
+        BossSildra* boss = BossRoom::bossRoom->currentBoss.As<BossSildra>().get();
+        ASSERT_TRUE(boss);
+        boss->isImmortal = false;
+        boss->TakeInstantDamage(boss->CurHealth() - boss->MaxHealth() * 70 / 100);
+        ASSERT_TRUE(game.RunUntil([&] { return boss->enterStageTwo && !boss->escapeWalk; }, 60 * 5));
+        // Walk to 5.5 from her on his side and face her; should she flee from him on the way, walk anew
+        // once she stands.
+        auto at = [&] { return Hero()->transform()->position().x; };
+        float spot = 0;
+        for (int tries = 0; tries < 4; ++tries) {
+            ASSERT_TRUE(game.RunUntil([&] { return !boss->escapeWalk; }, 60 * 5));
+            float bx = boss->transform()->position().x;
+            spot = bx + (at() < bx ? -5.5f : 5.5f);
+            const char* key = spot > at() ? "D" : "A";
+            game.Press(key);
+            game.RunUntil([&] { return std::fabs(at() - spot) < 0.3f || boss->escapeWalk; }, 60 * 8);
+            game.Release(key);
+            if (!boss->escapeWalk && std::fabs(at() - spot) < 0.3f) break;
+        }
+        ASSERT_LT(std::fabs(at() - spot), 0.3f) << "hard " << hard;
+        float toHer = boss->transform()->position().x > at() ? 1.f : -1.f;
+        if ((toHer > 0) != Hero()->facedRight()) game.Tap(toHer > 0 ? "D" : "A");
+        game.Step(2);
+        Hero()->SetHealth(100);
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                for (TargetedBullet* p : Pikes(game))
+                    if (std::fabs(p->transform()->position().x - Hero()->transform()->position().x) < 3)
+                        return true;
+                return false;
+            },
+            60 * 8))
+            << "hard " << hard;
+        Ref<GameObject> flying = Pikes(game).front()->gameObject();
+        int herHealth = boss->CurHealth();
+        game.Press("K");
+        ASSERT_TRUE(game.RunUntil([&] { return !flying; }, 60 * 3));
+        game.Release("K");
+        EXPECT_EQ(Hero()->health(), 100) << "hard " << hard;
+        EXPECT_EQ(herHealth - boss->CurHealth(), boss->pikeDamage) << "hard " << hard;
+    }
+}
+
 TEST(SildraLightStrike, ItsSoundIsCheckedWhenAFileNamesItAndTheShippedOneIsValid) {
     TestGame game;
     try {
