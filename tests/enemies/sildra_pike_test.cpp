@@ -22,18 +22,23 @@ std::vector<TargetedBullet*> Pikes(TestGame& game) {
         if (b->gameObject()->name.find("Pike") != std::string::npos) pikes.push_back(b);
     return pikes;
 }
+
+// The arena of the shipped fight on easy or hard, walked into from its trigger: her, once she is there.
+BossSildra* WalkIn(TestGame& game, bool hard) {
+    game.Step(3);
+    if (hard) CharHandler::charHandler->currentDif = CharChoice::Difficult::HARD;
+    Vector3 t = game.Object("Arena Trigger")->transform()->position();
+    Hero()->transform()->SetPosition({t.x, 0.02f, 0});
+    game.Step(3);
+    return BossRoom::bossRoom ? BossRoom::bossRoom->currentBoss.As<BossSildra>().get() : nullptr;
+}
 }  // namespace
 
 // The shipped fight: her second stage keeps away and throws pikes that carry her difficulty's damage.
 TEST(SildraPike, StageTwoThrowsAPikeAtTheHeroThatCostsItsDamage) {
     for (bool hard : {false, true}) {
         TestGame game("boss_sildra");
-        game.Step(3);
-        if (hard) CharHandler::charHandler->currentDif = CharChoice::Difficult::HARD;
-        Vector3 t = game.Object("Arena Trigger")->transform()->position();
-        Hero()->transform()->SetPosition({t.x, 0.02f, 0});
-        game.Step(3);
-        BossSildra* boss = BossRoom::bossRoom->currentBoss.As<BossSildra>().get();
+        BossSildra* boss = WalkIn(game, hard);
         ASSERT_TRUE(boss);
         const int damage = boss->pikeDamage;
         EXPECT_EQ(damage, hard ? 35 : 25);
@@ -61,12 +66,7 @@ TEST(SildraPike, StageTwoThrowsAPikeAtTheHeroThatCostsItsDamage) {
 TEST(SildraPike, TheGuardRaisedByItsKeySendsThePikeBackAtHer) {
     for (bool hard : {false, true}) {
         TestGame game("boss_sildra");
-        game.Step(3);
-        if (hard) CharHandler::charHandler->currentDif = CharChoice::Difficult::HARD;
-        Vector3 t = game.Object("Arena Trigger")->transform()->position();
-        Hero()->transform()->SetPosition({t.x, 0.02f, 0});
-        game.Step(3);
-        BossSildra* boss = BossRoom::bossRoom->currentBoss.As<BossSildra>().get();
+        BossSildra* boss = WalkIn(game, hard);
         ASSERT_TRUE(boss);
         boss->isImmortal = false;
         boss->TakeInstantDamage(boss->CurHealth() - boss->MaxHealth() * 70 / 100);
