@@ -24,6 +24,14 @@ for o in d["objects"]:
         if c["type"] == "CharChoice":
             c["difficult"] = mode.upper()
 json.dump(d, open(path, "w"))
+# The runs count one curse for each 10 % she loses, whatever share the shipped fight sets.
+bosses = path.replace("scenes/boss_sildra.json", "templates/enemies/bosses/")
+for name in ("SildraEasy", "SildraHard"):
+    t = json.load(open(bosses + name + ".json"))
+    for c in t["components"]:
+        if c["type"] == "BossSildra":
+            c["takenDamagePerCorruption"] = 10
+    json.dump(t, open(bosses + name + ".json", "w"))
 PY
 done
 run() {  # mode name frames script-lines...

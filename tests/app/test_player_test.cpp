@@ -52,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Lomisa, PlayerWinsTheFight,
                                            Play{"boss_lomisa", Difficult::HARD}),
                          CaseName);
 
-// Not yet won by the player: Sildra's second stage retreats from every approach with no pike to answer.
-// Enabled once that fight is tuned.
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWinnable, PlayerWinsTheFight,
+INSTANTIATE_TEST_SUITE_P(Sildra, PlayerWinsTheFight,
                          ::testing::Values(Play{"boss_sildra", Difficult::EASY},
                                            Play{"boss_sildra", Difficult::HARD}),
                          CaseName);

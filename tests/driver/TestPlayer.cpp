@@ -153,7 +153,9 @@ Outcome FightBoss(const std::string& scene, CharChoice::Difficult difficulty, do
         out.seen = "the boss fell but the exit stayed shut";
         return out;
     }
-    if (!play.RunTo(right - 1.5f, 20) || !play.WalkIntoTheExit(10)) {
+    // An arena whose fall brings the statistics up over it (Sildra's) needs no walk to the exit.
+    bool statistics = play.WaitFor([] { return UILevelEnd::isActive(); }, 5);
+    if (!statistics && (!play.RunTo(right - 1.5f, 20) || !play.WalkIntoTheExit(10))) {
         out.seen =
             "the exit was open but no statistics came; stopped at x " + std::to_string(play.HeroAt().x);
         return out;
