@@ -1,6 +1,8 @@
 #include "Levels.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "level/UILevelInfo.h"
 #include "platform/core/SceneLoader.h"
@@ -52,13 +54,15 @@ std::string File(const std::string& level, const std::string& hero,
 
 std::string AtTheCheckpoint(const std::string& level, CharChoice::Difficult difficulty) {
     json doc = json::parse(File(level, "", difficulty));
-    json* hero = nullptr;
+    std::vector<json*> placed;  // the hero and the spawn the level puts him at
     json* checkpoint = nullptr;
     for (auto& o : doc["objects"]) {
-        if (o.value("name", "") == "Hero") hero = &o;
-        if (o.value("name", "") == "Checkpoint") checkpoint = &o;
+        const std::string name = o.value("name", "");
+        if (name == "Hero" || name == "Spawn") placed.push_back(&o);
+        if (name == "Checkpoint") checkpoint = &o;
     }
-    if (hero && checkpoint) (*hero)["position"][0] = (*checkpoint)["position"][0];
+    if (checkpoint)
+        for (json* o : placed) (*o)["position"][0] = (*checkpoint)["position"][0];
     return doc.dump();
 }
 
