@@ -448,6 +448,49 @@ TEST(RenderText, ScriptsAndSizesOfOneLineShareABaseline) {
     EXPECT_GE(lastRow(kBlue), latin - 2);
 }
 
+// A sentence of a right-to-left script is read from the right, also when a key name in the Latin script
+// sits in it: its first word lies rightmost, the key name in the middle, its last word leftmost. A line
+// that starts in a left-to-right script, and an arrow before a right-to-left sentence, keep their order.
+TEST(RenderText, ARightToLeftSentenceReadsFromTheRightAroundAKeyName) {
+    TestGame game;
+    game.LoadSceneText(WithCamera("")).Step();
+    PixelCanvas canvas;
+    ASSERT_TRUE(Fonts::Get().available());
+    struct Case {
+        const char* text;
+        const char* order;  // the colours' ink from left to right
+    } cases[] = {
+        {"<color=#FF0000>اختر</color> <color=#00FF00>Enter</color> <color=#0000FF>أو</color>", "BGR"},
+        {"<color=#FF0000>اختر مرحلة</color> <color=#0000FF>الأسهم</color>", "BR"},
+        {"<color=#00FF00>Space</color>: <color=#FF0000>القفز</color>", "GR"},
+        {"<color=#00FF00><-</color> <color=#FF0000>إلى القائمة</color>", "GR"},
+    };
+    for (const Case& c : cases) {
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.text = c.text;
+        t.x = 4, t.y = 30, t.w = 196, t.fontSize = 18;
+        DrawList::UI().Add(t);
+        canvas.Draw();
+        // The middle column of each colour's ink, left to right.
+        std::vector<std::pair<int, char>> middles;
+        for (auto [want, name] : {std::pair{kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}}) {
+            long sum = 0, n = 0;
+            for (int y = 0; y < PixelCanvas::H; ++y)
+                for (int x = 0; x < PixelCanvas::W; ++x) {
+                    Rgb px = canvas.At(x, y);
+                    auto near = [](int v, int w) { return w ? v > 160 : v < 60; };
+                    if (near(px.r, want.r) && near(px.g, want.g) && near(px.b, want.b)) sum += x, ++n;
+                }
+            if (n > 10) middles.push_back({int(sum / n), name});
+        }
+        std::sort(middles.begin(), middles.end());
+        std::string order;
+        for (auto [x, name] : middles) order += name;
+        EXPECT_EQ(order, c.order) << c.text;
+    }
+}
+
 TEST(RenderText, WorldLabelsDrawCentredOnTheirTransform) {
     // A sign's text has one line in one language and two in another; either stands centred on the label.
     const char* texts[] = {"WWW", "WWW\\nWWW", "وادي\\nA / D"};
