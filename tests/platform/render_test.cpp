@@ -85,6 +85,22 @@ std::string Sprite(int id, const std::string& name, const std::string& sprite, c
            R"(, "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite + R"(", "color": )" + color +
            extra + "}]}";
 }
+
+// Draws one text on the screen list and the canvas, at (x, y) in a box w wide.
+void DrawText(PixelCanvas& canvas, const std::string& text, float x, float y, float w, float fontSize) {
+    DrawItem t;
+    t.kind = DrawItem::Kind::Text;
+    t.text = text;
+    t.x = x, t.y = y, t.w = w, t.fontSize = fontSize;
+    DrawList::UI().Add(t);
+    canvas.Draw();
+}
+
+// A solid pixel of a pure colour: each channel near full or near none, as the colour asks.
+bool Solid(Rgb c, Rgb want) {
+    auto near = [](int v, int w) { return w ? v > 160 : v < 60; };
+    return near(c.r, want.r) && near(c.g, want.g) && near(c.b, want.b);
+}
 }  // namespace
 
 TEST(Render, SpritesLandWhereTheCameraSeesThem) {
@@ -379,12 +395,7 @@ TEST(RenderText, EveryLanguageDrawsInItsScriptsFont) {
     EXPECT_TRUE(text::IsNeutral(U' ') && text::IsNeutral(U'7') && !text::IsNeutral(U'a'));
     for (const Case& c : cases) {
         EXPECT_EQ(text::ScriptOf(c.first), c.script) << c.sample;
-        DrawItem t;
-        t.kind = DrawItem::Kind::Text;
-        t.text = c.sample;
-        t.x = 10, t.y = 20, t.w = 180, t.fontSize = 30;
-        DrawList::UI().Add(t);
-        canvas.Draw();
+        DrawText(canvas, c.sample, 10, 20, 180, 30);
         EXPECT_GT(canvas.Inked(0, 0, PixelCanvas::W, PixelCanvas::H), 80) << c.sample << " drew no glyphs";
         Vector2 size = MeasureText(c.sample, 30);
         EXPECT_GT(size.x, 20) << c.sample;
@@ -414,22 +425,15 @@ TEST(RenderText, ScriptsAndSizesOfOneLineShareABaseline) {
     ASSERT_TRUE(Fonts::Get().available());
     // Each piece in its own colour; the fonts differ in ascent and descent, the last piece in size, and the
     // accented capital reaches above its font's ascent.
-    DrawItem t;
-    t.kind = DrawItem::Kind::Text;
-    t.text =
-        "<color=#FF0000>Ax</color> <color=#00FF00>Яз</color> <color=#0000FF>语</color> भा "
-        "<color=#00FFFF>Ấ</color> <color=#FF00FF><size=32>A</size></color>";
-    t.x = 4, t.y = 10, t.w = 196, t.fontSize = 20;
-    DrawList::UI().Add(t);
-    canvas.Draw();
+    DrawText(canvas,
+             "<color=#FF0000>Ax</color> <color=#00FF00>Яз</color> <color=#0000FF>语</color> भा "
+             "<color=#00FFFF>Ấ</color> <color=#FF00FF><size=32>A</size></color>",
+             4, 10, 196, 20);
     // The lowest row holding a solid pixel of the colour, or -1.
     auto lastRow = [&](Rgb want) {
         for (int y = PixelCanvas::H - 1; y >= 0; --y)
-            for (int x = 0; x < PixelCanvas::W; ++x) {
-                Rgb c = canvas.At(x, y);
-                auto near = [](int v, int w) { return w ? v > 160 : v < 60; };
-                if (near(c.r, want.r) && near(c.g, want.g) && near(c.b, want.b)) return y;
-            }
+            for (int x = 0; x < PixelCanvas::W; ++x)
+                if (Solid(canvas.At(x, y), want)) return y;
         return -1;
     };
     const int latin = lastRow(kRed);
@@ -446,6 +450,41 @@ TEST(RenderText, ScriptsAndSizesOfOneLineShareABaseline) {
     for (const Case& c : cases) EXPECT_NEAR(lastRow(c.colour), latin, 1) << c.what;
     // Han glyphs dip a little below the baseline, never sit above it.
     EXPECT_GE(lastRow(kBlue), latin - 2);
+}
+
+// A sentence of a right-to-left script is read from the right, also when a key name in the Latin script
+// sits in it: its first word lies rightmost, the key name in the middle, its last word leftmost. A line
+// that starts in a left-to-right script, and an arrow before a right-to-left sentence, keep their order.
+TEST(RenderText, ARightToLeftSentenceReadsFromTheRightAroundAKeyName) {
+    TestGame game;
+    game.LoadSceneText(WithCamera("")).Step();
+    PixelCanvas canvas;
+    ASSERT_TRUE(Fonts::Get().available());
+    struct Case {
+        const char* text;
+        const char* order;  // the colours' ink from left to right
+    } cases[] = {
+        {"<color=#FF0000>اختر</color> <color=#00FF00>Enter</color> <color=#0000FF>أو</color>", "BGR"},
+        {"<color=#FF0000>اختر مرحلة</color> <color=#0000FF>الأسهم</color>", "BR"},
+        {"<color=#00FF00>Space</color>: <color=#FF0000>القفز</color>", "GR"},
+        {"<color=#00FF00><-</color> <color=#FF0000>إلى القائمة</color>", "GR"},
+    };
+    for (const Case& c : cases) {
+        DrawText(canvas, c.text, 4, 30, 196, 18);
+        // The middle column of each colour's ink, left to right.
+        std::vector<std::pair<int, char>> middles;
+        for (auto [want, name] : {std::pair{kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}}) {
+            long sum = 0, n = 0;
+            for (int y = 0; y < PixelCanvas::H; ++y)
+                for (int x = 0; x < PixelCanvas::W; ++x)
+                    if (Solid(canvas.At(x, y), want)) sum += x, ++n;
+            if (n > 10) middles.push_back({int(sum / n), name});
+        }
+        std::sort(middles.begin(), middles.end());
+        std::string order;
+        for (auto [x, name] : middles) order += name;
+        EXPECT_EQ(order, c.order) << c.text;
+    }
 }
 
 TEST(RenderText, WorldLabelsDrawCentredOnTheirTransform) {

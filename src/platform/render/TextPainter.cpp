@@ -57,6 +57,42 @@ float EstimateWidth(const std::string& s, int size) {
     return w;
 }
 
+// Where the string's last letter (not a space, digit or mark) ends; 0 when it has none.
+size_t EndOfLastLetter(const std::string& s) {
+    size_t end = 0;
+    for (size_t i = 0; i < s.size();)
+        if (!text::IsNeutral(Next(s, i))) end = i;
+    return end;
+}
+
+// A line whose first word is in a right-to-left script reads from the right: when it has words in more
+// pieces than one (a key name in it, a coloured word), the pieces go right to left, and the spaces and
+// marks after a left-to-right word stay on the sentence's side. Each piece keeps its own direction.
+void OrderRightToLeft(std::vector<TextPiece>& pieces, const Fonts& fonts) {
+    auto rtl = [&](const TextPiece& p) { return fonts.rightToLeft(p.script); };
+    auto worded = [](const TextPiece& p) { return EndOfLastLetter(p.text) > 0; };
+    auto first = std::find_if(pieces.begin(), pieces.end(), worded);
+    if (first == pieces.end() || !rtl(*first) || std::count_if(pieces.begin(), pieces.end(), worded) < 2)
+        return;
+    const Script sentence = first->script;
+    std::vector<TextPiece> ordered;
+    for (TextPiece& p : pieces) {
+        size_t end = rtl(p) ? 0 : EndOfLastLetter(p.text);
+        if (end == 0 || end == p.text.size()) {
+            ordered.push_back(std::move(p));
+            continue;
+        }
+        TextPiece tail = p;
+        tail.text = p.text.substr(end);
+        tail.script = sentence;
+        p.text.resize(end);
+        ordered.push_back(std::move(p));
+        ordered.push_back(std::move(tail));
+    }
+    std::reverse(ordered.begin(), ordered.end());
+    pieces = std::move(ordered);
+}
+
 std::vector<Line> Layout(const std::string& source, float fontSize, Color color, bool real, bool rich) {
     std::vector<Line> lines(1);
     std::vector<TextRun> runs;
@@ -96,6 +132,7 @@ std::vector<Line> Layout(const std::string& source, float fontSize, Color color,
         }
     }
     for (Line& line : lines) {
+        OrderRightToLeft(line.pieces, Fonts::Get());
         // Fonts of different scripts and sizes share the line's baseline, not its bottom.
         float below = 0;
         for (TextPiece& p : line.pieces) {
