@@ -71,6 +71,16 @@ void ForEachOverlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t m
     });
 }
 
+// The first collider overlapping in query order, with no list.
+Collider2D* FirstOverlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask) {
+    Collider2D* first = nullptr;
+    ForEachOverlap(shape, xf, mask, [&](Collider2D* c) {
+        first = c;
+        return false;
+    });
+    return first;
+}
+
 // Every collider overlapping, once each.
 std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask) {
     std::vector<Collider2D*> out;
@@ -197,35 +207,35 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
-    b2Transform xf({point.x, point.y}, b2Rot(0));
-    // The first one, with no list: fighters probe the ground under them every step.
-    Collider2D* first = nullptr;
-    ForEachOverlap(circle, xf, layerMask, [&](Collider2D* c) {
-        first = c;
-        return false;
-    });
-    return first;
+    // Fighters probe the ground under them with this every step.
+    return FirstOverlap(circle, b2Transform({point.x, point.y}, b2Rot(0)), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
-    b2Transform xf({point.x, point.y}, b2Rot(0));
-    return OverlapShape(circle, xf, layerMask);
+    return OverlapShape(circle, b2Transform({point.x, point.y}, b2Rot(0)), layerMask);
 }
 
+namespace {
+b2PolygonShape BoxShape(Vector2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+    return box;
+}
+b2Transform BoxPlace(Vector2 point, float angle) {
+    return b2Transform({point.x, point.y}, b2Rot(angle * 0.017453292519943295f));
+}
+}  // namespace
+
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::uint32_t layerMask) {
-    auto found = OverlapBoxAll(point, size, angle, layerMask);
-    return found.empty() ? nullptr : found.front();
+    return FirstOverlap(BoxShape(size), BoxPlace(point, angle), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                   std::uint32_t layerMask) {
-    b2PolygonShape box;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
-                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
-    b2Transform xf({point.x, point.y}, b2Rot(angle * 0.017453292519943295f));
-    return OverlapShape(box, xf, layerMask);
+    return OverlapShape(BoxShape(size), BoxPlace(point, angle), layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
