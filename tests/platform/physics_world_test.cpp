@@ -55,6 +55,31 @@ TEST(PhysicsQueries, RayStartingInsideReportsThatColliderAtZero) {
     EXPECT_NEAR(hit.point.x, 2.2f, 1e-6f);
 }
 
+TEST(PhysicsQueries, RayStartingInsideSeveralShapesReportsEachOnceBeforeWhatItCrosses) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"name": "Slab", "position": [0, 0], "components": [{"type": "BoxCollider2D", "size": [4, 1]}]},
+      {"name": "Post", "position": [0.5, 0], "components": [{"type": "CapsuleCollider2D", "size": [3, 1],
+                                                           "direction": "Horizontal"}]},
+      {"name": "Wall", "position": [6, 0], "components": [{"type": "BoxCollider2D", "size": [1, 3]}]}
+    ]})")
+        .Step();
+    // The ray starts in the slab and in the capsule's box, and leaves through the capsule's far circle.
+    auto all = Physics2D::RaycastAll({0.2f, 0}, {1, 0}, 10);
+    ASSERT_EQ(all.size(), 3u);
+    std::vector<std::string> starts{all[0].collider->gameObject()->name, all[1].collider->gameObject()->name};
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts, (std::vector<std::string>{"Post", "Slab"})) << "each shape it starts in, once";
+    EXPECT_EQ(all[0].distance, 0.f);
+    EXPECT_EQ(all[1].distance, 0.f);
+    EXPECT_EQ(all[2].collider->gameObject()->name, "Wall");
+    EXPECT_NEAR(all[2].distance, 5.3f, 0.01f);
+    EXPECT_EQ(Physics2D::Raycast({0.2f, 0}, {1, 0}, 10).distance, 0.f);
+    // A ray of no length still reports where it starts.
+    EXPECT_EQ(Physics2D::RaycastAll({0.2f, 0}, {1, 0}, 0).size(), 2u);
+    EXPECT_EQ(Physics2D::RaycastAll({6, 0}, {1, 0}, 0).size(), 1u);
+}
+
 TEST(PhysicsQueries, DefaultMaskSkipsIgnoreRaycastAndMasksSelect) {
     TestGame game;
     game.LoadSceneText(kQueryRow).Step();
@@ -107,6 +132,42 @@ TEST(PhysicsLayers, MatrixIgnoreLayerCollisionIgnoreCollisionAndLayerChanges) {
     EXPECT_EQ(PhysicsProbe::Count("zone:TriggerExit:Ghost"), 1);
     EXPECT_TRUE(Physics2D::GetIgnoreCollision(game.Object("Zone")->GetComponent<Collider2D>(),
                                               game.Object("Ghost")->GetComponent<Collider2D>()));
+}
+
+// Ids are never reused, so a pair left behind by a destroyed collider only grows the set; a collider that is
+// merely switched off keeps its pairs for when it comes back.
+TEST(PhysicsLayers, IgnorePairsGoWithADestroyedColliderAndSurviveADisabledOne) {
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"name": "Hero", "components": [{"type": "BoxCollider2D"}, {"type": "CircleCollider2D"}]},
+      {"name": "Guard", "position": [3, 0], "components": [{"type": "BoxCollider2D"}]},
+      {"name": "Crate", "position": [6, 0], "components": [{"type": "BoxCollider2D"}]}
+    ]})")
+        .Step();
+    PhysicsWorld* w = PhysicsWorld::Get();
+    auto colliders = [&](const char* name) { return game.Object(name)->GetComponents<Collider2D>(); };
+    for (const char* other : {"Guard", "Crate"})
+        for (Collider2D* h : colliders("Hero")) Physics2D::IgnoreCollision(h, colliders(other)[0]);
+    Physics2D::IgnoreCollision(colliders("Guard")[0], colliders("Crate")[0]);
+    Physics2D::IgnoreCollision(colliders("Crate")[0], colliders("Guard")[0]);  // the same pair again
+    EXPECT_EQ(w->ignoredCount(), 5);
+
+    Collider2D* crate = colliders("Crate")[0];
+    crate->SetEnabled(false);
+    game.Step();
+    crate->SetEnabled(true);
+    game.Step();
+    EXPECT_EQ(w->ignoredCount(), 5);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(colliders("Hero")[1], crate));
+
+    Destroy(game.Object("Guard"));
+    game.Step();
+    EXPECT_EQ(w->ignoredCount(), 2) << "the hero and the crate keep theirs";
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(colliders("Hero")[0], crate));
+    Physics2D::IgnoreCollision(colliders("Hero")[0], crate, false);
+    Destroy(game.Object("Crate"));
+    game.Step();
+    EXPECT_EQ(w->ignoredCount(), 0);
 }
 
 TEST(PhysicsBodies, GravityTimesScaleOnTheFixedStep) {

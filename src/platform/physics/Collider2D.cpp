@@ -21,6 +21,10 @@ void Collider2D::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->DetachCollider(*this, true);
 }
 
+void Collider2D::OnDestroy() {
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->ForgetIgnored(*this);
+}
+
 void Collider2D::OnTransformParentChanged() {
     if (index_ < 0) return;
     // A new parent may bring another body to hang on (or take it away).

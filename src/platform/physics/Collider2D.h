@@ -48,6 +48,7 @@ protected:
     Collider2D() = default;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnTransformParentChanged() override;
 
     virtual void BuildShapes(ShapeSink& sink) const = 0;

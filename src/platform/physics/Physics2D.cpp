@@ -15,36 +15,45 @@ bool InMask(const Collider2D* c, std::uint32_t mask) { return (mask >> c->gameOb
 
 // Queries run no game code while they collect, so one buffer a kind serves every query of a frame without
 // allocating; a query made from inside another (none today) gets a buffer of its own.
-class Collect : public b2QueryCallback {
+template <class T>
+class Scratch {
 public:
-    Collect() : found(Take()) { found.clear(); }
-    ~Collect() { Give(std::move(found)); }
-    Collect(const Collect&) = delete;
-    Collect& operator=(const Collect&) = delete;
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
+    Scratch() : items(Take()) { items.clear(); }
+    ~Scratch() { Give(std::move(items)); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T> items;
 
 private:
-    static std::vector<std::vector<b2Fixture*>>& Pool() {
-        static std::vector<std::vector<b2Fixture*>> pool;
+    static std::vector<std::vector<T>>& Pool() {
+        static std::vector<std::vector<T>> pool;
         return pool;
     }
-    static std::vector<b2Fixture*> Take() {
+    static std::vector<T> Take() {
         auto& pool = Pool();
         if (pool.empty()) {
-            std::vector<b2Fixture*> v;
+            std::vector<T> v;
             v.reserve(64);  // a crowd's worth, so the first crowded query does not grow it
             return v;
         }
-        std::vector<b2Fixture*> v = std::move(pool.back());
+        std::vector<T> v = std::move(pool.back());
         pool.pop_back();
         return v;
     }
-    static void Give(std::vector<b2Fixture*>&& v) { Pool().push_back(std::move(v)); }
+    static void Give(std::vector<T>&& v) { Pool().push_back(std::move(v)); }
 };
+
+// Hands each fixture Box2D finds to `visit` as the tree walk reaches it; `visit` returning false ends the
+// walk, so a query that wants the first match stops there instead of opening the rest of a crowded tree.
+template <class Visit>
+void QueryFixtures(PhysicsWorld& w, const b2AABB& box, Visit visit) {
+    struct Query : b2QueryCallback {
+        Visit* visit;
+        bool ReportFixture(b2Fixture* f) override { return (*visit)(f); }
+    } query;
+    query.visit = &visit;
+    w.world().QueryAABB(&query, box);
+}
 
 // Visits the colliders in the mask with a fixture overlapping `shape` at `xf`, in query order, until `visit`
 // returns false. A collider of several fixtures may come more than once.
@@ -54,14 +63,22 @@ void ForEachOverlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t m
     if (!w) return;
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    Collect q;
-    w->world().QueryAABB(&q, box);
-    for (b2Fixture* f : q.found) {
+    QueryFixtures(*w, box, [&](b2Fixture* f) {
         Collider2D* c = PhysicsWorld::ColliderOf(f);
-        if (!c || !InMask(c, mask)) continue;
-        if (!b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) continue;
-        if (!visit(c)) return;
-    }
+        if (!c || !InMask(c, mask)) return true;
+        if (!b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) return true;
+        return visit(c);
+    });
+}
+
+// The first collider overlapping in query order, with no list.
+Collider2D* FirstOverlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask) {
+    Collider2D* first = nullptr;
+    ForEachOverlap(shape, xf, mask, [&](Collider2D* c) {
+        first = c;
+        return false;
+    });
+    return first;
 }
 
 // Every collider overlapping, once each.
@@ -73,6 +90,8 @@ std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& x
     });
     return out;
 }
+
+b2AABB AroundPoint(b2Vec2 p) { return b2AABB{p - b2Vec2(1e-4f, 1e-4f), p + b2Vec2(1e-4f, 1e-4f)}; }
 
 std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask,
                                bool all) {
@@ -94,30 +113,65 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
 
     // Box2D does not see a ray leave a shape it starts in; the game counts that as a hit at the origin.
     b2Vec2 o{origin.x, origin.y};
-    Collect inside;
-    w->world().QueryAABB(&inside, b2AABB{o - b2Vec2(1e-4f, 1e-4f), o + b2Vec2(1e-4f, 1e-4f)});
-    for (b2Fixture* f : inside.found) {
+    auto startsIn = [&](b2Fixture* f) {
         Collider2D* c = PhysicsWorld::ColliderOf(f);
-        if (c && InMask(c, mask) && f->TestPoint(o)) keep(c, origin, -dir, 0);
-    }
-
-    if (length > 0) {
+        return c && InMask(c, mask) && f->TestPoint(o);
+    };
+    if (length <= 0) {
+        QueryFixtures(*w, AroundPoint(o), [&](b2Fixture* f) {
+            if (startsIn(f)) keep(PhysicsWorld::ColliderOf(f), origin, -dir, 0);
+            return true;
+        });
+    } else {
+        // One walk of the tree finds both the shapes the ray starts in and those it crosses: every shape
+        // holding the origin lies on the ray's path. The starts go in first and the crossings after, each
+        // in the tree's order, as a point query followed by a ray cast would give them.
+        struct Crossing {
+            Collider2D* collider;
+            b2Vec2 point, normal;
+            float fraction;
+        };
+        Scratch<Crossing> crossings;
+        Vector2 end = origin + dir * length;
+        b2RayCastInput input;
+        input.p1 = o;
+        input.p2 = {end.x, end.y};
+        input.maxFraction = 1;
+        using StartsIn = decltype(startsIn);
         using Keep = decltype(keep);
-        struct Ray : b2RayCastCallback {
-            Keep* found;
+        struct Ray {
+            const b2BroadPhase* broadPhase;
+            StartsIn* startsIn;
+            Keep* keep;
+            std::vector<Crossing>* crossings;
+            Vector2 origin, back;
             std::uint32_t mask;
-            float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+                auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                b2Fixture* f = proxy->fixture;
                 Collider2D* c = PhysicsWorld::ColliderOf(f);
-                if (c && InMask(c, mask)) (*found)(c, {p.x, p.y}, {n.x, n.y}, fraction * length);
-                return 1;  // all of them; the nearest is picked after
+                if (!c || !InMask(c, mask)) return in.maxFraction;
+                if ((*startsIn)(f)) (*keep)(c, origin, back, 0);
+                b2RayCastOutput out;
+                if (f->RayCast(&out, in, proxy->childIndex)) {
+                    float fraction = out.fraction;
+                    b2Vec2 point = (1.0f - fraction) * in.p1 + fraction * in.p2;
+                    crossings->push_back({c, point, out.normal, fraction});
+                }
+                return in.maxFraction;  // all of them; the nearest is picked after
             }
         } ray;
-        ray.found = &keep;
+        const b2BroadPhase& broadPhase = w->world().GetContactManager().m_broadPhase;
+        ray.broadPhase = &broadPhase;
+        ray.startsIn = &startsIn;
+        ray.keep = &keep;
+        ray.crossings = &crossings.items;
+        ray.origin = origin;
+        ray.back = -dir;
         ray.mask = mask;
-        ray.length = length;
-        Vector2 end = origin + dir * length;
-        w->world().RayCast(&ray, o, {end.x, end.y});
+        broadPhase.RayCast(&ray, input);
+        for (const Crossing& x : crossings.items)
+            keep(x.collider, {x.point.x, x.point.y}, {x.normal.x, x.normal.y}, x.fraction * length);
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const auto& a, const auto& b) { return a.distance < b.distance; });
@@ -153,48 +207,48 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
-    b2Transform xf({point.x, point.y}, b2Rot(0));
-    // The first one, with no list: fighters probe the ground under them every step.
-    Collider2D* first = nullptr;
-    ForEachOverlap(circle, xf, layerMask, [&](Collider2D* c) {
-        first = c;
-        return false;
-    });
-    return first;
+    // Fighters probe the ground under them with this every step.
+    return FirstOverlap(circle, b2Transform({point.x, point.y}, b2Rot(0)), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
-    b2Transform xf({point.x, point.y}, b2Rot(0));
-    return OverlapShape(circle, xf, layerMask);
+    return OverlapShape(circle, b2Transform({point.x, point.y}, b2Rot(0)), layerMask);
 }
 
+namespace {
+b2PolygonShape BoxShape(Vector2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+    return box;
+}
+b2Transform BoxPlace(Vector2 point, float angle) {
+    return b2Transform({point.x, point.y}, b2Rot(angle * 0.017453292519943295f));
+}
+}  // namespace
+
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::uint32_t layerMask) {
-    auto found = OverlapBoxAll(point, size, angle, layerMask);
-    return found.empty() ? nullptr : found.front();
+    return FirstOverlap(BoxShape(size), BoxPlace(point, angle), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                   std::uint32_t layerMask) {
-    b2PolygonShape box;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
-                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
-    b2Transform xf({point.x, point.y}, b2Rot(angle * 0.017453292519943295f));
-    return OverlapShape(box, xf, layerMask);
+    return OverlapShape(BoxShape(size), BoxPlace(point, angle), layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
     PhysicsWorld* w = PhysicsWorld::Get();
     if (!w) return nullptr;
     b2Vec2 p{point.x, point.y};
-    Collect q;
-    w->world().QueryAABB(&q, b2AABB{p - b2Vec2(1e-4f, 1e-4f), p + b2Vec2(1e-4f, 1e-4f)});
-    for (b2Fixture* f : q.found) {
+    Collider2D* first = nullptr;
+    QueryFixtures(*w, AroundPoint(p), [&](b2Fixture* f) {
         Collider2D* c = PhysicsWorld::ColliderOf(f);
-        if (c && InMask(c, layerMask) && f->TestPoint(p)) return c;
-    }
-    return nullptr;
+        if (c && InMask(c, layerMask) && f->TestPoint(p)) first = c;
+        return first == nullptr;
+    });
+    return first;
 }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

@@ -222,10 +222,14 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
-std::uint64_t PhysicsWorld::Key(const Collider2D& a, const Collider2D& b) {
-    auto x = std::uint32_t(a.GetInstanceID()), y = std::uint32_t(b.GetInstanceID());
+std::uint64_t PhysicsWorld::Key(int a, int b) {
+    auto x = std::uint32_t(a), y = std::uint32_t(b);
     if (x > y) std::swap(x, y);
     return (std::uint64_t(x) << 32) | y;
+}
+
+std::uint64_t PhysicsWorld::Key(const Collider2D& a, const Collider2D& b) {
+    return Key(a.GetInstanceID(), b.GetInstanceID());
 }
 
 bool PhysicsWorld::ShouldCollide(const Collider2D& a, const Collider2D& b) const {
@@ -234,10 +238,37 @@ bool PhysicsWorld::ShouldCollide(const Collider2D& a, const Collider2D& b) const
 }
 
 void PhysicsWorld::SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
-    if (ignore)
-        ignored_.insert(Key(a, b));
-    else
-        ignored_.erase(Key(a, b));
+    int x = a.GetInstanceID(), y = b.GetInstanceID();
+    if (ignore) {
+        if (!ignored_.insert(Key(x, y)).second) return;
+        ignoredWith_.emplace(x, y);
+        ignoredWith_.emplace(y, x);
+    } else if (ignored_.erase(Key(x, y))) {
+        DropPartner(x, y);
+        DropPartner(y, x);
+    }
+}
+
+void PhysicsWorld::DropPartner(int id, int partner) {
+    auto [first, last] = ignoredWith_.equal_range(id);
+    for (auto it = first; it != last; ++it)
+        if (it->second == partner) {
+            ignoredWith_.erase(it);
+            return;
+        }
+}
+
+// Ids are never handed out again, so a pair of a destroyed collider could never match; left in, every
+// enemy that ever met the hero would stay in the set for the rest of the session.
+void PhysicsWorld::ForgetIgnored(const Collider2D& c) {
+    int id = c.GetInstanceID();
+    // One entry at a time: dropping the partner's side may erase the entry just past this id's range.
+    for (auto it = ignoredWith_.find(id); it != ignoredWith_.end(); it = ignoredWith_.find(id)) {
+        int partner = it->second;
+        ignoredWith_.erase(it);
+        ignored_.erase(Key(id, partner));
+        DropPartner(partner, id);
+    }
 }
 
 bool PhysicsWorld::IsIgnored(const Collider2D& a, const Collider2D& b) const {

@@ -54,6 +54,8 @@ public:
     bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
     void SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore);
     bool IsIgnored(const Collider2D& a, const Collider2D& b) const;
+    void ForgetIgnored(const Collider2D& collider);  // a destroyed collider's ignore pairs go with it
+    int ignoredCount() const { return int(ignored_.size()); }
 
 private:
     class Filter;
@@ -76,6 +78,8 @@ private:
     };
 
     static std::uint64_t Key(const Collider2D& a, const Collider2D& b);
+    static std::uint64_t Key(int a, int b);
+    void DropPartner(int id, int partner);
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);
     void SyncBeforeStep(float dt);
@@ -110,6 +114,7 @@ private:
     std::pmr::unsynchronized_pool_resource pool_;
     std::pmr::unordered_map<std::uint64_t, Pair> pairs_{&pool_};
     std::pmr::unordered_set<std::uint64_t> ignored_{&pool_};
+    std::pmr::unordered_multimap<int, int> ignoredWith_{&pool_};  // each side of an ignore pair, by id
     std::vector<Event> events_;
     std::vector<ContactPoint2D> contacts_;
     std::vector<ContactPoint2D> flipped_;  // contacts_ seen from the other collider
