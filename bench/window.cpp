@@ -144,7 +144,8 @@ int main() {
     bool within = true;
     for (const auto& [label, scene] : scenes) {
         SceneCost cost;
-        if (!Apart<SceneCost>([&](SceneCost& c) { return PlayScene(scene, c); }, cost)) {
+        const std::string& play = scene;  // clang before 16 cannot capture a structured binding
+        if (!Apart<SceneCost>([&](SceneCost& c) { return PlayScene(play, c); }, cost)) {
             std::printf("window %s: could not be measured\n", label.c_str());
             within = false;
             continue;

@@ -130,7 +130,8 @@ void Enemy::OnTriggerEnter2D(Collider2D* other) {
     if (go != gameObject() && !IsActorTag(go) && !go->CompareTag("Item")) isGrounded = true;
 }
 
-void Enemy::OnTriggerExitD(Collider2D* other) {
+// A name of its own, not the engine's trigger exit.
+void Enemy::OnTriggerExitD(Collider2D* other) {  // NOLINT(bugprone-virtual-near-miss)
     if (!other) return;
     GameObject* go = other->gameObject();
     if (go != gameObject() && !IsActorTag(go) && !go->CompareTag("Item")) isGrounded = false;

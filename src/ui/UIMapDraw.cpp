@@ -67,7 +67,7 @@ void UIMapDraw::Redraw() {
     }
 }
 
-void UIMapDraw::OnEnabled() {
+void UIMapDraw::OnEnabled() {  // NOLINT(bugprone-virtual-near-miss): called by name from events
     Redraw();
     if (map) targetScroll = map->localScale().x;
 }

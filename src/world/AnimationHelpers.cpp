@@ -34,7 +34,7 @@ void RiseAnimation::Reflect(Fields<RiseAnimation>& f) {
 }
 REGISTER_COMPONENT(RiseAnimation);
 
-void RiseOnAwake::OnEnabled() {
+void RiseOnAwake::OnEnabled() {  // NOLINT(bugprone-virtual-near-miss): called by name from events
     if (anim) anim->Play("Rise", 0, 0);
 }
 void RiseOnAwake::Reflect(Fields<RiseOnAwake>& f) {

@@ -57,7 +57,7 @@ struct Arena {
     Character* hero() { return Character::activeCharacter.get(); }
     Vector3 heroAt() { return hero()->transform()->position(); }
     GameObject* Make(const std::string& name, Vector3 at) {
-        return Instantiate(Template(kBosses + name), at);
+        return Instantiate(Template{kBosses + name}, at);
     }
     // Long enough after a hit that the hero takes the next one.
     void Vulnerable() { hero()->immortalTime = 0; }

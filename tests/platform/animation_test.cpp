@@ -16,7 +16,7 @@ public:
 
     void Step(int foot) { Record("Step" + std::to_string(foot)); }
     void Mark() { Record("Mark"); }
-    void Say(std::string s) { Record("Say " + s); }
+    void Say(const std::string& s) { Record("Say " + s); }
 
     void Update() override {
         if (playInUpdate.empty()) return;

@@ -34,7 +34,7 @@ namespace {
 class ClickLog : public Behaviour {
 public:
     static inline std::vector<std::string> calls;
-    void Clicked(std::string arg) { calls.push_back("Clicked " + arg); }
+    void Clicked(const std::string& arg) { calls.push_back("Clicked " + arg); }
     void Volume(float v) { calls.push_back("Volume " + std::to_string(int(v * 100 + 0.5f))); }
     void Flag(int v) { calls.push_back("Flag " + std::to_string(v)); }
     static void Reflect(Fields<ClickLog>& f) {

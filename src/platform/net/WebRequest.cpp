@@ -128,7 +128,7 @@ Result Fetch(const std::string& url, WebRequest::Timeouts timeouts) {
     return result;
 }
 
-void Deliver(const std::shared_ptr<WebRequest::State>& state, Result result, WebRequest handle) {
+void Deliver(const std::shared_ptr<WebRequest::State>& state, Result result, const WebRequest& handle) {
     MainThread::Post([state, handle, r = std::move(result)]() mutable {
         state->ok = r.ok;
         state->code = r.code;

@@ -57,7 +57,7 @@ std::string AutoTranslate::ParseReply(const std::string& reply, std::string* fir
 }
 
 void AutoTranslate::Start() {
-    if (testOnStart) Exper("en", "Это работает!", [](std::string) {});
+    if (testOnStart) Exper("en", "Это работает!", [](const std::string&) {});
 }
 
 void AutoTranslate::Exper(const std::string& destlang, const std::string& src,
