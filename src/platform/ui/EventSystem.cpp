@@ -1,13 +1,16 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputDevices.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/runtime/AppHooks.h"
 #include "platform/services/Device.h"
@@ -39,6 +42,7 @@ float Stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; 
 
 struct UISystem::Parts {
     std::uint64_t version = 0, seen = 0;
+    const RectTransform* rect = nullptr;  // the object's transform, when it is a rect transform
     std::vector<CanvasGroup*> groups;
     std::vector<HorizontalOrVerticalLayoutGroup*> layouts;
     std::vector<Graphic*> graphics;
@@ -68,6 +72,7 @@ const UISystem::Parts& UISystem::PartsOf(GameObject& go) const {
     p.layouts.clear();
     p.graphics.clear();
     p.selectables.clear();
+    p.rect = dynamic_cast<const RectTransform*>(go.transform());
     for (const auto& c : go.components()) {
         Component* raw = c.get();
         if (auto* g = dynamic_cast<CanvasGroup*>(raw)) p.groups.push_back(g);
@@ -139,9 +144,95 @@ void UISystem::SelectFresh(GameObject* go) {
 void UISystem::Register(Canvas* canvas) { canvasRefs_.emplace_back(canvas); }
 void UISystem::Register(OnScreenButton* button) { buttons_.emplace_back(button); }
 
+namespace {
+template <class T>
+std::uint64_t Word(T v) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<std::uint32_t>(v);
+    else if constexpr (std::is_pointer_v<T>)
+        return std::uint64_t(reinterpret_cast<std::uintptr_t>(v));
+    else
+        return std::uint64_t(v);
+}
+}  // namespace
+
+template <class Put>
+void UISystem::PutCanvases(Put&& put) const {
+    Resolution screen = Device::ScreenSize();
+    put(screen.width, screen.height, canvasRefs_.size());
+    for (const auto& ref : canvasRefs_) {
+        const Canvas* c = ref.get();
+        put(c && c->isActiveAndEnabled());
+    }
+    bool world = false;
+    for (const Canvas* c : canvases_) {
+        if (!c->IsAlive()) {
+            put(false);
+            continue;
+        }
+        UIPlacement p = c->RootPlacement();
+        world = world || p.world;
+        put(true, c, c->isRootCanvas(), int(c->renderMode), c->sortingOrder, p.world);
+        put(p.pivot.x, p.pivot.y, p.scale.x, p.scale.y, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
+    }
+    // World-space canvases are placed through the camera that draws.
+    if (world) {
+        const Camera* cam = Camera::main();
+        put(cam);
+        if (cam) {
+            Vector3 at = cam->transform()->position();
+            put(at.x, at.y, cam->orthographicSize);
+        }
+    }
+}
+
+template <class Put>
+void UISystem::PutNode(const Node& n, Put&& put) const {
+    const GameObject& go = *n.object;
+    if (!go.IsAlive()) {
+        put(false);
+        return;
+    }
+    const Transform& t = *go.transform();
+    Vector3 scale = t.localScale();
+    put(true, go.activeSelf(), go.componentsVersion(), scale.x, scale.y, t.children().size());
+    for (const Transform* child : t.children()) put(child, child->gameObject()->activeSelf());
+    if (const RectTransform* r = n.parts->rect)
+        put(r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y,
+            r->anchoredPosition.x, r->anchoredPosition.y, r->sizeDelta.x, r->sizeDelta.y);
+    for (const CanvasGroup* g : n.parts->groups) {
+        put(g->IsAlive());
+        if (g->IsAlive())
+            put(g->enabled(), g->alpha, g->interactable, g->blocksRaycasts, g->ignoreParentGroups);
+    }
+    for (const HorizontalOrVerticalLayoutGroup* l : n.parts->layouts) {
+        put(l->IsAlive());
+        if (l->IsAlive())
+            put(l->enabled(), l->padding.left, l->padding.right, l->padding.top, l->padding.bottom,
+                l->spacing, l->childControlWidth, l->childControlHeight);
+    }
+}
+
+bool UISystem::ChangedSinceCollect() const {
+    if (collectedFrame_ != Time::frameCount()) return true;
+    size_t at = 0;
+    bool differs = false;
+    auto compare = [&](auto... v) {
+        ((differs = differs || at >= seen_.size() || seen_[at++] != Word(v)), ...);
+    };
+    PutCanvases(compare);
+    for (const Node& n : nodes_) {
+        if (differs) return true;
+        PutNode(n, compare);
+    }
+    return differs || at != seen_.size();
+}
+
 void UISystem::Collect() {
     nodes_.clear();
     canvases_.clear();
+    seen_.clear();
+    collectedFrame_ = -1;
     Engine* engine = Engine::Current();
     if (!engine) return;
     std::erase_if(canvasRefs_, [](const Ref<Canvas>& c) { return !c; });
@@ -160,8 +251,10 @@ void UISystem::Collect() {
     for (size_t i = 1; i < canvases_.size(); ++i)
         for (size_t j = i; j > 0 && before(canvases_[j], canvases_[j - 1]); --j)
             std::swap(canvases_[j], canvases_[j - 1]);
+    PutCanvases([&](auto... v) { (seen_.push_back(Word(v)), ...); });
     ++pass_;
     for (Canvas* c : canvases_) Walk(*c->transform(), c->RootPlacement(), 1, true, true);
+    collectedFrame_ = Time::frameCount();
     // Objects not met for a while (gone, or long hidden) leave the cache.
     if (pass_ % 600 == 0) std::erase_if(parts_, [&](const auto& p) { return pass_ - p.second->seen > 600; });
 }
@@ -183,6 +276,7 @@ void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, boo
         }
     });
     nodes_.push_back({&go, placement, placement.Screen(), alpha, interactable, blocks, &parts});
+    PutNode(nodes_.back(), [&](auto... v) { (seen_.push_back(Word(v)), ...); });
     ForEachLive(parts.layouts, [&](HorizontalOrVerticalLayoutGroup& l) {
         if (l.enabled()) l.Arrange(placement.rect);
     });
@@ -347,7 +441,9 @@ GameObject* UISystem::FirstInScreenOrder() const {
 }
 
 void UISystem::OnAnimate(float) {
-    Collect();
+    // Collected this frame already; click handlers, routines and other systems may have changed the
+    // interface since.
+    if (ChangedSinceCollect()) Collect();
     Draw();
 }
 
