@@ -117,23 +117,6 @@ struct FrameCanvas::Impl {
     void Encode(const SDL_Surface* base, Uint32 mod, Rle& rle) const {
         rle.w = base->w, rle.h = base->h;
         rle.rows.reserve(size_t(base->h) + 1);
-        // Counted first, so the pixels are sized once: growing them copied and faulted in a new bake's
-        // every page again (a menu's first frame bakes dozens).
-        std::size_t inked = 0, runs = 0;
-        for (int y = 0; y < base->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(base->pixels) +
-                                                              std::ptrdiff_t(y) * base->pitch);
-            bool inRun = false, runOpaque = false;
-            for (int x = 0; x < base->w; ++x) {
-                Uint32 a = Div255((row[x] >> 24) * (mod & 255));
-                if (a != 0 && (!inRun || (a == 255) != runOpaque)) ++runs;
-                inRun = a != 0;
-                runOpaque = a == 255;
-                inked += a != 0;
-            }
-        }
-        rle.pixels.reserve(inked);
-        rle.runs.reserve(runs);
         for (int y = 0; y < base->h; ++y) {
             rle.rows.push_back(Uint32(rle.runs.size()));
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(base->pixels) +
