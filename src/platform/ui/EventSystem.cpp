@@ -154,6 +154,16 @@ std::uint64_t Word(T v) {
     else
         return std::uint64_t(v);
 }
+
+// Folds words into one: each step is a bijection of the running value, so a change of any one word always
+// shows; several changes cancelling out would take a 64-bit coincidence.
+struct Fold {
+    std::uint64_t value = 0xcbf29ce484222325ull;
+    template <class... T>
+    void operator()(T... v) {
+        ((value = (value ^ Word(v)) * 0x100000001b3ull), ...);
+    }
+};
 }  // namespace
 
 template <class Put>
@@ -172,7 +182,10 @@ void UISystem::PutCanvases(Put&& put) const {
         }
         UIPlacement p = c->RootPlacement();
         world = world || p.world;
-        put(true, c, c->isRootCanvas(), int(c->renderMode), c->sortingOrder, p.world);
+        put(true, c, int(c->renderMode), c->sortingOrder, p.world);
+        // Still a root canvas while its ancestors and their components stay as they were.
+        for (const Transform* up = c->transform()->parent(); up; up = up->parent())
+            put(up, up->gameObject()->componentsVersion());
         put(p.pivot.x, p.pivot.y, p.scale.x, p.scale.y, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
     }
     // World-space canvases are placed through the camera that draws.
@@ -215,23 +228,15 @@ void UISystem::PutNode(const Node& n, Put&& put) const {
 
 bool UISystem::ChangedSinceCollect() const {
     if (collectedFrame_ != Time::frameCount()) return true;
-    size_t at = 0;
-    bool differs = false;
-    auto compare = [&](auto... v) {
-        ((differs = differs || at >= seen_.size() || seen_[at++] != Word(v)), ...);
-    };
-    PutCanvases(compare);
-    for (const Node& n : nodes_) {
-        if (differs) return true;
-        PutNode(n, compare);
-    }
-    return differs || at != seen_.size();
+    Fold now;
+    PutCanvases(now);
+    for (const Node& n : nodes_) PutNode(n, now);
+    return now.value != seen_;
 }
 
 void UISystem::Collect() {
     nodes_.clear();
     canvases_.clear();
-    seen_.clear();
     collectedFrame_ = -1;
     Engine* engine = Engine::Current();
     if (!engine) return;
@@ -251,9 +256,12 @@ void UISystem::Collect() {
     for (size_t i = 1; i < canvases_.size(); ++i)
         for (size_t j = i; j > 0 && before(canvases_[j], canvases_[j - 1]); --j)
             std::swap(canvases_[j], canvases_[j - 1]);
-    PutCanvases([&](auto... v) { (seen_.push_back(Word(v)), ...); });
     ++pass_;
     for (Canvas* c : canvases_) Walk(*c->transform(), c->RootPlacement(), 1, true, true);
+    Fold seen;
+    PutCanvases(seen);
+    for (const Node& n : nodes_) PutNode(n, seen);
+    seen_ = seen.value;
     collectedFrame_ = Time::frameCount();
     // Objects not met for a while (gone, or long hidden) leave the cache.
     if (pass_ % 600 == 0) std::erase_if(parts_, [&](const auto& p) { return pass_ - p.second->seen > 600; });
@@ -276,7 +284,6 @@ void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, boo
         }
     });
     nodes_.push_back({&go, placement, placement.Screen(), alpha, interactable, blocks, &parts});
-    PutNode(nodes_.back(), [&](auto... v) { (seen_.push_back(Word(v)), ...); });
     ForEachLive(parts.layouts, [&](HorizontalOrVerticalLayoutGroup& l) {
         if (l.enabled()) l.Arrange(placement.rect);
     });
