@@ -552,6 +552,28 @@ TEST(RenderWindow, OpensOnTheDummyDriverFollowsSettingsAndWritesScreenshots) {
     Device::Reset();  // the window reported its size to Device
 }
 
+// The player's screen mode, set while the first scene loads, follows the first frame instead of holding it
+// back (SDL may wait for a window manager to take it); later changes take effect at once.
+TEST(RenderWindow, AScreenModeAskedBeforeTheFirstFrameFollowsIt) {
+    TestGame game;
+    game.LoadSceneText(WithCamera(Sprite(1, "Box", "square", "[1, 0, 0, 1]"))).Step();
+    Window& window = game.engine().System<Window>();
+    ASSERT_TRUE(window.Open(320, 240));
+    auto full = [&] {
+        return (SDL_GetWindowFlags(SDL_GetWindowFromID(window.windowId())) & SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+               0;
+    };
+    Device::SetResolution(320, 240, true);
+    EXPECT_FALSE(full());
+    window.OnRender(1);
+    EXPECT_FALSE(full()) << "the first frame went out in the mode the window opened in";
+    window.OnInput();
+    EXPECT_TRUE(full()) << "the next frame brings the mode asked for";
+    Device::SetFullScreen(false);
+    EXPECT_FALSE(full());
+    Device::Reset();
+}
+
 namespace {
 class PauseProbe : public Behaviour {
 public:

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,7 @@ class ClickLog : public Behaviour {
 public:
     static inline std::vector<std::string> calls;
     void Clicked(const std::string& arg) { calls.push_back("Clicked " + arg); }
-    void Volume(float v) { calls.push_back("Volume " + std::to_string(int(v * 100 + 0.5f))); }
+    void Volume(float v) { calls.push_back("Volume " + std::to_string(std::lround(v * 100))); }
     void Flag(int v) { calls.push_back("Flag " + std::to_string(v)); }
     static void Reflect(Fields<ClickLog>& f) {
         f.Method("Clicked", &ClickLog::Clicked);
@@ -756,4 +759,160 @@ TEST(UISelection, OneFocusFrameOnTheSelectionNeverOnTheHover) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_LT(frames[0].y, 375);
     EXPECT_GT(frames[0].y + frames[0].h, 425);
+}
+
+namespace {
+// A click handler that changes the interface in one of several ways, chosen by the test.
+class Remodel : public Behaviour {
+public:
+    static inline std::function<void()> change;
+    void Change() {
+        if (change) change();
+    }
+    static void Reflect(Fields<Remodel>& f) { f.Method("Change", &Remodel::Change); }
+};
+REGISTER_COMPONENT(Remodel);
+
+// A button; a hidden panel with its own button over the same spot; a faded veil; a second canvas below.
+const char* kRemodel = R"({"objects": [
+  {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}, {"type": "Remodel"}]},
+  {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}], "children": [
+    {"id": 3, "name": "Open", "components": [{"type": "RectTransform", "sizeDelta": [200, 50]},
+       {"type": "Image"}, {"type": "Button", "onClick": [{"target": 1, "method": "Change"}]}]},
+    {"id": 4, "name": "Panel", "active": false, "components": [{"type": "RectTransform", "sizeDelta": [300, 200]},
+       {"type": "Image", "color": [0, 0, 1, 1]}], "children": [
+      {"id": 5, "name": "Close", "components": [{"type": "RectTransform", "sizeDelta": [100, 40]},
+         {"type": "Image"}, {"type": "Button", "onClick": [{"target": 1, "method": "Clicked", "argument": "close"}]}]}]},
+    {"id": 6, "name": "Veil", "components": [{"type": "RectTransform", "anchoredPosition": [300, 200], "sizeDelta": [100, 100]},
+       {"type": "CanvasGroup", "alpha": 0.5, "blocksRaycasts": false}], "children": [
+      {"id": 7, "name": "Tint", "components": [{"type": "RectTransform"}, {"type": "Image", "color": [1, 0, 0, 1]}]}]}]},
+  {"id": 8, "name": "Below", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"id": 9, "name": "Ground", "components": [{"type": "RectTransform", "anchoredPosition": [-300, 0], "sizeDelta": [50, 50]},
+       {"type": "Image", "color": [0, 1, 0, 1]}]}]}
+]})";
+
+std::string Describe(std::span<const DrawItem> items) {
+    std::string out;
+    for (const DrawItem& it : items)
+        out += std::to_string(int(it.kind)) + " " + std::to_string(it.x) + "," + std::to_string(it.y) + " " +
+               std::to_string(it.w) + "x" + std::to_string(it.h) + " a" + std::to_string(it.color.a) + " r" +
+               std::to_string(it.color.r) + " g" + std::to_string(it.color.g) + " " + it.text + "\n";
+    return out;
+}
+}  // namespace
+
+// The interface is collected once a frame, before clicks are handled; what a click handler changes must
+// still be drawn in that same frame, exactly as a fresh look at the interface draws it, and clicked in the
+// next.
+TEST(UIDraw, AClickHandlersChangesAreDrawnInTheSameFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(TestGame&)> change;
+    } cases[] = {
+        {"a panel shown", [](TestGame& g) { g.Object("Panel")->SetActive(true); }},
+        {"a panel hidden", [](TestGame& g) { g.Object("Veil")->SetActive(false); }},
+        {"a group's alpha", [](TestGame& g) { g.Object("Veil")->GetComponent<CanvasGroup>()->alpha = 1; }},
+        {"a group turned off",
+         [](TestGame& g) { g.Object("Veil")->GetComponent<CanvasGroup>()->SetEnabled(false); }},
+        {"a canvas's order",
+         [](TestGame& g) { g.Object("Below")->GetComponent<Canvas>()->sortingOrder = 2; }},
+        {"a canvas turned off",
+         [](TestGame& g) { g.Object("Below")->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"a rect moved",
+         [](TestGame& g) {
+             static_cast<RectTransform*>(g.Object("Veil")->transform())->anchoredPosition = {-100, -100};
+         }},
+        {"a rect resized",
+         [](TestGame& g) {
+             static_cast<RectTransform*>(g.Object("Open")->transform())->sizeDelta = {20, 20};
+         }},
+        {"a child's scale",
+         [](TestGame& g) {
+             g.Object("Tint")->transform()->SetLocalScale({2, 2, 1});
+         }},
+        {"a graphic added", [](TestGame& g) { g.Object("Veil")->AddComponent<Image>(); }},
+        {"an object moved to the other canvas",
+         [](TestGame& g) {
+             g.Object("Veil")->transform()->SetParent(g.Object("Below")->transform(), false);
+         }},
+        {"the screen resized",
+         [](TestGame&) {
+             Device::SetScreenSize({1024, 768});
+         }},
+    };
+    for (const auto& c : cases) {
+        ScreenSize screen(800, 600);
+        ClickLog::calls.clear();
+        TestGame game;
+        game.LoadSceneText(kRemodel).Step();
+        Remodel::change = [&] { c.change(game); };
+        SdlEvents::Dispatch(Mouse(SDL_MOUSEMOTION, 400, 300));
+        SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, 400, 300));
+        game.Step();
+        const std::string before = Describe(DrawList::UI().items());
+        SdlEvents::Dispatch(Mouse(SDL_MOUSEBUTTONUP, 400, 300));
+        game.Step();  // the click: handled after this frame's collect, before its drawing
+        Remodel::change = nullptr;
+        const std::string drawn = Describe(DrawList::UI().items());
+        UISystem& ui = *UISystem::Get();
+        ui.Collect();
+        DrawList::UI().Clear();
+        ui.OnAnimate(0);
+        const std::string fresh = Describe(DrawList::UI().items());
+        EXPECT_NE(fresh, before) << c.what << ": the change shows";
+        EXPECT_EQ(drawn, fresh) << c.what;
+    }
+
+    // The panel a click opened takes the next click on its own button.
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(kRemodel).Step();
+    Remodel::change = [&] { game.Object("Panel")->SetActive(true); };
+    Click(game, 400, 300);
+    Remodel::change = nullptr;
+    Click(game, 400, 300);
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked close"}));
+}
+
+namespace {
+// Changes the interface from a routine, which runs after the frame's collect.
+class LateFade : public Behaviour {
+public:
+    Ref<CanvasGroup> group;
+    Ref<GameObject> panel;
+    static void Reflect(Fields<LateFade>& f) {
+        f("group", &LateFade::group);
+        f("panel", &LateFade::panel);
+    }
+
+protected:
+    void Start() override { StartCoroutine(Fade()); }
+
+private:
+    Routine Fade() {
+        co_await NextFrame();
+        group->alpha = 0.25f;
+        panel->SetActive(true);
+    }
+};
+REGISTER_COMPONENT(LateFade);
+}  // namespace
+
+TEST(UIDraw, ARoutinesChangesAreDrawnInTheSameFrame) {
+    ScreenSize screen(800, 600);
+    TestGame game;
+    game.LoadSceneText(kRemodel);
+    auto* fade = game.Object("Log")->AddComponent<LateFade>();
+    fade->group = game.Object("Veil")->GetComponent<CanvasGroup>();
+    fade->panel = game.Object("Panel");
+    game.Step();
+    size_t shownBefore = DrawList::UI().items().size();
+    game.Step();
+    const auto& items = DrawList::UI().items();
+    EXPECT_EQ(items.size(), shownBefore + 2) << "the panel and its button";
+    bool faded = false;
+    for (const DrawItem& it : items)
+        faded = faded || (it.color.r == 1 && it.color.g == 0 && std::fabs(it.color.a - 0.25f) < 1e-5f);
+    EXPECT_TRUE(faded) << Describe(items);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <list>
@@ -12,7 +13,7 @@
 #include <vector>
 
 namespace {
-Uint8 To8(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+Uint8 To8(float v) { return Uint8(std::floor(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f)); }
 // Exact x / 255 for x up to 255 * 255.
 inline Uint32 Div255(Uint32 x) { return (x * 0x8081u) >> 23; }
 
@@ -247,7 +248,8 @@ struct FrameCanvas::Impl {
         SDL_RenderFlush(renderer);  // what SDL still holds lies below the blits
         int n = bands;
         if (n == 0) {
-            bool large = std::int64_t(target->w) * target->h >= 640 * 360 && queuedArea >= 150000;
+            bool large =
+                std::int64_t(target->w) * target->h >= std::int64_t(640) * 360 && queuedArea >= 150000;
             n = large ? int(std::min(4u, std::max(1u, std::thread::hardware_concurrency()))) : 1;
         }
         bool lock = SDL_MUSTLOCK(target);

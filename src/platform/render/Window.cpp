@@ -86,6 +86,7 @@ void Window::Close() {
     surface_ = nullptr;
     window_ = nullptr;
     drewFrame_ = false;
+    modeAfterFirstFrame_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
 }
@@ -106,9 +107,22 @@ void Window::Apply(Device::ScreenSetting setting) {
         case Device::ScreenSetting::FullScreen: {
             bool full = Device::FullScreen();
             bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            // SDL on X11 waits up to a tenth of a second for the window manager to take a new screen mode
+            // (all of it where there is none, as under Xvfb). The first scene sets the player's mode while
+            // it loads, and that wait would hold back the first picture: the switch comes with the next
+            // frame.
+            if (full != isFull && !drewFrame_) {
+                modeAfterFirstFrame_ = true;
+                break;
+            }
             if (full != isFull) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            // SDL on X11 waits up to a tenth of a second for the window manager after every resize, even
+            // one to the size the window already has: the settings re-apply theirs at every scene start.
             Resolution r = Device::ScreenSize();
-            if (!full && r.width > 0 && r.height > 0) SDL_SetWindowSize(window_, r.width, r.height);
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            if (!full && r.width > 0 && r.height > 0 && (r.width != w || r.height != h))
+                SDL_SetWindowSize(window_, r.width, r.height);
             Device::SetScreenSize(size());
             break;
         }
@@ -129,6 +143,10 @@ bool Window::paced() const {
 unsigned Window::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 void Window::OnInput() {
+    if (modeAfterFirstFrame_ && drewFrame_) {
+        modeAfterFirstFrame_ = false;
+        Apply(Device::ScreenSetting::FullScreen);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {

@@ -41,5 +41,6 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     bool software_ = false;
     bool drewFrame_ = false;
+    bool modeAfterFirstFrame_ = false;  // a screen mode asked for before the first frame
     bool videoStarted_ = false;
 };

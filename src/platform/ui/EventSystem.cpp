@@ -1,13 +1,16 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputDevices.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/runtime/AppHooks.h"
 #include "platform/services/Device.h"
@@ -39,6 +42,7 @@ float Stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; 
 
 struct UISystem::Parts {
     std::uint64_t version = 0, seen = 0;
+    const RectTransform* rect = nullptr;  // the object's transform, when it is a rect transform
     std::vector<CanvasGroup*> groups;
     std::vector<HorizontalOrVerticalLayoutGroup*> layouts;
     std::vector<Graphic*> graphics;
@@ -68,6 +72,7 @@ const UISystem::Parts& UISystem::PartsOf(GameObject& go) const {
     p.layouts.clear();
     p.graphics.clear();
     p.selectables.clear();
+    p.rect = dynamic_cast<const RectTransform*>(go.transform());
     for (const auto& c : go.components()) {
         Component* raw = c.get();
         if (auto* g = dynamic_cast<CanvasGroup*>(raw)) p.groups.push_back(g);
@@ -139,9 +144,100 @@ void UISystem::SelectFresh(GameObject* go) {
 void UISystem::Register(Canvas* canvas) { canvasRefs_.emplace_back(canvas); }
 void UISystem::Register(OnScreenButton* button) { buttons_.emplace_back(button); }
 
+namespace {
+template <class T>
+std::uint64_t Word(T v) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<std::uint32_t>(v);
+    else if constexpr (std::is_pointer_v<T>)
+        return std::uint64_t(reinterpret_cast<std::uintptr_t>(v));
+    else
+        return std::uint64_t(v);
+}
+
+// Folds words into one: each step is a bijection of the running value, so a change of any one word always
+// shows; several changes cancelling out would take a 64-bit coincidence.
+struct Fold {
+    std::uint64_t value = 0xcbf29ce484222325ull;
+    template <class... T>
+    void operator()(T... v) {
+        ((value = (value ^ Word(v)) * 0x100000001b3ull), ...);
+    }
+};
+}  // namespace
+
+template <class Put>
+void UISystem::PutCanvases(Put&& put) const {
+    Resolution screen = Device::ScreenSize();
+    put(screen.width, screen.height, canvasRefs_.size());
+    for (const auto& ref : canvasRefs_) {
+        const Canvas* c = ref.get();
+        put(c && c->isActiveAndEnabled());
+    }
+    bool world = false;
+    for (const Canvas* c : canvases_) {
+        if (!c->IsAlive()) {
+            put(false);
+            continue;
+        }
+        UIPlacement p = c->RootPlacement();
+        world = world || p.world;
+        put(true, c, int(c->renderMode), c->sortingOrder, p.world);
+        // Still a root canvas while its ancestors and their components stay as they were.
+        for (const Transform* up = c->transform()->parent(); up; up = up->parent())
+            put(up, up->gameObject()->componentsVersion());
+        put(p.pivot.x, p.pivot.y, p.scale.x, p.scale.y, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
+    }
+    // World-space canvases are placed through the camera that draws.
+    if (world) {
+        const Camera* cam = Camera::main();
+        put(cam);
+        if (cam) {
+            Vector3 at = cam->transform()->position();
+            put(at.x, at.y, cam->orthographicSize);
+        }
+    }
+}
+
+template <class Put>
+void UISystem::PutNode(const Node& n, Put&& put) const {
+    const GameObject& go = *n.object;
+    if (!go.IsAlive()) {
+        put(false);
+        return;
+    }
+    const Transform& t = *go.transform();
+    Vector3 scale = t.localScale();
+    put(true, go.activeSelf(), go.componentsVersion(), scale.x, scale.y, t.children().size());
+    for (const Transform* child : t.children()) put(child, child->gameObject()->activeSelf());
+    if (const RectTransform* r = n.parts->rect)
+        put(r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y,
+            r->anchoredPosition.x, r->anchoredPosition.y, r->sizeDelta.x, r->sizeDelta.y);
+    for (const CanvasGroup* g : n.parts->groups) {
+        put(g->IsAlive());
+        if (g->IsAlive())
+            put(g->enabled(), g->alpha, g->interactable, g->blocksRaycasts, g->ignoreParentGroups);
+    }
+    for (const HorizontalOrVerticalLayoutGroup* l : n.parts->layouts) {
+        put(l->IsAlive());
+        if (l->IsAlive())
+            put(l->enabled(), l->padding.left, l->padding.right, l->padding.top, l->padding.bottom,
+                l->spacing, l->childControlWidth, l->childControlHeight);
+    }
+}
+
+bool UISystem::ChangedSinceCollect() const {
+    if (collectedFrame_ != Time::frameCount()) return true;
+    Fold now;
+    PutCanvases(now);
+    for (const Node& n : nodes_) PutNode(n, now);
+    return now.value != seen_;
+}
+
 void UISystem::Collect() {
     nodes_.clear();
     canvases_.clear();
+    collectedFrame_ = -1;
     Engine* engine = Engine::Current();
     if (!engine) return;
     std::erase_if(canvasRefs_, [](const Ref<Canvas>& c) { return !c; });
@@ -162,6 +258,11 @@ void UISystem::Collect() {
             std::swap(canvases_[j], canvases_[j - 1]);
     ++pass_;
     for (Canvas* c : canvases_) Walk(*c->transform(), c->RootPlacement(), 1, true, true);
+    Fold seen;
+    PutCanvases(seen);
+    for (const Node& n : nodes_) PutNode(n, seen);
+    seen_ = seen.value;
+    collectedFrame_ = Time::frameCount();
     // Objects not met for a while (gone, or long hidden) leave the cache.
     if (pass_ % 600 == 0) std::erase_if(parts_, [&](const auto& p) { return pass_ - p.second->seen > 600; });
 }
@@ -347,7 +448,9 @@ GameObject* UISystem::FirstInScreenOrder() const {
 }
 
 void UISystem::OnAnimate(float) {
-    Collect();
+    // Collected this frame already; click handlers, routines and other systems may have changed the
+    // interface since.
+    if (ChangedSinceCollect()) Collect();
     Draw();
 }
 

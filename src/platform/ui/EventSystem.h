@@ -86,6 +86,15 @@ private:
     const Parts& PartsOf(GameObject& go) const;
     Selectable* SelectableOf(GameObject* go) const;
     void Walk(Transform& t, const UIPlacement& parent, float alpha, bool interactable, bool blocks);
+    // Everything a collect reads (the canvases, and of each node its activity, components, children,
+    // rect, group and layout fields), folded into one word: the frame's second look collects again only
+    // when it differs, so a change made between the two looks by any hand (a click, a routine, the
+    // animator) is seen.
+    template <class Put>
+    void PutCanvases(Put&& put) const;
+    template <class Put>
+    void PutNode(const Node& n, Put&& put) const;
+    bool ChangedSinceCollect() const;
     void Navigate();
     void Pointer();
     void Draw();
@@ -101,6 +110,8 @@ private:
     std::vector<Ref<OnScreenButton>> buttons_;
     mutable std::unordered_map<const GameObject*, std::unique_ptr<Parts>> parts_;
     mutable std::uint64_t pass_ = 0;
+    std::uint64_t seen_ = 0;  // what the last collect read, folded into one word
+    int collectedFrame_ = -1;
     int heldDir_ = -1;
     float repeatAt_ = 0;
 };

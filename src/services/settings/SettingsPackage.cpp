@@ -23,6 +23,8 @@ SettingsData SettingsPackage::Load() {
         data.lang = 0;
         data.StrLang = "ru";
         data.volVolume = 1;
+        // Marked with the defaults, so a first start writes the store once, not twice.
+        Prefs::SetInt("firstLoad", 100);
         Save(data);
     } else {
         data.fullscreen = Prefs::GetInt("fullscreen", 0) > 0;
