@@ -46,7 +46,7 @@ player::Tactic Lomisa() {
         ++frame;
         auto* lomisa = dynamic_cast<BossLomisa*>(v.body);
         if (!lomisa || !v.game) return CloseInAndStrike(v, play, 1.2f, frame);
-        if (play.hero()->lockPlayer) return play.keys.Move(0);
+        if (Hero::IsLocked(play.hero())) return play.keys.Move(0);
         float gap = LomisaBlastGap(*v.game, v.hero);
         if (!std::isnan(gap)) return StandAt(v, play, gap, 0.15f);
         if (HarshAura(*lomisa)) {

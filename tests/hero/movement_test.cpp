@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hero/Character.h"
 #include "hero_level.h"
 #include "platform/base/Random.h"
 #include "services/common/SmartMath.h"

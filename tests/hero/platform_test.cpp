@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hero/Character.h"
 #include "hero_level.h"
 #include "platform/core/Time.h"
 #include "world/WalkablePlatform.h"

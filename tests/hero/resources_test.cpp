@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
 #include "hero_level.h"
 #include "platform/core/Layers.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hero/Character.h"
 #include "hero_level.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
