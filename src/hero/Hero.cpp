@@ -2,6 +2,7 @@
 
 #include "hero/Character.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 
 namespace Hero {
 Character* Active() { return Character::activeCharacter.get(); }

@@ -3,6 +3,7 @@
 #include "hero/Character.h"
 #include "hero_level.h"
 #include "platform/base/Random.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "services/common/SmartMath.h"
 #include "world/WalkablePlatform.h"
 

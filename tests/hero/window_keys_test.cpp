@@ -2,6 +2,7 @@
 
 #include "hero/Character.h"
 #include "hero_level.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
 
