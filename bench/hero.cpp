@@ -1,4 +1,6 @@
 // One hero frame in the test level (rendering is skipped headless).
+#include "hero/Hero.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -6,13 +8,12 @@
 
 #include "AllocationCounter.h"
 #include "TestGame.h"
-#include "hero/Character.h"
 
 int main() {
     TestGame game;
     game.LoadScene("hero_test");
     game.Run(0.5);
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) {
         std::printf("no hero\n");
         return 1;
@@ -32,7 +33,7 @@ int main() {
         if (i % 240 == 0) game.Release("A").Press("D");
         if (i % 240 == 120) game.Release("D").Press("A");
         if (i % 90 == 45) game.Tap("Space");
-        if (i % 600 == 0) hero->transform()->SetPosition({0, 0.02f, 0});
+        if (i % 600 == 0) Hero::TransformOf(hero)->SetPosition({0, 0.02f, 0});
         auto t0 = std::chrono::steady_clock::now();
         game.Step(1);
         auto t1 = std::chrono::steady_clock::now();

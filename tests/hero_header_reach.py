@@ -12,8 +12,8 @@ import sys
 import tempfile
 
 TARGET = "src/hero/Character.h"
-# Where the count stands now; lower it as more callers move onto hero/Hero.h (the aim is 110 or fewer).
-CEILING = 175
+# Where the count stands now; lower it as more callers move onto hero/Hero.h.
+CEILING = 103
 ROOTS = ["src", "tests", "bench", "fuzz"]
 SEARCH = ["src", "tests/support", "tests/driver", "bench/support"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

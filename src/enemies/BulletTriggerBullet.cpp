@@ -1,7 +1,7 @@
 #include "enemies/BulletTriggerBullet.h"
 
 #include "enemies/TargetedBullet.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -17,7 +17,7 @@ void BulletTriggerBullet::OnTriggerEnter2D(Collider2D* other) {
     if (!other) return;
     GameObject* go = other->gameObject();
     if (go->layer() == Layers::kIgnoreRaycast) return;
-    if (go->CompareTag("Character") && !go->GetComponent<Character>()) isTriggered = true;
+    if (go->CompareTag("Character") && !Hero::Of(go)) isTriggered = true;
     if (!isTriggered || !go->CompareTag("Monster")) return;
     auto* shot = go->GetComponent<TargetedBullet>();
     auto* steer = go->GetComponent<BulletTriggerBullet>();

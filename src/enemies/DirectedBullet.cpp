@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "world/Destructable.h"
 
-void DirectedBullet::Remove() { Character::DeleteObject(gameObject()); }
+void DirectedBullet::Remove() { Hero::DeleteObject(gameObject()); }
 
 void DirectedBullet::PushSmall() {
     if (!effPreff) return;
@@ -28,8 +28,8 @@ void DirectedBullet::EffectPush() {
 }
 
 void DirectedBullet::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
-    if (hero && hero->lockPlayer) return;
+    Character* hero = Hero::Active();
+    if (hero && Hero::IsLocked(hero)) return;
     const float dt = Time::deltaTime();
     float a = transform()->eulerAngles().z * 3.14159265f / 180.f;
     Vector2 d{dir.x * std::cos(a) - dir.y * std::sin(a), dir.x * std::sin(a) + dir.y * std::cos(a)};
@@ -49,12 +49,11 @@ void DirectedBullet::OnTriggerEnter2D(Collider2D* other) {
     triggers.push_back(other);
     GameObject* go = other->gameObject();
     if (go->CompareTag("Item")) return;
-    Character* hero = Character::activeCharacter.get();
-    GameObject* heroObject = hero ? hero->gameObject() : nullptr;
+    Character* hero = Hero::Active();
+    GameObject* heroObject = hero ? Hero::ObjectOf(hero) : nullptr;
 
-    if (Character* struck = go->GetComponent<Character>();
-        struck && go != parent.get() && HeroHits::First(this, struck)) {
-        struck->CutHealth(int(damage), true);
+    if (Character* struck = Hero::Of(go); struck && go != parent.get() && HeroHits::First(this, struck)) {
+        Hero::CutHealth(struck, int(damage), true);
         EffectPush();
         if (oneShot) {
             Remove();
@@ -75,7 +74,7 @@ void DirectedBullet::OnTriggerEnter2D(Collider2D* other) {
         // bullet is spent; a hero-side bullet flies on, an enemy-side one-shot bursts with it.
         if (auto* shot = go->GetComponent<AbstractBullet>(); shot && shot != this) {
             PushSmall();
-            if (shot->Priority() != BulletPriority::HERO && oneShot) Character::DeleteObject(go);
+            if (shot->Priority() != BulletPriority::HERO && oneShot) Hero::DeleteObject(go);
             if (priority != BulletPriority::HERO && oneShot) Remove();
             return;
         }

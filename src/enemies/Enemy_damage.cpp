@@ -4,8 +4,8 @@
 
 #include "enemies/AISummon.h"
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
 #include "hero/ColorBlink.h"
+#include "hero/Hero.h"
 #include "hero/spells/ShieldHandler.h"
 #include "level/LevelSignals.h"
 #include "level/UILevelInfo.h"
@@ -242,13 +242,13 @@ void Enemy::SwingMelee(float& fireDelay, float& animationDelay, float fireRate, 
 
 void Enemy::LandMeleeStrike(const std::string& animation, float damage) {
     if (!IsAnimation(animation)) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     Vector3 p = transform()->position();
     Vector2 strikePoint{p.x + (facedRight ? -2.f / 3.f : 2.f / 3.f), p.y};
     if (hero) {
-        Vector3 h = hero->transform()->position();
+        Vector3 h = Hero::Position(hero);
         if (Vector2::Distance({h.x, h.y}, strikePoint) <= 1) {
-            hero->CutHealth(int(GetBuffValue(EnemyBuffs::Damage) * damage), true);
+            Hero::CutHealth(hero, int(GetBuffValue(EnemyBuffs::Damage) * damage), true);
             PlayShot("Spell1", true);
             State(EnemyAnimaStates::Idle);
             return;
@@ -267,8 +267,8 @@ void Enemy::LandRayStrike(const std::string& animation, float damage) {
         Physics2D::Raycast({p.x - side.x / 3.f, p.y}, side, 2.25f, LayerMask::GetMask({"Character"}));
     if (!hit.collider || !hit.collider->gameObject()->CompareTag("Character")) return;
     GameObject* go = hit.collider->gameObject();
-    if (Character* hero = go->GetComponent<Character>())
-        hero->CutHealth(int(damage * GetBuffValue(EnemyBuffs::Damage)), true);
+    if (Character* hero = Hero::Of(go))
+        Hero::CutHealth(hero, int(damage * GetBuffValue(EnemyBuffs::Damage)), true);
     else if (auto* guard = go->GetComponent<ShieldHandler>())
         guard->PushSound({hit.point.x, hit.point.y, 0});
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -32,18 +32,18 @@ void RocketBullet::Explode() {
         Vector3 e = transform()->eulerAngles();
         Instantiate(effect, transform()->position(), Quaternion::Euler(0, 0, e.z + 180));
     }
-    Character::DeleteObject(gameObject());
+    Hero::DeleteObject(gameObject());
 }
 
 void RocketBullet::HitHero() {
     Explode();
-    if (Character* hero = Character::activeCharacter.get()) hero->CutHealth(damage, true);
+    if (Character* hero = Hero::Active()) Hero::CutHealth(hero, damage, true);
 }
 
 void RocketBullet::FixedUpdate() {
     if (!init) return;
-    Character* hero = Character::activeCharacter.get();
-    if ((hero && hero->lockPlayer) || LevelHolds::PausedOrBag()) return;
+    Character* hero = Hero::Active();
+    if ((hero && Hero::IsLocked(hero)) || LevelHolds::PausedOrBag()) return;
     const float dt = Time::deltaTime();
     lifeTime -= dt;
     if (lifeTime <= 0) {
@@ -90,8 +90,8 @@ void RocketBullet::FixedUpdate() {
 void RocketBullet::OnTriggerEnter2D(Collider2D* other) {
     if (!other || !init) return;
     GameObject* go = other->gameObject();
-    Character* hero = Character::activeCharacter.get();
-    if (hero && go == hero->gameObject()) {
+    Character* hero = Hero::Active();
+    if (hero && go == Hero::ObjectOf(hero)) {
         HitHero();
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/IgnoreShield.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "level/LevelHolds.h"
 #include "platform/core/Engine.h"
@@ -46,8 +46,8 @@ namespace {
 bool Paused() { return LevelHolds::PausedOrBag(); }
 
 GameObject* HeroObject() {
-    Character* hero = Character::activeCharacter.get();
-    return hero ? hero->gameObject() : nullptr;
+    Character* hero = Hero::Active();
+    return hero ? Hero::ObjectOf(hero) : nullptr;
 }
 }  // namespace
 
@@ -66,7 +66,7 @@ void TargetedBullet::Start() {
         }
 }
 
-void TargetedBullet::Remove() { Character::DeleteObject(gameObject()); }
+void TargetedBullet::Remove() { Hero::DeleteObject(gameObject()); }
 
 void TargetedBullet::DeathEffect() {
     if (!effOnDeathPreff) return;
@@ -149,9 +149,9 @@ void TargetedBullet::OnTriggerEnter2D(Collider2D* other) {
 void TargetedBullet::PushDamageCharacter(Collider2D* collider) {
     if (released || ignoreHero || !collider) return;
     GameObject* go = collider->gameObject();
-    Character* hero = go->GetComponent<Character>();
+    Character* hero = Hero::Of(go);
     if (hero && go != parent.get() && HeroHits::First(this, hero)) {
-        hero->CutHealth(int(damage), true);
+        Hero::CutHealth(hero, int(damage), true);
         EffectPush();
         released = true;
         Remove();

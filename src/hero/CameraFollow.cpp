@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -17,17 +17,17 @@ void CameraFollow::Update() {
         p = transform()->position();
         if (!chek && s.x - p.x > -0.01f && s.y - p.y > -0.01f) {
             // The hero is reached through the current hero, not by a tag other objects may carry.
-            if (Character* hero = Character::activeCharacter.get()) {
-                selected = hero->transform();
-                hero->HidePlayer(false);
+            if (Character* hero = Hero::Active()) {
+                selected = Hero::TransformOf(hero);
+                Hero::HidePlayer(hero, false);
             }
             chek = true;
             curr_speed = 0.01f;
         }
     }
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (chek && hero) {
-        Vector3 h = hero->transform()->position();
+        Vector3 h = Hero::Position(hero);
         if (std::fabs(h.x - p.x) < 0.1f && std::fabs(h.y - p.y) < 0.1f) Destroy(gameObject());
     }
 }

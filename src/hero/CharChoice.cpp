@@ -1,7 +1,7 @@
 #include "hero/CharChoice.h"
 
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -36,7 +36,7 @@ Character* CharChoice::GetSavedChar(Char kind) {
     const Template& t = kind == Char::KORVEL ? korvel : kind == Char::SILDRA ? sildra : talvek;
     if (!t) return nullptr;
     GameObject* made = Instantiate(t);
-    return made ? made->GetComponent<Character>() : nullptr;
+    return made ? Hero::Of(made) : nullptr;
 }
 
 // The carrier that came first keeps the choice; a copy arriving with a later scene removes itself.

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "hero/ColorBlink.h"
 #include "hero/DeathTrecker.h"
 #include "level/LevelHolds.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Codecs.h"
@@ -15,6 +17,8 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "services/achievements/triggers/AchievementTrigger.h"
 #include "services/common/SmartMath.h"
 #include "services/input/UIInputManager.h"

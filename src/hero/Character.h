@@ -3,19 +3,20 @@
 #include <vector>
 
 #include "hero/CharChoice.h"
-#include "hero/ColorBlink.h"
 #include "hero/spells/CharSpell.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+
+class Animator;
+class AudioSource;
+class Camera;
+class ColorBlink;
+class Rigidbody2D;
 
 // The player's hero: reads the controls, moves, keeps health, energy and coins, takes hits and effects.
 class Character : public Behaviour {

@@ -1,12 +1,12 @@
 #include "hero/CharacterOffsetFollow.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 
 void CharacterOffsetFollow::Update() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
-    Vector3 h = hero->transform()->position();
+    Vector3 h = Hero::Position(hero);
     transform()->SetPosition({h.x + offset.x, h.y + offset.y, h.z + offset.z});
 }
 

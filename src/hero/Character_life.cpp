@@ -7,6 +7,7 @@
 #include "level/LevelSignals.h"
 #include "platform/base/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/input/UIInputManager.h"
 #include "services/online/GAInstance.h"

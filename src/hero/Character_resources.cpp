@@ -2,8 +2,10 @@
 #include <limits>
 
 #include "hero/Character.h"
+#include "hero/ColorBlink.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "services/input/UIInputManager.h"
 
 void Character::CutHealth(int amount, bool blink) {

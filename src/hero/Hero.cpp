@@ -2,6 +2,7 @@
 
 #include "hero/Character.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 
 namespace Hero {
 Character* Active() { return Character::activeCharacter.get(); }
@@ -11,6 +12,11 @@ Character* Of(const GameObject* object) { return object ? object->GetComponent<C
 GameObject* ObjectOf(const Character* hero) { return hero ? hero->gameObject() : nullptr; }
 Transform* TransformOf(const Character* hero) { return hero ? hero->transform() : nullptr; }
 Vector3 Position(const Character* hero) { return hero ? hero->transform()->position() : Vector3{}; }
+Vector2 Velocity(const Character* hero) { return hero ? hero->velocity() : Vector2{}; }
+CharChoice::Char Kind(const Character* hero) { return hero ? hero->characterInfo : CharChoice::Char::TALVEK; }
+Vector2 CameraPos(const Character* hero) { return hero ? hero->cameraPos() : Vector2{}; }
+Vector2 StartPos(const Character* hero) { return hero ? hero->startPos() : Vector2{}; }
+bool HasTempCamera(const Character* hero) { return hero && hero->tempCamera; }
 
 bool IsDead(const Character* hero) { return hero && hero->isDead; }
 bool IsLocked(const Character* hero) { return hero && hero->lockPlayer; }
@@ -23,7 +29,21 @@ void LockPlayer(Character* hero, bool lockIt) {
 void HidePlayer(Character* hero, bool hideIt) {
     if (hero) hero->HidePlayer(hideIt);
 }
+void ToggleLock(Character* hero) {
+    if (hero) hero->ToggleLock();
+}
+void ToggleHide(Character* hero) {
+    if (hero) hero->ToggleHide();
+}
 bool FacedRight(const Character* hero) { return hero && hero->facedRight(); }
+void Flip(Character* hero, bool flip) {
+    if (hero) hero->Flip(flip);
+}
+bool IsGrounded(const Character* hero) { return hero && hero->isGrounded; }
+bool IsMoving(const Character* hero) { return hero && hero->isMoving(); }
+void SetAnimation(Character* hero, const std::string& name) {
+    if (hero) hero->SetAnimation(name);
+}
 
 int Health(const Character* hero) { return hero ? hero->health() : 0; }
 int Energy(const Character* hero) { return hero ? hero->energy() : 0; }
@@ -46,6 +66,9 @@ void SetCoins(Character* hero, int value) {
 void SetStun(Character* hero, float time) {
     if (hero) hero->SetStun(time);
 }
+void SetStunWithPush(Character* hero, float time, Vector2 dir, float force) {
+    if (hero) hero->SetStunWithPush(time, dir, force);
+}
 void AddCoins(Character* hero, int count) {
     if (hero) hero->AddCoins(count);
 }
@@ -61,4 +84,12 @@ void SetImmortality(Character* hero, float time) {
 void SetSound(Character* hero, int layer, const std::string& name, bool breakOther, float time) {
     if (hero) hero->SetSound(layer, name, breakOther, time);
 }
+
+void CatchCheckPoint(Character* hero, Vector2 checkpoint) {
+    if (hero) hero->CatchCheckPoint(checkpoint);
+}
+void Restart(Character* hero) {
+    if (hero) hero->Restart();
+}
+void DeleteObject(GameObject* object) { Character::DeleteObject(object); }
 }  // namespace Hero

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -12,12 +12,12 @@
 void LookBack::Begin() {
     started = true;
     back = false;
-    if (Character* hero = Character::activeCharacter.get()) hero->LockPlayer(true);
+    if (Character* hero = Hero::Active()) Hero::LockPlayer(hero, true);
 }
 
 void LookBack::End() {
     LevelLinks::SkipBreak();
-    if (Character* hero = Character::activeCharacter.get()) hero->LockPlayer(false);
+    if (Character* hero = Hero::Active()) Hero::LockPlayer(hero, false);
     Destroy(gameObject());
 }
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
 void RotateByHorizontal::Update() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
-    float target = !hero->isMoving() ? 90.f : hero->facedRight() ? 110.f : 70.f;
+    float target = !Hero::IsMoving(hero) ? 90.f : Hero::FacedRight(hero) ? 110.f : 70.f;
     float x = transform()->localEulerAngles().x;
     float t = std::min(1.f, 10.f * Time::deltaTime());
     // Along the shorter way round, as an angle turns.

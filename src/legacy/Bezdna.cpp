@@ -1,7 +1,7 @@
 #include "legacy/Bezdna.h"
 
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "legacy/Boss.h"
 #include "legacy/Bullet.h"
@@ -36,10 +36,9 @@ void Bezdna::FixedUpdate() {
 void Bezdna::OnTriggerEnter2D(Collider2D* other) {
     if (spent_ || !other) return;
     GameObject* go = other->gameObject();
-    Character* hero = go->GetComponent<Character>();
-    if (hero && hero == Character::activeCharacter.get() && go != parent.get() &&
-        HeroHits::First(this, hero)) {
-        hero->CutHealth(5, true);
+    Character* hero = Hero::Of(go);
+    if (hero && hero == Hero::Active() && go != parent.get() && HeroHits::First(this, hero)) {
+        Hero::CutHealth(hero, 5, true);
         EffectPush();
         Spend();
         return;

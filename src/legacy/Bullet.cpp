@@ -1,6 +1,6 @@
 #include "legacy/Bullet.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "legacy/Boss.h"
 #include "legacy/Effects.h"
 #include "legacy/Sildraboss.h"
@@ -41,7 +41,7 @@ void Bullet::FixedUpdate() {
     if (shootCooldown > 0)
         shootCooldown -= Time::deltaTime();
     else
-        Character::DeleteObject(gameObject());
+        Hero::DeleteObject(gameObject());
 }
 
 void Bullet::Spend() {

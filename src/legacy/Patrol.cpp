@@ -1,6 +1,6 @@
 #include "legacy/Patrol.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "legacy/Effects.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -12,7 +12,7 @@ void PatrolStep(Transform& self, Vector3& direction, float speed, float dt, Spri
     std::vector<Collider2D*> hits = Physics2D::OverlapCircleAll(probe, 0.2f, ~0u);
     bool hero = false;
     for (Collider2D* c : hits)
-        if (c->GetComponent<Character>()) hero = true;
+        if (Hero::Of(c)) hero = true;
     if (hits.size() > 1 && !hero) direction = -direction;
     Vector3 pos = self.position();
     self.SetPosition(MoveTowards(pos, pos + direction, speed * dt));

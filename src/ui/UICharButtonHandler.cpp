@@ -1,6 +1,6 @@
 #include "ui/UICharButtonHandler.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "ui/UIAnimateColor.h"
@@ -28,7 +28,7 @@ void UICharButtonHandler::BlockLook(bool blocked) {
 }
 
 void UICharButtonHandler::Start() {
-    if (Character::activeCharacter) SetData(Character::activeCharacter->characterInfo);
+    if (Hero::Active()) SetData(Hero::Kind(Hero::Active()));
 }
 
 void UICharButtonHandler::SetData(CharChoice::Char character) {

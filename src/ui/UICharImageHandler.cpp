@@ -1,6 +1,6 @@
 #include "ui/UICharImageHandler.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 
 void UICharImageHandler::ImageData::Reflect(Fields<ImageData>& f) {
@@ -16,8 +16,8 @@ REGISTER_COMPONENT(UICharImageHandler);
 
 // Out of a level (the map) the hero in play is the one chosen.
 void UICharImageHandler::Start() {
-    if (Character::activeCharacter)
-        SetData(Character::activeCharacter->characterInfo);
+    if (Hero::Active())
+        SetData(Hero::Kind(Hero::Active()));
     else if (CharChoice::charChoice)
         SetData(CharChoice::charChoice->character);
 }

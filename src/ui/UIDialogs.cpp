@@ -1,6 +1,6 @@
 #include "ui/UIDialogs.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelSignals.h"
 #include "platform/core/Engine.h"
@@ -56,7 +56,7 @@ void UIDialogs::_SkipAll() {
     for (auto* bubble : FindObjectsOfType<UIDialogFrame>(true)) Destroy(bubble->gameObject());
     frames.clear();
     waitForSkip = false;
-    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(false);
+    if (Hero::Active()) Hero::LockPlayer(Hero::Active(), false);
 }
 
 void UIDialogs::FixedUpdate() {
@@ -80,11 +80,11 @@ void UIDialogs::FixedUpdate() {
 
 void UIDialogs::Fire(const DialogFrame& frame) {
     if (!frame.point) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (hero && frame.forceRotate && frame.rotateTarget)
-        hero->Flip(frame.rotateTarget->position().x < hero->transform()->position().x);
-    if (hero && frame.togglePlayer) hero->ToggleLock();
-    if (hero && frame.hidePlayer) hero->ToggleHide();
+        Hero::Flip(hero, frame.rotateTarget->position().x < Hero::Position(hero).x);
+    if (hero && frame.togglePlayer) Hero::ToggleLock(hero);
+    if (hero && frame.hidePlayer) Hero::ToggleHide(hero);
     // The level set-up shows or hides its easy and hard object sets; a level without one has none.
     if (frame.levelToggle == ToggleVar::On) UICallByName::Broadcast("ShowLevel");
     if (frame.levelToggle == ToggleVar::Off) UICallByName::Broadcast("HideLevel");

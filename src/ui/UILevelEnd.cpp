@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelLinks.h"
 #include "level/LevelSignals.h"
@@ -66,9 +66,9 @@ void UILevelEnd::ShowStatistics() {
 void UILevelEnd::_ShowStatistics() {
     // A second touch of the exit while the screen is up would restart its count-up.
     if (isEnabled) return;
-    if (Character* hero = Character::activeCharacter.get()) {
-        hero->SetAnimation("Idle");
-        hero->lockPlayer = true;
+    if (Character* hero = Hero::Active()) {
+        Hero::SetAnimation(hero, "Idle");
+        Hero::SetLocked(hero, true);
     }
     Show(statisticsField, true);
     isEnabled = true;

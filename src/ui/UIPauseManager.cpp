@@ -1,7 +1,7 @@
 #include "ui/UIPauseManager.h"
 
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelSignals.h"
 #include "platform/animation/Animator.h"
@@ -77,9 +77,9 @@ Animator* UIPauseManager::WindowAnimator() const {
 
 void UIPauseManager::_ToggleWindow() {
     if (!window) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (UIPortretDialogs::isEnabled || UIDialogs::isEnabled() || UIGameInventory::IsActive() ||
-        UILevelEnd::isActive() || (hero && hero->tempCamera))
+        UILevelEnd::isActive() || Hero::HasTempCamera(hero))
         return;
     Animator* anim = WindowAnimator();
     if (window->activeSelf()) {
@@ -87,7 +87,7 @@ void UIPauseManager::_ToggleWindow() {
         closing_ = true;
         if (anim) anim->Play("Down", 0, 0);
         Invoke("LateHide", kAnimationTime);
-        if (hero) hero->LockPlayer(false);
+        if (hero) Hero::LockPlayer(hero, false);
         Show(button, true);
         EventSystem::SetSelectedGameObject(nullptr);
     } else {
@@ -98,7 +98,7 @@ void UIPauseManager::_ToggleWindow() {
         if (anim) anim->Play("Rise", 0, 0);
         Invoke("LateTime", kAnimationTime);
         Show(button, false);
-        if (hero) hero->LockPlayer(true);
+        if (hero) Hero::LockPlayer(hero, true);
         GameObject* first = firstSelected.get();
         if (!first)
             if (auto* b = window->GetComponentInChildren<Button>()) first = b->gameObject();
@@ -107,7 +107,7 @@ void UIPauseManager::_ToggleWindow() {
 }
 
 void UIPauseManager::RestartFromPoint() {
-    if (Character* hero = Character::activeCharacter.get()) hero->Restart();
+    if (Character* hero = Hero::Active()) Hero::Restart(hero);
     _ToggleWindow();
 }
 

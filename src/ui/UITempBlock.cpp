@@ -1,6 +1,6 @@
 #include "ui/UITempBlock.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 
 void UITempBlock::Awake() {
@@ -9,8 +9,8 @@ void UITempBlock::Awake() {
 
 void UITempBlock::Update() {
     if (!tempBlock) return;
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || !hero->tempCamera) {
+    Character* hero = Hero::Active();
+    if (!hero || !Hero::HasTempCamera(hero)) {
         if (tempBlock->activeSelf()) tempBlock->SetActive(false);
     } else if (!tempBlock->activeInHierarchy()) {
         tempBlock->SetActive(true);

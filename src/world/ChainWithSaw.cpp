@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -15,12 +15,12 @@ void ChainWithSaw::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = HeroHits::From(this, other);
     if (!hero) return;
     delay = 1.5f;
-    hero->CutHealth(damage, true);
+    Hero::CutHealth(hero, damage, true);
     Vector3 c = other->transform()->position(), s = transform()->position();
     Vector2 dir{c.x - s.x, c.y - s.y + 0.5f};
     float length = std::sqrt(dir.sqrMagnitude());
     dir = length > 1e-5f ? Vector2{dir.x / length, dir.y / length} : Vector2{};
-    hero->SetStunWithPush(stunTime, dir, pushEffector * 10);
+    Hero::SetStunWithPush(hero, stunTime, dir, pushEffector * 10);
 }
 
 void ChainWithSaw::Reflect(Fields<ChainWithSaw>& f) {

@@ -1,6 +1,6 @@
 #include "world/Checkpoint.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -27,7 +27,7 @@ void Checkpoint::OnTriggerEnter2D(Collider2D* other) {
     if (gameHelper) gameHelper->Save();
     if (SettingManager* settings = SettingManager::settings.get()) settings->Start();
     Vector3 p = transform()->position();
-    if (Character* hero = Character::activeCharacter.get()) hero->CatchCheckPoint({p.x + 0.5f, p.y - 1.4f});
+    if (Character* hero = Hero::Active()) Hero::CatchCheckPoint(hero, {p.x + 0.5f, p.y - 1.4f});
 }
 
 void Checkpoint::OnTriggerExit2D(Collider2D* other) { entries.Exit(other); }

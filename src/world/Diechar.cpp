@@ -1,7 +1,7 @@
 #include "world/Diechar.h"
 
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -14,9 +14,9 @@
 void Diechar::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject* item = collision.gameObject();
     if (!item || !item->CompareTag("Item")) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
-    Vector3 p = hero->transform()->position();
+    Vector3 p = Hero::Position(hero);
     item->transform()->SetPosition({p.x, p.y + 2, p.z});
     if (auto* body = item->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
     if (auto* jumping = item->GetComponent<JumpingItem>()) jumping->Show();
@@ -33,12 +33,12 @@ void Diechar::OnTriggerEnter2D(Collider2D* other) {
     // Only the hero's round collider counts, so his other shapes do not kill twice.
     if (!other->IsExactly<CircleCollider2D>()) return;
     if (Character* hero = HeroOf(other)) {
-        if (hero->isDead) return;
-        hero->CutHealth(99999, false);
+        if (Hero::IsDead(hero)) return;
+        Hero::CutHealth(hero, 99999, false);
         AchievementManager::SetData("Sadist", "Sad_001", 1);
-        if (hero->characterInfo == CharChoice::Char::SILDRA)
+        if (Hero::Kind(hero) == CharChoice::Char::SILDRA)
             AchievementManager::SetData("SildraDeath", "DeathSildra", 1);
-        else if (hero->characterInfo == CharChoice::Char::TALVEK)
+        else if (Hero::Kind(hero) == CharChoice::Char::TALVEK)
             AchievementManager::SetData("TalvekDeath", "DeathTalvek", 1);
         return;
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelSignals.h"
 #include "platform/core/Codecs.h"
 #include "platform/core/Engine.h"
@@ -23,9 +23,9 @@ void FreezingHandler::Awake() {
 }
 
 void FreezingHandler::FixedUpdate() {
-    Character* hero = GetComponent<Character>();
-    if (!hero) hero = Character::activeCharacter.get();
-    if (!hero || hero->isDead || hero->lockPlayer) return;
+    Character* hero = Hero::Of(gameObject());
+    if (!hero) hero = Hero::Active();
+    if (!hero || Hero::IsDead(hero) || Hero::IsLocked(hero)) return;
     // Without the bar the player would only learn of the cold from its damage.
     LevelSignals::freezingBarOpened();
     const float step = Time::fixedDeltaTime();
@@ -46,7 +46,7 @@ void FreezingHandler::FixedUpdate() {
         realTime = realTime < std::numeric_limits<int>::max() ? realTime + 1 : realTime;
         timer = TIMER_TICK;
         long long amount = std::min<long long>((long long)realTime * damage, std::numeric_limits<int>::max());
-        hero->CutHealth(int(amount), true);
+        Hero::CutHealth(hero, int(amount), true);
     }
 }
 

@@ -1,19 +1,19 @@
 #include "world/OfChar.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelSignals.h"
 #include "platform/core/Reflect.h"
 
 void OfChar::Start() {
-    if (Character* hero = Character::activeCharacter.get()) hero->HidePlayer(true);
+    if (Character* hero = Hero::Active()) Hero::HidePlayer(hero, true);
 }
 
 void OfChar::onchar() {
-    if (Character* hero = Character::activeCharacter.get()) hero->HidePlayer(false);
+    if (Character* hero = Hero::Active()) Hero::HidePlayer(hero, false);
 }
 
 void OfChar::OncharCam() {
-    if (Character* hero = Character::activeCharacter.get()) hero->ToggleHide();
+    if (Character* hero = Hero::Active()) Hero::ToggleHide(hero);
 }
 
 void OfChar::onstartstatistick() { LevelSignals::levelEndOpened(); }

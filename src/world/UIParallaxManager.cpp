@@ -1,6 +1,6 @@
 #include "world/UIParallaxManager.h"
 
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
@@ -36,9 +36,9 @@ void UIParallaxManager::LatePosition() {
 }
 
 Vector2 UIParallaxManager::startPosition() const {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero || !hasGroup) return {0, 0};
-    return hero->startPos();
+    return Hero::StartPos(hero);
 }
 
 void UIParallaxManager::InstantiateID(int ID) {
@@ -90,14 +90,14 @@ void UIParallaxManager::Build(int ID) {
 }
 
 void UIParallaxManager::Update() {
-    if (!Character::activeCharacter || !hasGroup) return;
+    if (!Hero::Active() || !hasGroup) return;
     Refresh();
 }
 
 void UIParallaxManager::Refresh() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero || !hasGroup) return;
-    Vector2 cam = hero->cameraPos();
+    Vector2 cam = Hero::CameraPos(hero);
     transform()->SetPosition({cam.x, cam.y + mainOffsetY, 100});
     float startX = startPosition().x;
     Vector3 at = transform()->position();

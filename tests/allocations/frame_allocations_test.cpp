@@ -7,7 +7,7 @@
 #include "AllocationCounter.h"
 #include "FighterLevel.h"
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 
 namespace {
 std::uint64_t AllocationsOver(TestGame& game, int frames) {
@@ -39,7 +39,7 @@ TEST(FrameAllocations, SteadyFramesAllocateNothing) {
         {"200-fighter level frame",
          [](TestGame& game) {
              game.LoadSceneText(FighterLevel(200, true)).Step(1);
-             if (Character* hero = Character::activeCharacter.get()) hero->SetImmortality(1e9f);
+             if (Character* hero = Hero::Active()) Hero::SetImmortality(hero, 1e9f);
              game.Run(4);
          }},
     };

@@ -23,7 +23,7 @@ TEST(ArenaDoor, HoldsTheHeroUntilTheBossFallsThenLetsHimOut) {
         float door = game.Object("Exit")->transform()->position().x;
         ASSERT_TRUE(play.RunTo(game.Object("Arena Trigger")->transform()->position().x + 1.5f, 30));
         ASSERT_TRUE(play.WaitFor([] { return BossRoom::IsInited(); }, 1));
-        play.hero()->SetImmortality(1e9f);  // the boss's attacks are not what this holds to
+        Hero::SetImmortality(play.hero(), 1e9f);  // the boss's attacks are not what this holds to
         EXPECT_FALSE(play.RunTo(door + 2, 15)) << "the shut exit stops him";
         ASSERT_TRUE(play.hero());
         ASSERT_LT(play.HeroAt().x, door) << "he is still in the arena";

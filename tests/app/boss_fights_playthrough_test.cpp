@@ -26,7 +26,7 @@ struct LomisaHands {
         Vector2 h = run.play.HeroAt();
         float bossX = lomisa.transform()->position().x;
         ++frame;
-        if (hero->lockPlayer) {
+        if (Hero::IsLocked(hero)) {
             keys.Move(0);
             keys.Step();
             return;
@@ -46,7 +46,7 @@ struct LomisaHands {
             float dx = bossX - h.x;
             keys.Move(std::fabs(dx) > 1.3f ? (dx > 0 ? 1.f : -1.f) : 0.f);
             if (std::fabs(dx) < 2.f && frame % 6 == 0) {
-                if ((dx > 0) != hero->facedRight()) keys.Face(dx);
+                if ((dx > 0) != Hero::FacedRight(hero)) keys.Face(dx);
                 keys.Strike();
             }
         }
@@ -75,11 +75,11 @@ void PlayLomisa(CharChoice::Difficult difficulty, int maxHealth, double within) 
     EXPECT_EQ(lomisa->MaxHealth(), maxHealth) << "the difficulty's template";
     LomisaHands hands{run, *lomisa};
     double took = hands.Play(within);
-    std::printf("Lomisa fight: %.1f s, hero health %d, boss %d\n", took, run.play.hero()->health(),
+    std::printf("Lomisa fight: %.1f s, hero health %d, boss %d\n", took, Hero::Health(run.play.hero()),
                 lomisa->CurHealth());
     EXPECT_TRUE(lomisa->isDead) << "her health " << lomisa->CurHealth();
     EXPECT_TRUE(run.play.HeroAlive());
-    EXPECT_GT(run.play.hero()->health(), 0);
+    EXPECT_GT(Hero::Health(run.play.hero()), 0);
     EXPECT_TRUE(run.play.WaitFor([] { return !BossRoom::IsInited(); }, 3)) << "the arena ends with her body";
 }
 }  // namespace

@@ -12,7 +12,7 @@ TEST(HillsPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheNextEntry) {
     game.Run(0.5);
     Playthrough play{game};
     ASSERT_NE(play.hero(), nullptr);
-    EXPECT_EQ(play.hero()->characterInfo, CharChoice::Char::SILDRA);
+    EXPECT_EQ(Hero::Kind(play.hero()), CharChoice::Char::SILDRA);
     GameObject* sails = game.Object("Windmill/Sails");
     ASSERT_NE(sails, nullptr);
     float turned = sails->transform()->localEulerAngles().z;

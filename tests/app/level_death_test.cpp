@@ -17,7 +17,7 @@ TEST(LevelDeath, EveryLevelShowsTheDeathScreenAndItsCountdownBringsTheHeroBack) 
         ASSERT_TRUE(play.HeroAlive());
         Vector2 start = play.HeroAt();
         ASSERT_NE(UIDeathMessege::deathMessege.get(), nullptr) << "the level has a death screen";
-        play.hero()->CutHealth(1000, false);
+        Hero::CutHealth(play.hero(), 1000, false);
         ASSERT_TRUE(
             play.WaitFor([] { return UIDeathMessege::deathMessege->mainPanel->activeInHierarchy(); }, 3))
             << "the death screen shows";

@@ -28,12 +28,12 @@ TEST(LevelHazards, WhatTheHeroFeelsWalkingIntoThem) {
         Playthrough play{game};
         ASSERT_TRUE(play.HeroAlive());
         ASSERT_NE(game.Object(c.hazard), nullptr);
-        play.hero()->SetHealth(c.health);
-        play.hero()->SetEnergy(c.energy);
+        Hero::SetHealth(play.hero(), c.health);
+        Hero::SetEnergy(play.hero(), c.energy);
         ASSERT_TRUE(play.RunTo(c.walkTo, 5)) << "x = " << play.HeroAt().x;
         game.Run(0.3);
-        EXPECT_EQ(play.hero()->health(), c.expectHealth);
-        EXPECT_EQ(play.hero()->energy(), c.expectEnergy);
+        EXPECT_EQ(Hero::Health(play.hero()), c.expectHealth);
+        EXPECT_EQ(Hero::Energy(play.hero()), c.expectEnergy);
         EXPECT_EQ(game.Object(c.hazard) != nullptr, c.hazardStays);
     }
 }

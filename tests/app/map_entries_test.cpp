@@ -6,7 +6,7 @@
 #include "TestGame.h"
 #include "app/sandbox/SandboxExit.h"
 #include "hero/CharHandler.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/core/SceneManager.h"
 #include "ui/UICinematic.h"
@@ -38,8 +38,8 @@ TEST(MapEntries, EachLevelCarriesItsEntrysNumbers) {
         if (game.Find<SandboxExit>()) continue;
         ASSERT_TRUE(CharHandler::charHandler);
         EXPECT_EQ(CharHandler::charHandler->levelCharacter, entry.levelCharacter);
-        ASSERT_TRUE(Character::activeCharacter);
-        EXPECT_EQ(Character::activeCharacter->characterInfo, entry.levelCharacter) << "the hero placed";
+        ASSERT_TRUE(Hero::Active());
+        EXPECT_EQ(Hero::Kind(Hero::Active()), entry.levelCharacter) << "the hero placed";
         if (game.Find<UILevelInfo>()) {
             EXPECT_EQ(UILevelInfo::levelID(), n);
         }

@@ -12,7 +12,7 @@ TEST(MeadowPlaythrough, SpawnToExitBanksTheCoinsAndOpensTheHills) {
     game.Run(0.5);
     Playthrough play{game};
     ASSERT_NE(play.hero(), nullptr);
-    EXPECT_EQ(play.hero()->characterInfo, CharChoice::Char::TALVEK);
+    EXPECT_EQ(Hero::Kind(play.hero()), CharChoice::Char::TALVEK);
 
     routes::Meadow(game, play);
     if (HasFatalFailure()) return;

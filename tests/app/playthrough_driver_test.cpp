@@ -39,11 +39,11 @@ TEST(PlaythroughDriver, EachFightStyleTurnsToAFoeBehind) {
         Playthrough play{game};
         Ref<Enemy> foe(play.NearestEnemy("Fighter"));
         ASSERT_TRUE(foe);
-        ASSERT_TRUE(play.hero()->facedRight()) << "the fighter stands behind the hero";
+        ASSERT_TRUE(Hero::FacedRight(play.hero())) << "the fighter stands behind the hero";
         const int health = foe->CurHealth();
         auto hurt = [&] { return !foe || foe->CurHealth() < health; };
         EXPECT_TRUE(play.Fight(c.style, 20, c.beaten ? std::function<bool()>{} : hurt, foe.get()));
-        EXPECT_FALSE(play.hero()->facedRight()) << "he turned to it";
+        EXPECT_FALSE(Hero::FacedRight(play.hero())) << "he turned to it";
         EXPECT_TRUE(c.beaten ? !foe || foe->isDead : hurt());
         EXPECT_TRUE(play.HeroAlive());
     }

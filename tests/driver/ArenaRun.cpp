@@ -33,7 +33,7 @@ void ArenaRun::LeaveThroughTheExit(int nextEntry, bool asksForARating) {
     if (asksForARating) {
         ASSERT_TRUE(UIPleaseRate::pleaseRate && UIPleaseRate::pleaseRate->background->activeSelf())
             << "this exit asks for a rating before it leaves";
-        EXPECT_NE(Character::activeCharacter.get(), nullptr) << "and the level waits for the answer";
+        EXPECT_NE(Hero::Active(), nullptr) << "and the level waits for the answer";
         game.Tap("Return").Step(2);  // the selected answer: rate
         EXPECT_EQ(Prefs::GetInt("IsRated", 0), 1);
     }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "hero/Hero.h"
 #include "level/LevelLinks.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Prefs.h"
@@ -24,7 +24,7 @@ struct DeathLevel {
         });
         game.LoadScene("death_test");
         game.Run(0.3);
-        hero = Character::activeCharacter.get();
+        hero = Hero::Active();
     }
     ~DeathLevel() {
         Log::RemoveSink(sink);
@@ -36,12 +36,12 @@ struct DeathLevel {
         return false;
     }
     UIDeathMessege& screen() const { return *UIDeathMessege::deathMessege; }
-    float x() const { return hero->transform()->position().x; }
-    float y() const { return hero->transform()->position().y; }
+    float x() const { return Hero::Position(hero).x; }
+    float y() const { return Hero::Position(hero).y; }
     // Walks until the hero dies (false when he is still alive after the frames).
     bool WalkToDeath(const std::string& key, int maxFrames = 600) {
         game.Press(key);
-        bool died = game.RunUntil([this] { return hero->isDead; }, maxFrames);
+        bool died = game.RunUntil([this] { return Hero::IsDead(hero); }, maxFrames);
         game.Release(key);
         game.Step(1);
         return died;

@@ -14,7 +14,7 @@ constexpr float kNoticeRange = 3;
 Vector2 Playthrough::HeroAt() const {
     Character* h = hero();
     if (!h) return {};
-    Vector3 p = h->transform()->position();
+    Vector3 p = Hero::Position(h);
     return {p.x, p.y};
 }
 
@@ -32,7 +32,7 @@ bool Playthrough::RunTo(float x, double seconds, float within) {
         if (EnemyInReach(side)) keys.Strike();
         stuck = std::fabs(at.x - lastX) < 0.01f ? stuck + 1 : 0;
         lastX = at.x;
-        if (hero()->isGrounded && jumpCooldown_ == 0 && (stuck > 12 || !GroundAhead(at, side))) {
+        if (Hero::IsGrounded(hero()) && jumpCooldown_ == 0 && (stuck > 12 || !GroundAhead(at, side))) {
             keys.Jump(jumpFrames);
             jumpCooldown_ = jumpFrames + 20;
             stuck = 0;
@@ -49,7 +49,7 @@ void Playthrough::Jump(int holdFrames) {
 }
 
 void Playthrough::JumpToward(float side, int frames) {
-    WaitFor([&] { return hero() && hero()->isGrounded; }, 1);
+    WaitFor([&] { return hero() && Hero::IsGrounded(hero()); }, 1);
     game_.Step(10);
     keys.Move(side);
     keys.Jump(jumpFrames);
@@ -73,7 +73,7 @@ bool Playthrough::Fight(const FightStyle& style, double seconds, const std::func
         Enemy* target = foe ? named.get() : NearestEnemy(kNoticeRange);
         float dx = target ? target->transform()->position().x - HeroAt().x : 0;
         float side = dx >= 0 ? 1.f : -1.f;
-        bool behind = target && style.turn && (side > 0) != hero()->facedRight();
+        bool behind = target && style.turn && (side > 0) != Hero::FacedRight(hero());
         bool far = target && style.reach > 0 && std::fabs(dx) > style.reach;
         keys.Move(behind || far ? side : 0);
         bool inReach = !target || style.reach == 0 || std::fabs(dx) < style.reach + 0.6f;
@@ -84,7 +84,7 @@ bool Playthrough::Fight(const FightStyle& style, double seconds, const std::func
 }
 
 void Playthrough::StrikeToward(float side, int times) {
-    if ((side > 0) != hero()->facedRight()) {
+    if ((side > 0) != Hero::FacedRight(hero())) {
         keys.Face(side);
         game_.Step(2);
     }

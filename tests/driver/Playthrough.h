@@ -7,7 +7,7 @@
 #include "KeyInput.h"
 #include "TestGame.h"
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 
 // How the hero fights: how near he closes in, how often he strikes, whether he turns to the foe.
 struct FightStyle {
@@ -33,9 +33,9 @@ class Playthrough {
 public:
     explicit Playthrough(TestGame& game) : keys(game), game_(game) {}
 
-    Character* hero() const { return Character::activeCharacter.get(); }
+    Character* hero() const { return Hero::Active(); }
     Vector2 HeroAt() const;
-    bool HeroAlive() const { return hero() && !hero()->isDead; }
+    bool HeroAlive() const { return hero() && !Hero::IsDead(hero()); }
 
     // Runs toward `x` holding the move key: jumps when stopped by something or when the ground ends
     // ahead, strikes enemies in reach. False when the hero did not get there in time, or died.

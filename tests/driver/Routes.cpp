@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Levels.h"
+#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"

@@ -100,7 +100,7 @@ player::Tactic Lomisa() {
         ++frame;
         auto* lomisa = dynamic_cast<BossLomisa*>(v.body);
         if (!lomisa || !v.game) return CloseInAndStrike(v, play, 1.2f, frame);
-        if (play.hero()->lockPlayer) return play.keys.Move(0);
+        if (Hero::IsLocked(play.hero())) return play.keys.Move(0);
         // Her hard blue aura raises roots on her west side only: the hero fights it from the east.
         bool east = lomisa->auraID == 2 && lomisa->overlapStage && lomisa->delayToSwitchAura <= 0;
         float eastOf = v.boss.x + 0.8f;

@@ -4,7 +4,7 @@
 #include "TestGame.h"
 #include "enemies/Enemy.h"
 #include "enemies/kinds/EnemyFighter.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/Time.h"
 
 // Reaches the enemy base's own state from tests, as the kinds do.
@@ -34,7 +34,7 @@ struct EnemyLevel {
     EnemyLevel() {
         game.LoadScene("enemies_test");
         game.Run(0.5);
-        hero = Character::activeCharacter.get();
+        hero = Hero::Active();
     }
 
     EnemyFighter* Fighter(const std::string& name) const {
@@ -57,5 +57,5 @@ struct EnemyLevel {
         e->Freeze();
         return e;
     }
-    void PlaceHero(float x, float y) { TestGame::Place(*hero, x, y); }
+    void PlaceHero(float x, float y) { TestGame::Place(*Hero::TransformOf(hero), x, y); }
 };

@@ -4,6 +4,7 @@
 #include "enemies/SpawnableItem.h"
 #include "enemies/enemy_coins.h"
 #include "enemy_level.h"
+#include "hero/Character.h"
 #include "level/UILevelInfo.h"
 #include "platform/core/Engine.h"
 #include "ui/UIDamageNumbers.h"

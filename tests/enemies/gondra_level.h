@@ -8,6 +8,7 @@
 #include "enemies/kinds/EnemyGondraTank.h"
 #include "enemy_level.h"
 #include "hero/CharHandler.h"
+#include "hero/Character.h"
 #include "hero/Follower.h"
 
 // The gondra_test level with the companion switched off, so nothing but the test hits the Gondras.

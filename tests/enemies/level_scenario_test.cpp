@@ -2,6 +2,7 @@
 
 #include "Levels.h"
 #include "enemy_level.h"
+#include "hero/Character.h"
 #include "hero/ColorBlink.h"
 #include "level/UILevelInfo.h"
 #include "ui/UIDamageFrame.h"

@@ -4,7 +4,7 @@
 #include "enemies/bosses/BossLomisa.h"
 #include "enemies/bosses/BossRoom.h"
 #include "enemies/bosses/FallAndDestroy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -14,7 +14,7 @@ TEST(LomisaCrates, FallThroughHerAndGoWithHer) {
     TestGame game("boss_lomisa");
     game.Step(3);
     Vector3 t = game.Object("Arena Trigger")->transform()->position();
-    Character::activeCharacter->transform()->SetPosition({t.x, 0.02f, 0});
+    Hero::TransformOf(Hero::Active())->SetPosition({t.x, 0.02f, 0});
     game.Step(3);
     BossLomisa* boss = BossRoom::bossRoom->currentBoss.As<BossLomisa>().get();
     ASSERT_TRUE(boss);

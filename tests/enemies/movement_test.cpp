@@ -3,6 +3,7 @@
 #include "enemies/AITargetCatch.h"
 #include "enemies/AI_Target_Catch_2.h"
 #include "enemy_level.h"
+#include "hero/Character.h"
 #include "ui/UIPauseManager.h"
 
 // The gate, the ground probe, walking, jumping and facing of the enemy base.

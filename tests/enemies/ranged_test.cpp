@@ -28,7 +28,7 @@ struct RangedLevel {
     RangedLevel() {
         game.LoadScene("ranged_test");
         game.Step(2);
-        hero = Character::activeCharacter.get();
+        hero = Hero::Active();
         for (Follower* f : game.FindAll<Follower>()) f->SetEnabled(false);
         for (SpawnableItem* s : game.FindAll<SpawnableItem>()) s->SetEnabled(false);
         for (AITargetCatch* c : game.FindAll<AITargetCatch>()) c->SetEnabled(false);
@@ -44,7 +44,7 @@ struct RangedLevel {
         e->SetTriggered();
         return e;
     }
-    void PlaceHero(float x) { TestGame::Place(*hero, x, 0.02f); }
+    void PlaceHero(float x) { TestGame::Place(*Hero::TransformOf(hero), x, 0.02f); }
     GameObject* Shot(const std::string& name, Vector3 at, float degrees) {
         return Instantiate(Template{"templates/enemies/shots/" + name}, at, Quaternion::Euler(0, 0, degrees));
     }
@@ -80,7 +80,7 @@ TEST(RangedShots, EnemyBoltAgainstHeroAndGuard) {
         auto* shot = go->GetComponent<TargetedBullet>();
         Ref<TargetedBullet> ref = shot;
         level.game.Run(0.3);
-        EXPECT_EQ(level.hero->health(), 100 - c.heroLoss) << c.shot << " " << c.guard;
+        EXPECT_EQ(Hero::Health(level.hero), 100 - c.heroLoss) << c.shot << " " << c.guard;
         if (c.reflected) {
             ASSERT_TRUE(ref) << c.shot;
             EXPECT_GT(shot->transform()->up().x, 0.9f);
@@ -101,11 +101,11 @@ TEST(RangedShots, RocketHurtsOnArrivalButNotOnExpiry) {
         GameObject* go = level.Shot("Rocket", {160, 4, 0}, -90);
         auto* rocket = go->GetComponent<RocketBullet>();
         rocket->damage = 9;
-        rocket->StartRocket({164, 5, 0}, level.hero->transform(), c.life, false);
+        rocket->StartRocket({164, 5, 0}, Hero::TransformOf(level.hero), c.life, false);
         Ref<RocketBullet> ref = rocket;
         level.game.Run(4);
         EXPECT_FALSE(ref) << c.life;
-        EXPECT_EQ(level.hero->health(), 100 - c.heroLoss) << c.life;
+        EXPECT_EQ(Hero::Health(level.hero), 100 - c.heroLoss) << c.life;
         EXPECT_EQ(level.Count("RocketBlast"), 0);  // the blast removes itself
     }
 }
@@ -168,12 +168,12 @@ TEST(RangedKinds, CasterWaveHurtsOnceAndCastsAgainAtOnce) {
     level.PlaceHero(107.5f);
     level.game.Step(10);
     auto* caster = level.Wake<EnemyPashkelShot>("Caster");
-    ASSERT_TRUE(level.game.RunUntil([&] { return level.hero->health() < 100; }, 400));
-    EXPECT_EQ(level.hero->health(), 91);
+    ASSERT_TRUE(level.game.RunUntil([&] { return Hero::Health(level.hero) < 100; }, 400));
+    EXPECT_EQ(Hero::Health(level.hero), 91);
     EXPECT_FALSE(caster->activeBullet);
     level.game.Step(3);
     EXPECT_GT(caster->cooldownDelay, 3.5f);  // a new cast started right after the hit
-    EXPECT_EQ(level.hero->health(), 91);
+    EXPECT_EQ(Hero::Health(level.hero), 91);
 }
 
 // The running wave breaks on a strike or a stun; an instant hit or a stun in place leaves it.

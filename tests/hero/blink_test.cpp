@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hero/Character.h"
+#include "hero/ColorBlink.h"
 #include "hero_level.h"
 
 namespace {

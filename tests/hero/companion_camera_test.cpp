@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DeathLevel.h"
+#include "hero/Character.h"
 #include "hero/Follower.h"
 #include "hero/HandlyCamera.h"
 #include "hero/TempCamera.h"

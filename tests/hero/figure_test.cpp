@@ -10,6 +10,8 @@
 
 #include "enemies/bosses/BossRoom.h"
 #include "hero/CharChoice.h"
+#include "hero/Character.h"
+#include "hero/ColorBlink.h"
 #include "hero_level.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"

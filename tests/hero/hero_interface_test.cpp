@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hero/Character.h"
 #include "hero/Hero.h"
 #include "hero_level.h"
 #include "platform/physics/Collider2D.h"
@@ -19,6 +20,8 @@ TEST(HeroInterface, AnswersForTheActiveHero) {
     EXPECT_EQ(Hero::Of(ground->GetComponent<Collider2D>()), nullptr);
     EXPECT_EQ(Hero::ObjectOf(hero), level.hero->gameObject());
     EXPECT_EQ(Hero::Position(hero).x, level.x());
+    EXPECT_EQ(Hero::Kind(hero), level.hero->characterInfo);
+    EXPECT_EQ(Hero::IsGrounded(hero), level.hero->isGrounded);
 
     int health = level.hero->health();
     Hero::CutHealth(hero, 10, false);
@@ -43,4 +46,14 @@ TEST(HeroInterface, NoHeroGivesNeutralAnswersAndIgnoresOrders) {
     Hero::CutHealth(hero, 10, true);
     Hero::LockPlayer(hero, true);
     Hero::SetSound(hero, 1, "Item", false, 0);
+    EXPECT_FALSE(Hero::IsGrounded(hero) || Hero::IsMoving(hero) || Hero::HasTempCamera(hero));
+    EXPECT_EQ(Hero::Velocity(hero).x, 0.f);
+    Hero::SetStunWithPush(hero, 1, {0, 1}, 10);
+    Hero::CatchCheckPoint(hero, {3, 0});
+    Hero::ToggleHide(hero);
+    Hero::ToggleLock(hero);
+    Hero::Flip(hero, true);
+    Hero::SetAnimation(hero, "Idle");
+    Hero::Restart(hero);
+    Hero::DeleteObject(nullptr);
 }

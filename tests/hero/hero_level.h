@@ -2,7 +2,8 @@
 #include <string>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 
 // A fixture level of tests/data/scenes with its hero settled. The flat fixtures share one ground from
@@ -15,16 +16,16 @@ struct HeroLevel {
     explicit HeroLevel(const std::string& scene = "flat_ground", double settle = 0.5) {
         game.LoadScene(scene);
         game.Run(settle);
-        hero = Character::activeCharacter.get();
+        hero = Hero::Active();
     }
     ~HeroLevel() { Input::SetJoystickNames({}); }
 
-    void Place(float x, float y) { TestGame::Place(*hero, x, y); }
-    float x() const { return hero->transform()->position().x; }
-    float y() const { return hero->transform()->position().y; }
-    Vector2 v() const { return hero->velocity(); }
+    void Place(float x, float y) { TestGame::Place(*Hero::TransformOf(hero), x, y); }
+    float x() const { return Hero::Position(hero).x; }
+    float y() const { return Hero::Position(hero).y; }
+    Vector2 v() const { return Hero::Velocity(hero); }
     bool carriedBy(const std::string& object) const {
         GameObject* o = game.Object(object);
-        return o && hero->transform()->parent() == o->transform();
+        return o && Hero::TransformOf(hero)->parent() == o->transform();
     }
 };

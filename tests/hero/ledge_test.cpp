@@ -9,7 +9,7 @@ TEST(HeroLedge, LettingGoAtTheEdgeNeverLeavesTheHeroHanging) {
     {
         HeroLevel level("ledge");
         level.game.Hold("A");
-        ASSERT_TRUE(level.game.RunUntil([&] { return ++toEdge, !level.hero->isGrounded; }, 240));
+        ASSERT_TRUE(level.game.RunUntil([&] { return ++toEdge, !Hero::IsGrounded(level.hero); }, 240));
     }
     for (int late = -6; late <= 12; ++late) {
         HeroLevel level("ledge");

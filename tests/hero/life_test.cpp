@@ -6,6 +6,7 @@
 #include "enemies/bosses/BossRoom.h"
 #include "hero/CharChoice.h"
 #include "hero/CharHandler.h"
+#include "hero/Character.h"
 #include "hero_level.h"
 #include "platform/core/GameObject.h"
 #include "services/persistence/GameHelper.h"

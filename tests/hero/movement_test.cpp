@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hero/Character.h"
 #include "hero_level.h"
 #include "platform/base/Random.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "services/common/SmartMath.h"
 #include "world/WalkablePlatform.h"
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "hero/Character.h"
 #include "hero_level.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "world/WalkablePlatform.h"
 
 namespace {

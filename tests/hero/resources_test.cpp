@@ -2,9 +2,13 @@
 
 #include <limits>
 
+#include "hero/Character.h"
+#include "hero/ColorBlink.h"
 #include "hero/DeathTrecker.h"
 #include "hero_level.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "ui/UIDamageNumbers.h"
 #include "ui/UIDialogs.h"
 #include "ui/UIEnergyBar.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "hero/Character.h"
 #include "hero_level.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "ui/UIGameInventory.h"
 #include "ui/UIPauseManager.h"
 

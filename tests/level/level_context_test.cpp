@@ -2,7 +2,7 @@
 
 #include "TestGame.h"
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/LevelHolds.h"
 #include "level/LevelLinks.h"
 #include "ui/UIPauseManager.h"
@@ -15,7 +15,7 @@ const char* kNoScreens = R"({"objects": [{"id": 1, "name": "Ground"}]})";
 TEST(LevelHolds, FollowTheScreensThatAnswerThem) {
     TestGame game("meadow");
     game.Step(2);
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     ASSERT_TRUE(hero);
     ASSERT_TRUE(LevelHolds::PauseScreenPresent());
     EXPECT_FALSE(LevelHolds::Paused());
@@ -24,9 +24,9 @@ TEST(LevelHolds, FollowTheScreensThatAnswerThem) {
     game.Tap("Escape").Step(2);
     EXPECT_TRUE(LevelHolds::Paused());
     EXPECT_TRUE(LevelHolds::PausedOrBag());
-    float x = hero->transform()->position().x;
+    float x = Hero::Position(hero).x;
     game.Press("D").Step(30).Release("D");
-    EXPECT_NEAR(hero->transform()->position().x, x, 0.01f) << "the paused hero does not walk";
+    EXPECT_NEAR(Hero::Position(hero).x, x, 0.01f) << "the paused hero does not walk";
 
     game.LoadSceneText(kNoScreens).Step(1);
     EXPECT_FALSE(LevelHolds::PauseScreenPresent()) << "the pause screen's answer left with it";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/PlatformServices.h"
@@ -33,8 +33,8 @@ TEST(AnalyticsAcrossLoads, ALevelReachedThroughTheLoaderStillReports) {
             ASSERT_TRUE(game.RunUntil([&] { return Count(*analytics, "LevelLoaded") > loaded; }, 120))
                 << "the load's end is reported in " << level;
             EXPECT_EQ(game.FindAll<GAInstance>().size(), 1u) << level;
-            ASSERT_TRUE(Character::activeCharacter) << level;
-            Character::activeCharacter->CutHealth(1000, false);
+            ASSERT_TRUE(Hero::Active()) << level;
+            Hero::CutHealth(Hero::Active(), 1000, false);
             game.Step(2);
             EXPECT_EQ(Count(*analytics, "\"Deaths\""), deaths + 1)
                 << "a death in " << level << " is reported";

@@ -4,8 +4,8 @@
 
 #include "TestGame.h"
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Prefs.h"
@@ -52,7 +52,7 @@ TEST(PackedState, ALevelIsWrittenWholeAndTheLoaderRestoresIt) {
     UILevelInfo::AddData(Tally::coins, 2);
     UILevelInfo::AddData(Tally::secrets, 1);
     const int coinsTotal = UILevelInfo::GetData(Tally::coins, true);
-    const Vector3 start = Character::activeCharacter->transform()->position();
+    const Vector3 start = Hero::Position(Hero::Active());
     const Vector2 checkpoint{start.x + 0.75f, start.y + 0.5f};  // no coin there
     DeathTrecker::deathTrecker->checkPoint = checkpoint;
     game.Step(2);
@@ -84,8 +84,8 @@ TEST(PackedState, ALevelIsWrittenWholeAndTheLoaderRestoresIt) {
     EXPECT_NEAR(again->transform()->position().x, hurtAt.x, 0.01f);
     EXPECT_EQ(UILevelInfo::GetData(Tally::coins, false), 2);
     EXPECT_EQ(UILevelInfo::GetData(Tally::secrets, false), 1);
-    EXPECT_EQ(Character::activeCharacter->coins(), 2);
-    Vector3 h = Character::activeCharacter->transform()->position();
+    EXPECT_EQ(Hero::Coins(Hero::Active()), 2);
+    Vector3 h = Hero::Position(Hero::Active());
     EXPECT_NEAR(h.x, checkpoint.x, 0.01f);
     EXPECT_EQ(Prefs::GetString("SaveString", "x"), "") << "the string is consumed";
 }

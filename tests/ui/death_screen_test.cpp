@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DeathLevel.h"
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/EventSystem.h"

@@ -5,7 +5,7 @@
 
 #include "TestGame.h"
 #include "enemies/kinds/EnemyFighter.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -140,11 +140,11 @@ TEST(DamageNumbers, NumbersAtOneSpotStackApart) {
 TEST(DamageNumbers, TwoQuickHitsReadApart) {
     TestGame game("enemies_test");
     game.Run(0.3);
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     ASSERT_TRUE(hero);
     GameObject* fighter = game.Object("Fighter");
     ASSERT_TRUE(fighter);
-    Vector3 p = hero->transform()->position();
+    Vector3 p = Hero::Position(hero);
     fighter->transform()->SetPosition({p.x + 0.9f, p.y + 0.95f, 0});
     if (auto* rb = fighter->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Static);
     size_t n = game.FindAll<UIDamageFrame>().size();
@@ -299,9 +299,9 @@ TEST(LevelStatistics, CountersStayWithinTheirTotals) {
 TEST(DamageNumbers, AShippedLevelShowsTheHerosDamage) {
     TestGame game("meadow");
     game.Run(0.5);
-    ASSERT_TRUE(Character::activeCharacter);
+    ASSERT_TRUE(Hero::Active());
     size_t before = game.FindAll<UIDamageFrame>().size();
-    Character::activeCharacter->CutHealth(12, true);
+    Hero::CutHealth(Hero::Active(), 12, true);
     game.Step(1);
     ASSERT_EQ(game.FindAll<UIDamageFrame>().size(), before + 1);
     EXPECT_EQ(UIDamageNumbers::damageNumbers->lastNumber, 12);

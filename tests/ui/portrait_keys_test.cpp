@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "ui/UIPortretDialogs.h"
 
 // A keyboard player steps through a portrait dialog with the submit key alone: the next button, then the
@@ -30,5 +30,5 @@ TEST(PortraitDialogKeys, ReturnStepsTheReplicaAndAnswersWithTheSelectedButton) {
     game.Tap("Return").Step(2);
     EXPECT_TRUE(game.Object("Win Lamp")->activeSelf()) << "and answered with the first answer, the right one";
     EXPECT_FALSE(UIPortretDialogs::isEnabled);
-    EXPECT_FALSE(Character::activeCharacter->lockPlayer);
+    EXPECT_FALSE(Hero::IsLocked(Hero::Active()));
 }

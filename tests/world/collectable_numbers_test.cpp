@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/SceneLoader.h"
 #include "ui/UIDamageFrame.h"
 #include "ui/UIDamageNumbers.h"
@@ -31,8 +31,8 @@ TEST(CollectableNumbers, AnInstantItemShowsItsGainOverTheHero) {
         item->type = c.itemType == std::string("Energy") ? CollectableItem::GameItemType::Energy
                                                          : CollectableItem::GameItemType::Health;
         item->value = c.value;
-        Character* hero = Character::activeCharacter.get();
-        if (c.itemType == std::string("Energy")) hero->SetEnergy(10);
+        Character* hero = Hero::Active();
+        if (c.itemType == std::string("Energy")) Hero::SetEnergy(hero, 10);
         size_t before = game.FindAll<UIDamageFrame>().size();
         game.Press("D");
         ASSERT_TRUE(game.RunUntil([&] { return !game.Object("Potion"); }, 240)) << c.itemType;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "DeathLevel.h"
+#include "hero/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"

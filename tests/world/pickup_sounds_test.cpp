@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneLoader.h"
 #include "services/sound/SoundQuester.h"
@@ -86,7 +86,7 @@ TEST(BonfireSound, GrowsLouderAsTheHeroComesNear) {
                             {{"type", "SoundQuester"}, {"listeners", {{{"title", "fire"}, {"source", 900}}}}},
                             {{"type", "kostersound"}, {"fireSound", 900}}}}}}));
         game.Run(0.3);
-        Vector3 hero = Character::activeCharacter->transform()->position();
+        Vector3 hero = Hero::Position(Hero::Active());
         game.Object("Bonfire")->transform()->SetPosition({hero.x, hero.y + c.distance, 0});
         game.Step(3);
         auto* quester = game.Object("Bonfire")->GetComponent<SoundQuester>();

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TestGame.h"
-#include "hero/Character.h"
 #include "hero/DeathTrecker.h"
+#include "hero/Hero.h"
 #include "platform/core/SceneLoader.h"
 #include "world/PortalManager.h"
 
@@ -22,21 +22,21 @@ TEST(PortalRespawn, ThePortalBesideTheCheckpointOpensAgainAfterADeath) {
     TestGame game;
     game.LoadSceneText(doc.dump(), "flat_ground");
     game.Run(0.3);
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     auto* portal = game.Find<PortalManager>();
     ASSERT_TRUE(hero && portal);
     DeathTrecker::GetOrCreate()->checkPoint = {0, 0.02f};
     game.Press("D");
-    ASSERT_TRUE(game.RunUntil([&] { return hero->transform()->position().x > 9; }, 400));
+    ASSERT_TRUE(game.RunUntil([&] { return Hero::Position(hero).x > 9; }, 400));
     game.Release("D").Run(2.5);
     ASSERT_TRUE(portal->isTriggered) << "he walked through it";
     ASSERT_FALSE(portal->isOpen) << "it closed behind him";
 
-    hero->CutHealth(1000, false);
+    Hero::CutHealth(hero, 1000, false);
     game.Step(2);
-    ASSERT_TRUE(hero->isDead);
-    hero->Restart();
+    ASSERT_TRUE(Hero::IsDead(hero));
+    Hero::Restart(hero);
     game.Step(3);
-    EXPECT_NEAR(hero->transform()->position().x, 0, 0.5f) << "back at the checkpoint";
+    EXPECT_NEAR(Hero::Position(hero).x, 0, 0.5f) << "back at the checkpoint";
     EXPECT_TRUE(portal->isOpen) << "it opens as he comes back";
 }

@@ -6,7 +6,7 @@
 #include "TestGame.h"
 #include "app/sandbox/SandboxTurret.h"
 #include "enemies/Enemy.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/Destructable.h"
@@ -18,7 +18,7 @@ struct PropLevel {
     explicit PropLevel(const std::string& scene) {
         game.LoadScene(scene);
         game.Run(0.3);
-        hero = Character::activeCharacter.get();
+        hero = Hero::Active();
     }
     void Pin(const std::string& name, float x, float y) const {
         GameObject* go = game.Object(name);
@@ -36,7 +36,7 @@ TEST(PropHits, HeroStrikeTakesOneHeroShotBreaksAtOnceEnemyShotNothing) {
         level.Pin("Turret", 40, 40);
         level.Pin("Guard Reactor", 30, 0.95f);
         level.game.Press("A").Step(2).Release("A").Step(2);
-        ASSERT_FALSE(level.hero->facedRight());
+        ASSERT_FALSE(Hero::FacedRight(level.hero));
         level.game.Press("J").Run(0.38).Release("J");
         EXPECT_EQ(level.Crate()->curHealth, 2);
         EXPECT_FALSE(level.Crate()->dead);
@@ -46,9 +46,9 @@ TEST(PropHits, HeroStrikeTakesOneHeroShotBreaksAtOnceEnemyShotNothing) {
         PropLevel level("spells_test_talvek");
         level.Pin("Turret", 40, 40);
         level.Pin("Guard Reactor", 30, 0.95f);
-        level.Pin("Crate", 4, level.hero->transform()->position().y + 0.7f);
+        level.Pin("Crate", 4, Hero::Position(level.hero).y + 0.7f);
         level.Crate()->health = level.Crate()->curHealth = 500;
-        level.hero->SetEnergy(80);
+        Hero::SetEnergy(level.hero, 80);
         level.game.Press("L").Run(0.3).Release("L");
         ASSERT_TRUE(level.game.RunUntil([&] { return level.Crate()->dead; }, 120)) << "the shot broke it";
         EXPECT_EQ(level.Crate()->curHealth, 500) << "without a hit on its health";

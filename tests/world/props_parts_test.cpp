@@ -3,7 +3,7 @@
 #include <set>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "platform/base/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
@@ -120,10 +120,10 @@ TEST(SelfDestroy, FarFromTheHeroGoesAtOnceAndCountsOnlyWhileTheGameRuns) {
     EXPECT_NE(game.Object("Far Kept"), nullptr) << "held while paused";
     EXPECT_EQ(game.Object("Near"), nullptr) << "plain timing runs on game time, paused or not";
     game.Object("PauseWindow")->SetActive(false);
-    Character::activeCharacter->LockPlayer(true);
+    Hero::LockPlayer(Hero::Active(), true);
     game.Run(1.0);
     EXPECT_NE(game.Object("Far Kept"), nullptr) << "held while the hero is locked";
-    Character::activeCharacter->LockPlayer(false);
+    Hero::LockPlayer(Hero::Active(), false);
     game.Run(0.45);
     EXPECT_NE(game.Object("Far Kept"), nullptr);
     game.Run(0.1);
@@ -226,11 +226,11 @@ TEST(Parallax, LayersScrollByTheCameraTravelAtTheirSpeeds) {
         ASSERT_NE(layer, nullptr) << i;
         EXPECT_NEAR(layer->transform()->localPosition().z, (i - 3) * 0.1f, 1e-3f) << "back to front";
     }
-    Character* hero = Character::activeCharacter.get();
-    hero->transform()->SetPosition({10, 0.02f, 0});
+    Character* hero = Hero::Active();
+    Hero::TransformOf(hero)->SetPosition({10, 0.02f, 0});
     game.Step(2);
-    Vector2 cam = hero->cameraPos();
-    float startX = hero->startPos().x;
+    Vector2 cam = Hero::CameraPos(hero);
+    float startX = Hero::StartPos(hero).x;
     const float speeds[] = {5, 25, 50};
     for (size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(manager->layerGroup[i].scroller->material.mainTextureOffset.x,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "world/scripts/SceneSwitches.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST(SwitchHooks, TheWallSceneTakesTheWholeHeroAwayAndTheNextStepBringsHimBack) 
     game.LoadSceneText(kScene).Step(1);
     GameObject* scene = game.Object("Scene");
     scene->GetComponent<destroywall>()->CallMethod("on");
-    EXPECT_FALSE(Character::activeCharacter->gameObject()->activeSelf());
+    EXPECT_FALSE(Hero::ObjectOf(Hero::Active())->activeSelf());
     scene->GetComponent<turnon3>()->CallMethod("onCharecter");
-    EXPECT_TRUE(Character::activeCharacter->gameObject()->activeSelf());
+    EXPECT_TRUE(Hero::ObjectOf(Hero::Active())->activeSelf());
 }

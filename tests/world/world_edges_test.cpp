@@ -8,6 +8,7 @@
 #include "TestGame.h"
 #include "hero/Character.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "world/CharKeyBag.h"
 #include "world/DoorSystem.h"
 #include "world/FreezingHandler.h"

@@ -5,7 +5,7 @@
 
 #include "Levels.h"
 #include "TestGame.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "level/UILevelInfo.h"
 #include "platform/base/Mathf.h"
 #include "platform/storage/Prefs.h"
@@ -24,8 +24,8 @@ int Frames(double seconds) { return int(std::lround(seconds * 60)); }
 TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     TestGame game("world_test");
     game.Press("D").Step(Frames(1.5));
-    Character* hero = Character::activeCharacter.get();
-    EXPECT_EQ(hero->coins(), 3) << "three coins, each counted once";
+    Character* hero = Hero::Active();
+    EXPECT_EQ(Hero::Coins(hero), 3) << "three coins, each counted once";
     game.Step(Frames(3.5));
     EXPECT_TRUE(game.Object("Locked Door")->GetComponent<DoorSystem>()->isOpen) << "the key opened it";
     EXPECT_TRUE(game.Object("Lever Door")->GetComponent<DoorSystem>()->isOpen);
@@ -33,8 +33,8 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     EXPECT_EQ(Prefs::GetInt("Item_EnergyPotion"), 1);
     EXPECT_EQ(Prefs::GetInt("Collectable_Gem_id_1"), 1);
     EXPECT_EQ(Prefs::GetInt("Secret_world_test_vase"), 1) << "the strike broke the secret vase";
-    EXPECT_EQ(hero->coins(), 6) << "and the crate's coin and the fighter's two";
-    EXPECT_LT(hero->health(), 100) << "the pool and the saw hurt";
+    EXPECT_EQ(Hero::Coins(hero), 6) << "and the crate's coin and the fighter's two";
+    EXPECT_LT(Hero::Health(hero), 100) << "the pool and the saw hurt";
     EXPECT_FALSE(game.Object("Loot Fighter")) << "the strike killed it";
     EXPECT_EQ(levels::Found().kills, 1);
     EXPECT_EQ(levels::Placed().coins, 4 + 2) << "its two rolled coins join the level's total";
@@ -47,7 +47,7 @@ TEST(WorldWalk, ThroughTheTestLevelToTheExit) {
     EXPECT_NEAR(game.Object("Switch Platform")->transform()->position().y, 5.5f, 0.01f)
         << "the hero passing switched it on";
     game.Release("D").Step(Frames(1));
-    EXPECT_EQ(hero->transform()->parent(), game.Object("Walkable Platform")->transform());
+    EXPECT_EQ(Hero::TransformOf(hero)->parent(), game.Object("Walkable Platform")->transform());
     auto* platform = game.Object("Walkable Platform");
     ASSERT_TRUE(game.RunUntil([&] { return platform->transform()->position().x > 61.1f; }, 400))
         << "it rides";

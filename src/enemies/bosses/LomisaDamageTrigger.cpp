@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 void LomisaDamageTrigger::OnTriggerEnter2D(Collider2D* other) {
     Character* hero = Character::activeCharacter.get();

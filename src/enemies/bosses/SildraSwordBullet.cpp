@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "enemies/bosses/SildraSwordsCounter.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/HeroHits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -32,18 +32,18 @@ void SildraSwordBullet::Start() {
 }
 
 void SildraSwordBullet::Update() {
-    Character* hero = Character::activeCharacter.get();
-    if (hero && hero->lockPlayer) return;
+    Character* hero = Hero::Active();
+    if (hero && Hero::IsLocked(hero)) return;
     float dt = Time::deltaTime();
     if (useEffectsAndNavi) {
         pushTime -= dt;
         creationTime -= dt;
         Vector3 p = transform()->position();
-        if (creationTime <= 0 && useInstantDamage && hero && !hero->isDead) {
-            Vector3 h = hero->transform()->position();
+        if (creationTime <= 0 && useInstantDamage && hero && !Hero::IsDead(hero)) {
+            Vector3 h = Hero::Position(hero);
             if (Vector2::Distance({p.x, p.y}, {h.x, h.y}) < 1) {
                 // Standing where it rises hurts, but only a flying sword counts as a hit taken.
-                hero->CutHealth(damage, true);
+                Hero::CutHealth(hero, damage, true);
                 Destroy(gameObject());
                 SetEnabled(false);
                 return;
@@ -53,7 +53,7 @@ void SildraSwordBullet::Update() {
             Vector3 next{p.x + (perfectPos.x - p.x) * 0.05f, p.y + (perfectPos.y - p.y) * 0.05f, 0};
             transform()->SetPosition(next);
             if (hero) {
-                Vector3 h = hero->transform()->position() + Vector3{0, 1, 0};
+                Vector3 h = Hero::Position(hero) + Vector3{0, 1, 0};
                 Vector2 d = Vector2{h.x - next.x, h.y - next.y}.normalized();
                 Vector2 up = transform()->up();
                 float k = std::clamp(5 * dt, 0.f, 1.f);
@@ -88,10 +88,10 @@ void SildraSwordBullet::OnTriggerEnter2D(Collider2D* other) {
         return;
     }
     if (!go->CompareTag("Character")) return;
-    Character* hero = go->GetComponent<Character>();
-    if (!hero || hero->isDead || !HeroHits::First(this, hero)) return;
+    Character* hero = Hero::Of(go);
+    if (!hero || Hero::IsDead(hero) || !HeroHits::First(this, hero)) return;
     SildraSwordsCounter::hits += 1;
-    hero->CutHealth(damage, true);
+    Hero::CutHealth(hero, damage, true);
     readyToDestroy = true;
     Destroy(gameObject());
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "hero/Character.h"
+#include "hero/ColorBlink.h"
+#include "hero/Hero.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -10,7 +11,7 @@
 void EnemyGondra::FixedUpdate() {
     Enemy::FixedUpdate();
     if (BreakStage()) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!hero) return;
     float dt = Time::deltaTime();
     if (fireDelay > 0) fireDelay = std::max(fireDelay - dt, 0.f);
@@ -18,7 +19,7 @@ void EnemyGondra::FixedUpdate() {
         animationDelay = std::max(animationDelay - dt, 0.f);
         return;
     }
-    Vector3 h = hero->transform()->position(), p = transform()->position();
+    Vector3 h = Hero::Position(hero), p = transform()->position();
     FaceToTarget();  // a woken Gondra's target is the hero
     if (Vector3::Distance(h, p) <= 2) {
         TriggerSpellID1();
@@ -63,10 +64,10 @@ void EnemyGondra::Stage(int stage) {
     PlayShot("Spell1", true);
     punchScore += 1;
     int damage = int(fireDamage * GetBuffValue(EnemyBuffs::Damage));
-    Character* hero = hit.collider->gameObject()->GetComponent<Character>();
+    Character* hero = Hero::Of(hit.collider->gameObject());
     if (!hero) return;
-    hero->CutHealth(damage, stage == 3 ? true : bool(blink));
-    if (stage == 3 && punchScore == 3) hero->SetStun(1);
+    Hero::CutHealth(hero, damage, stage == 3 ? true : bool(blink));
+    if (stage == 3 && punchScore == 3) Hero::SetStun(hero, 1);
 }
 
 void EnemyGondra::Reflect(Fields<EnemyGondra>& f) {

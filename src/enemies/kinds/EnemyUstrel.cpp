@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "enemies/RocketBullet.h"
-#include "hero/Character.h"
+#include "hero/Hero.h"
 #include "hero/spells/ShieldHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/Layers.h"
@@ -12,8 +12,8 @@
 #include "platform/physics/Physics2D.h"
 
 void EnemyUstrel::FixedUpdate() {
-    Character* hero = Character::activeCharacter.get();
-    if (!hero || hero->lockPlayer) return;
+    Character* hero = Hero::Active();
+    if (!hero || Hero::IsLocked(hero)) return;
     FaceToTarget();
     // The strike holds everything, the common step's timers too.
     if (IsAnimation("Spell1")) return;
@@ -35,7 +35,7 @@ void EnemyUstrel::FixedUpdate() {
         if (!StandartAnims()) return;
         animationDelay = 0;
     }
-    Vector3 h = hero->transform()->position(), p = transform()->position();
+    Vector3 h = Hero::Position(hero), p = transform()->position();
     float r = Vector3::Distance(h, p);
     if (r <= 2 && fireDelay <= 0) {
         TriggerSpellID1();
@@ -70,24 +70,24 @@ void EnemyUstrel::Strike(Character* hero) {
     float damage = GetBuffValue(EnemyBuffs::Damage) * fireDamage;
     PlayShot("Damage", true);
     // The hero looks the same way as the Ustrel: its back is turned.
-    if (hero->facedRight() != facedRight) {
+    if (Hero::FacedRight(hero) != facedRight) {
         PlayShot("CritSilence", true);
         if (blinksCritEffect)
-            if (GameObject* fx = Instantiate(blinksCritEffect, hero->transform()->position()))
-                fx->transform()->SetParent(hero->transform());
+            if (GameObject* fx = Instantiate(blinksCritEffect, Hero::Position(hero)))
+                fx->transform()->SetParent(Hero::TransformOf(hero));
         damage *= 2;
     }
-    hero->CutHealth(int(damage), true);
+    Hero::CutHealth(hero, int(damage), true);
 }
 
 void EnemyUstrel::LateDamage() {
     if (!IsAnimation("Spell1")) return;
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     Vector3 p = transform()->position();
     float ahead = facedRight ? -4.f / 3.f : 4.f / 3.f;
     Vector2 strikePoint{p.x + ahead, p.y};
     if (!hero) return;
-    Vector3 h = hero->transform()->position();
+    Vector3 h = Hero::Position(hero);
     if (Vector2::Distance({h.x, h.y}, strikePoint) > 1) {
         PlayShot("Miss", false);
         State(EnemyAnimaStates::Idle);
@@ -108,11 +108,11 @@ void EnemyUstrel::TriggerSpellID2() {
 }
 
 void EnemyUstrel::LateBlink() {
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (isDead || stunTime > 0 || takeDamageTick > 0 || !hero) return;
-    Vector3 h = hero->transform()->position(), p = transform()->position();
+    Vector3 h = Hero::Position(hero), p = transform()->position();
     if (Vector2::Distance({h.x, h.y}, {p.x, p.y}) >= 25) return;
-    float behind = hero->facedRight() ? -1.2f : 1.2f;
+    float behind = Hero::FacedRight(hero) ? -1.2f : 1.2f;
     transform()->SetPosition({h.x + behind, h.y + 0.65f, p.z});
     if (rb) rb->SetVelocity({0, 0});
     FaceToTarget();
@@ -153,11 +153,12 @@ void EnemyUstrel::LateAttack() {
     GameObject* go = Instantiate(bullet, from, Quaternion::Euler(0, 0, facedRight ? 90.f : -90.f));
     if (!go) return;
     auto* rocket = go->GetComponent<RocketBullet>();
-    Character* hero = Character::activeCharacter.get();
+    Character* hero = Hero::Active();
     if (!rocket || !hero) return;
     rocket->damage = int(GetBuffValue(EnemyBuffs::Damage) * float(bulletDamage));
     Vector3 p = go->transform()->position();
-    rocket->StartRocket({p.x + (facedRight ? -4.f : 4.f), p.y + 4, 0}, hero->transform(), lifeTime, true);
+    rocket->StartRocket({p.x + (facedRight ? -4.f : 4.f), p.y + 4, 0}, Hero::TransformOf(hero), lifeTime,
+                        true);
 }
 
 void EnemyUstrel::LateDamage____() {
@@ -173,7 +174,7 @@ void EnemyUstrel::LateDamage____() {
     }
     PlayShot("Damage", true);
     GameObject* go = hit.collider->gameObject();
-    if (Character* hero = go->GetComponent<Character>())
+    if (Character* hero = Hero::Of(go))
         Strike(hero);
     else if (auto* guard = go->GetComponent<ShieldHandler>())
         guard->PushSound({hit.point.x, hit.point.y, 0});
