@@ -41,6 +41,7 @@ void Flip(Character* hero, bool flip) {
 }
 bool IsGrounded(const Character* hero) { return hero && hero->isGrounded; }
 bool IsMoving(const Character* hero) { return hero && hero->isMoving(); }
+bool IsCasting(const Character* hero) { return hero && hero->usableSpell(); }
 void SetAnimation(Character* hero, const std::string& name) {
     if (hero) hero->SetAnimation(name);
 }

@@ -43,6 +43,8 @@ void Flip(Character* hero, bool flip);
 // As last found by his ground check.
 bool IsGrounded(const Character* hero);
 bool IsMoving(const Character* hero);
+// A spell of his is under way (it may hold his feet).
+bool IsCasting(const Character* hero);
 void SetAnimation(Character* hero, const std::string& name);
 
 int Health(const Character* hero);

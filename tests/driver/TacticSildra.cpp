@@ -65,7 +65,7 @@ bool DodgeLightSwords(const player::View& v, Playthrough& play) {
         bool near = w.waiting ? dx < 1.35f : Vector2::Distance(w.at, v.hero) < 1.5f;
         if (near) {
             play.keys.Move(AwayFrom(v, w.at.x));
-            if (play.hero()->usableSpell() && v.grounded && !play.keys.jumping())
+            if (Hero::IsCasting(play.hero()) && v.grounded && !play.keys.jumping())
                 play.keys.Jump(Playthrough::jumpFrames);
             return true;
         }
@@ -160,7 +160,7 @@ player::Tactic Sildra() {
         ++plan.frame;
         auto* s = dynamic_cast<BossSildra*>(v.body);
         if (!s || !v.game) return CloseInAndStrike(v, play, 1.2f, plan.frame);
-        if (play.hero()->lockPlayer) return play.keys.Move(0);
+        if (Hero::IsLocked(play.hero())) return play.keys.Move(0);
         if (DodgeLightSwords(v, play)) return;
         if (s->enterStageThree) return StageThree(v, play, *s, plan.frame);
         if (s->enterStageTwo) return StageTwo(v, play, plan);

@@ -46,7 +46,8 @@ TEST(HeroInterface, NoHeroGivesNeutralAnswersAndIgnoresOrders) {
     Hero::CutHealth(hero, 10, true);
     Hero::LockPlayer(hero, true);
     Hero::SetSound(hero, 1, "Item", false, 0);
-    EXPECT_FALSE(Hero::IsGrounded(hero) || Hero::IsMoving(hero) || Hero::HasTempCamera(hero));
+    EXPECT_FALSE(Hero::IsGrounded(hero) || Hero::IsMoving(hero) || Hero::IsCasting(hero) ||
+                 Hero::HasTempCamera(hero));
     EXPECT_EQ(Hero::Velocity(hero).x, 0.f);
     Hero::SetStunWithPush(hero, 1, {0, 1}, 10);
     Hero::CatchCheckPoint(hero, {3, 0});
