@@ -143,6 +143,18 @@ assert doc["ints"]["LevelVisible_7"] == 1 and doc["strings"]["gameLangStr"] == "
 assert abs(doc["floats"]["musicVolume"] - 0.35) < 1e-6 and "coinsCollected" not in doc["ints"], doc
 PY
 }
+# A template the code makes by a fixed path (a legacy monster's shot, a strike's effect) is checked where
+# the type is placed, as one named by a field is.
+row26() {
+  content; fresh; echo null >"$work/c/templates/legacy/Rara.json"
+  content_refused legacy_test templates/legacy/Rara.json && expect_out "component 'ShootableMonster'" || return 1
+  content; python3 - "$work/c/templates/effects/Slash.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+doc["components"] = [{"type": "NoSuchEffect"}]
+json.dump(doc, open(sys.argv[1], "w"))
+PY
+  content_refused meadow templates/effects/Slash.json && expect_out "unknown component type"; }
 row25() { content; fresh; printf '{"name": "Loop", "children": [{"template": "templates/hostile_loop"}]}' >"$work/c/templates/hostile_loop.json"
   scene_with h25 '{"name": "Loop", "template": "templates/hostile_loop"}'; content_refused h25 templates/hostile_loop.json && expect_out "nested deeper"; }
 
@@ -172,6 +184,7 @@ rows=(
   "23 one font file descriptor for any number of sizes"
   "24 a preference store with one unreadable key"
   "25 a template that holds itself"
+  "26 a template the code makes by a fixed path"
 )
 for r in "${rows[@]}"; do
   read -r n what <<<"$r"

@@ -6,9 +6,13 @@
 
 namespace legacy {
 
+namespace {
+const char* const kShot = "templates/legacy/Rara1";
+}
+
 void Boss::Awake() {
     sprite = GetComponentInChildren<SpriteRenderer>();
-    bullet = Template{"templates/legacy/Rara1"};
+    bullet = Template{kShot};
     liveBarr = FindObjectOfType<LiveBarr>(true);
 }
 
@@ -45,6 +49,7 @@ void Boss::Reflect(Fields<Boss>& f) {
     f("bulletСolor", &Boss::bulletСolor);
     f("monsterr", &Boss::monsterr);
     f("bullet", &Boss::bullet);
+    f.Builds(kShot);
     f("animator", &Boss::animator);
     f("sprite", &Boss::sprite);
     f("liveBars", &Boss::liveBars);

@@ -5,7 +5,11 @@
 
 namespace legacy {
 
-void ShootableMonster::Awake() { bullet = Template{"templates/legacy/Rara"}; }
+namespace {
+const char* const kShot = "templates/legacy/Rara";
+}
+
+void ShootableMonster::Awake() { bullet = Template{kShot}; }
 
 void ShootableMonster::Shoot() {
     Vector3 p = transform()->position();
@@ -25,6 +29,7 @@ void ShootableMonster::Reflect(Fields<ShootableMonster>& f) {
     f("rate", &ShootableMonster::rate);
     f("bulletСolor", &ShootableMonster::bulletСolor);
     f("bullet", &ShootableMonster::bullet);
+    f.Builds(kShot);
     f.Method("Shoot", &ShootableMonster::Shoot);
     f.Method("Shoot2", &ShootableMonster::Shoot2);
 }

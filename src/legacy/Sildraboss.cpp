@@ -9,9 +9,13 @@
 
 namespace legacy {
 
+namespace {
+const char* const kShot = "templates/legacy/swordSildra";
+}
+
 void Sildraboss::Awake() {
     sprite = GetComponentInChildren<SpriteRenderer>(true);
-    bullet = Template{"templates/legacy/swordSildra"};
+    bullet = Template{kShot};
     liveBarr = FindObjectOfType<Sildraboslivebarr>(true);
 }
 
@@ -51,6 +55,7 @@ void Sildraboss::vestranim() { State(int(SildraStay::Smenavestrela)); }
 
 void Sildraboss::Reflect(Fields<Sildraboss>& f) {
     f.Base<Sildramonster>();
+    f.Builds(kShot);
     f("AnimDie", &Sildraboss::AnimDie);
     f("On", &Sildraboss::On);
     f("vzlet", &Sildraboss::vzlet).Names("sound");

@@ -5,7 +5,11 @@
 
 namespace legacy {
 
-void firevestrel::Awake() { bullet = Template{"templates/legacy/FireVesrel"}; }
+namespace {
+const char* const kShot = "templates/legacy/FireVesrel";
+}
+
+void firevestrel::Awake() { bullet = Template{kShot}; }
 
 void firevestrel::Start() { InvokeRepeating("Shoot", 1, 2); }
 
@@ -27,6 +31,7 @@ void firevestrel::Reflect(Fields<firevestrel>& f) {
     f("rate", &firevestrel::rate);
     f("bulletСolor", &firevestrel::bulletСolor);
     f("bullet", &firevestrel::bullet);
+    f.Builds(kShot);
     f.Method("Shoot", &firevestrel::Shoot);
     f.Method("Shoot2", &firevestrel::Shoot2);
 }

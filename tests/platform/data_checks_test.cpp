@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -39,6 +40,13 @@ public:
     }
 };
 REGISTER_COMPONENT(Gauge);
+
+// Makes its shot from a fixed template in code, as a shooter does, with no field naming it.
+class Launcher : public Behaviour {
+public:
+    static void Reflect(Fields<Launcher>& f) { f.Builds("templates/t"); }
+};
+REGISTER_COMPONENT(Launcher);
 
 std::string Nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
 
@@ -222,6 +230,11 @@ TEST(DataChecks, DataFilesASceneNamesAreCheckedAtLoadEvenHeadless) {
          R"({"name": "T", "components": [{"type": "SpriteRenderer", "sprite": "s"}]})",
          R"({"type": "Journal", "spawn": "templates/t"})",
          {"field 'spawn'", "templates/t.json", "sprites/s.json"}},
+        {"templates/t.json",
+         R"({"name": "T", "components": [{"type": "SpriteRenderer", "sprite": "s"}]})",
+         R"({"type": "Launcher"})",
+         {"component 'Launcher'", "templates/t.json", "sprites/s.json"}},
+        {"templates/t.json", "null", R"({"type": "Launcher"})", {"templates/t.json", "got null"}},
     };
     for (const auto& c : cases) {
         content.Write("sprites/s.json", R"({"fill": [1, 0]})");  // broken unless the case rewrites it
@@ -230,6 +243,7 @@ TEST(DataChecks, DataFilesASceneNamesAreCheckedAtLoadEvenHeadless) {
         Sprites::Clear();
         AudioClip::ClearCache();
         AnimatorController::ClearCache();
+        Resources::ClearCache();
         SceneManager::ReloadIndex();
         std::string message = LoadNowError("t");
         ExpectMentions(message, c.mentions, c.text);

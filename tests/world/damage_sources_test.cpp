@@ -53,6 +53,9 @@ TEST(DamageSources, EachHurtsTheHeroByItsAmountOnceWhicheverOfHisShapesItMeets) 
         {"sticky mud", "templates/world/StickyMud", ahead, 0, "D", 1},
         {"acid puddle", "templates/world/AcidPuddle", ahead, 0, "D", 1},
         {"legacy fire", "templates/test/FireHazard", ahead, 0, "D", 1},
+        // The saw hangs 4.1 below its mount; the icicle is thrown up from its launcher through the hero.
+        {"saw on a chain", "templates/world/SwingingSaw", {2, 4.6f, 0}, 0, "D", 4},
+        {"icicle", "templates/world/IcicleLauncher", {0, 0.3f, 0}, 0, "", 6},
         // Shots meet him low, where his body and feet shapes overlap.
         {"enemy bolt", "templates/enemies/shots/EnemyBolt", shot, 90, "", 7},
         {"enemy bolt at his feet", "templates/enemies/shots/EnemyBolt", {4, 0.05f, 0}, 90, "", 7},

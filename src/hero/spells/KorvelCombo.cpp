@@ -6,6 +6,7 @@
 
 void KorvelCombo::Reflect(Fields<KorvelCombo>& f) {
     f.Base<ComboSpell>();
+    f.Builds(MeleeStrike::kSlash);
     f("firstDamage", &KorvelCombo::firstDamage);
     f("lastDamage", &KorvelCombo::lastDamage);
     f("rightPoint", &KorvelCombo::rightPoint);

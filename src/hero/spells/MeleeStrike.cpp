@@ -21,7 +21,7 @@ void MeleeStrike::Show(Character& hero, const std::string& effect) {
 bool MeleeStrike::Land(Character& hero, int cost, float propReach, const std::string& hitSound,
                        const std::function<void(Enemy&)>& hit) {
     hero.CutEnergy(cost);
-    Show(hero, "templates/effects/Slash");
+    Show(hero, kSlash);
     Vector2 point = HitPoint(hero);
     auto enemies = Enemy::GetAtPoint(point, 1);
     auto props = Destructable::GetAtPoint(point, propReach);

@@ -6,6 +6,7 @@
 
 void SildraCombo::Reflect(Fields<SildraCombo>& f) {
     f.Base<ComboSpell>();
+    f.Builds(MeleeStrike::kSlash);
     f("firstDamage", &SildraCombo::firstDamage);
     f("lastDamage", &SildraCombo::lastDamage);
     f.Method("LatePunch1", &SildraCombo::LatePunch1);

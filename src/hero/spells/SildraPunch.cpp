@@ -9,6 +9,7 @@
 
 void SildraPunch::Reflect(Fields<SildraPunch>& f) {
     f.Base<CharSpell>();
+    f.Builds(MeleeStrike::kKick);
     f("attackTime", &SildraPunch::attackTime);
     f.State("attackDelay", &SildraPunch::attackDelay);
     f("punchDelay", &SildraPunch::punchDelay);
@@ -47,7 +48,7 @@ void SildraPunch::LateSoundPunch() {
 void SildraPunch::LatePunch() {
     if (!owner) return;
     owner->CutEnergy(energyUsage);
-    MeleeStrike::Show(*owner, "templates/effects/Kick");
+    MeleeStrike::Show(*owner, MeleeStrike::kKick);
     Vector2 from = Position2D();
     for (Enemy* e : Enemy::GetAtPoint(MeleeStrike::HitPoint(*owner), 1))
         e->TakeStun(float(stunTime), {from.x, from.y - 2}, 12);

@@ -9,6 +9,7 @@
 
 void TalvekPunch::Reflect(Fields<TalvekPunch>& f) {
     f.Base<ComboSpell>();
+    f.Builds(MeleeStrike::kSlash);
     f("fireDamage", &TalvekPunch::fireDamage);
     f("fireStun", &TalvekPunch::fireStun);
     f("leftPoint01", &TalvekPunch::leftPoint01);

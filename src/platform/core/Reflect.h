@@ -74,7 +74,8 @@ struct TypeInfo {
     std::function<Component*(GameObject&)> add;
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
-    std::string source;  // the source file that registered it (__FILE__), for the list by folder
+    std::string source;               // the source file that registered it (__FILE__), for the list by folder
+    std::vector<std::string> builds;  // templates its code makes by a fixed path, checked where it is placed
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(const std::string& method) const;
 };
@@ -154,6 +155,13 @@ public:
     // The field just bound names a data file of this kind, checked whenever a file sets it.
     Fields& Names(const char* kind) {
         if (last_ < info_.fields.size()) info_.fields[last_].names = kind;
+        return *this;
+    }
+
+    // A template the class's code makes by a fixed path rather than through a field: checked, as a field's
+    // would be, when data places the class, not only once a shot or an effect is made in play.
+    Fields& Builds(const char* templatePath) {
+        info_.builds.emplace_back(templatePath);
         return *this;
     }
 

@@ -264,6 +264,10 @@ private:
             }
         }
         field_.clear();
+        for (const std::string& path : type.builds) {
+            if (!Resources::TemplateExists(path)) Fail("missing template \"" + path + "\"");
+            if (std::string problem = Resources::TemplateProblem(path); !problem.empty()) Fail(problem);
+        }
     }
 
     const TypeInfo& TypeOf(const json& comp) {
