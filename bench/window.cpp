@@ -2,6 +2,10 @@
 // frames each, every scene in a process of its own so its resident memory is its own; then the paced loop
 // and the time to the first frame. CPU time, not wall time: the machine is shared, and the paced loop
 // sleeps. Needs a display (xvfb-run -a -s "-screen 0 1280x720x24" bench_window); without one it says so.
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +129,50 @@ bool TimeFirstFrame(FirstFrame& out) {
     return true;
 }
 
+// A desktop's display always has other clients. Xvfb with none left resets itself, and the next window
+// to open waits for that reset (tens of milliseconds): a client of our own, open across the timed starts,
+// keeps the display as a player's is.
+class DisplayKeeper {
+public:
+    DisplayKeeper() {
+        int up[2], down[2];
+        if (pipe(up) != 0) return;
+        if (pipe(down) != 0) {
+            close(up[0]), close(up[1]);
+            return;
+        }
+        std::fflush(stdout);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(up[0]), close(down[1]);
+            char c = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 1 : 0;
+            if (write(up[1], &c, 1) == 1 && c)
+                while (read(down[0], &c, 1) > 0) {
+                }
+            _exit(0);
+        }
+        close(up[1]), close(down[0]);
+        if (pid_ < 0) {
+            close(up[0]), close(down[1]);
+            return;
+        }
+        release_ = down[1];
+        char ready = 0;
+        if (read(up[0], &ready, 1) != 1) ready = 0;  // went on without it: the figure is only slower
+        close(up[0]);
+    }
+    ~DisplayKeeper() {
+        if (release_ >= 0) close(release_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    DisplayKeeper(const DisplayKeeper&) = delete;
+    DisplayKeeper& operator=(const DisplayKeeper&) = delete;
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+};
+
 bool OnADisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -142,6 +190,10 @@ int main() {
                                                                {"level_map", "level_map"}};
     for (const std::string& level : AuthoredLevels()) scenes.push_back({level, level});
     bool within = true;
+    // BENCH_FIRST_FRAME_ONLY=1 times only the start: a run of seconds, not minutes.
+    const char* firstOnly = std::getenv("BENCH_FIRST_FRAME_ONLY");
+    if (firstOnly && *firstOnly && *firstOnly != '0') scenes.clear();
+    DisplayKeeper keeper;
     for (const auto& [label, scene] : scenes) {
         SceneCost cost;
         const std::string& play = scene;  // clang before 16 cannot capture a structured binding
@@ -159,7 +211,7 @@ int main() {
         std::fflush(stdout);
     }
     Paced paced;
-    if (Apart<Paced>(PacedRun, paced)) {
+    if (!scenes.empty() && Apart<Paced>(PacedRun, paced)) {
         bool ok = paced.fps <= paced.target * kPacedSlack;
         within = within && ok;
         std::printf("window frames per second (paced): %.1f (target %.0f)%s\n", paced.fps, paced.target,
