@@ -7,16 +7,16 @@ Quoted includes are resolved the way the build does: next to the including file,
 tests/support, tests/driver and bench/support. --self-test runs the count on small trees.
 """
 import os
-import re
 import sys
 import tempfile
+
+from include_tree import quoted_includes, write_tree
 
 TARGET = "src/hero/Character.h"
 # Where the count stands now; lower it as more callers move onto hero/Hero.h.
 CEILING = 103
 ROOTS = ["src", "tests", "bench", "fuzz"]
 SEARCH = ["src", "tests/support", "tests/driver", "bench/support"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def read_tree(top):
@@ -27,8 +27,7 @@ def read_tree(top):
                 if name.endswith((".h", ".hpp", ".cpp", ".cc")):
                     path = os.path.join(d, name)
                     rel = os.path.relpath(path, top).replace(os.sep, "/")
-                    with open(path, encoding="utf-8", errors="replace") as f:
-                        files[rel] = [m.group(1) for line in f if (m := INCLUDE.match(line))]
+                    files[rel] = quoted_includes(path)
     return files
 
 
@@ -76,11 +75,7 @@ def self_test():
     failed = 0
     for files, expected in cases:
         with tempfile.TemporaryDirectory() as tmp:
-            for rel, incs in files.items():
-                path = os.path.join(tmp, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w") as f:
-                    f.write("".join(f'#include "{i}"\n' for i in incs))
+            write_tree(tmp, files)
             got = reaching(tmp)
             if got != expected:
                 failed += 1

@@ -5,9 +5,10 @@ Also reports the include cycles between classes (a class is its header with its 
 that spans two floors. --self-test runs the check on small trees that break each rule.
 """
 import os
-import re
 import sys
 import tempfile
+
+from include_tree import quoted_includes, write_tree
 
 # Lowest first. Gameplay (hero, enemies, world and the older actors) call each other; the screens read them
 # all; the level context below them holds what gameplay asks of the screens and tells them.
@@ -19,7 +20,6 @@ FLOORS = [
     ["app"],
 ]
 FLOOR = {folder: i for i, floor in enumerate(FLOORS) for folder in floor}
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def read_tree(src):
@@ -32,8 +32,7 @@ def read_tree(src):
             rel = os.path.relpath(path, src).replace(os.sep, "/")
             if rel.split("/")[0] == "platform":
                 continue
-            with open(path, encoding="utf-8", errors="replace") as f:
-                files[rel] = [m.group(1) for line in f if (m := INCLUDE.match(line))]
+            files[rel] = quoted_includes(path)
     return files
 
 
@@ -142,11 +141,7 @@ def self_test():
     failed = 0
     for files, expected in cases:
         with tempfile.TemporaryDirectory() as tmp:
-            for rel, includes in files.items():
-                path = os.path.join(tmp, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w") as f:
-                    f.write("".join(f'#include "{i}"\n' for i in includes))
+            write_tree(tmp, files)
             problems, found = check(tmp, quiet=True)
             said = "\n".join(problems)
             ok = (expected is None and not problems) or (expected is not None and expected in said)
