@@ -51,15 +51,17 @@ double MedianFrameMs(int enemies) {
     return samples[samples.size() / 2];
 }
 // The Box2D share of that frame alone, for the same bodies: the ground, a fighter's capsule (two circles and
-// the box between, as the bridge builds it) walked toward the hero by placement, left to right, and the
-// two probes each fighter sends every step (the ground circle under it, the ray ahead of its feet).
-double MedianBareStepMs(int enemies) {
+// the box between, as the bridge builds it) that passes through the other fighters as they all do, walked toward
+// the hero by placement, left to right, and the two probes each fighter sends every step (the ground circle under
+// it, the ray ahead of its feet). `hopping` adds the fighters' hop: a jump at 9 units a second on landing.
+double MedianBareStepMs(int enemies, bool hopping) {
     b2World world(b2Vec2(0, -9.81f));
     b2BodyDef groundDef;
     groundDef.position = {0, -0.5f};
     b2PolygonShape groundBox;
     groundBox.SetAsBox(350, 0.5f);
-    world.CreateBody(&groundDef)->CreateFixture(&groundBox, 0);
+    b2Body* ground = world.CreateBody(&groundDef);
+    ground->CreateFixture(&groundBox, 0);
     std::vector<b2Body*> bodies;
     for (int i = 0; i < enemies; ++i) {
         b2BodyDef def;
@@ -71,6 +73,7 @@ double MedianBareStepMs(int enemies) {
         b2FixtureDef fd;
         fd.density = 1;
         fd.friction = 0.4f;
+        fd.filter.groupIndex = -1;  // fighters ignore one another
         b2CircleShape end;
         end.m_radius = 0.4f;
         for (float y : {-0.5f, 0.5f}) {
@@ -85,10 +88,15 @@ double MedianBareStepMs(int enemies) {
         bodies.push_back(b);
     }
     struct Probe : b2QueryCallback, b2RayCastCallback {
-        int found = 0;
-        bool ReportFixture(b2Fixture*) override { return ++found > 0; }
-        float ReportFixture(b2Fixture*, const b2Vec2&, const b2Vec2&, float) override { return ++found, 1.f; }
+        const b2Body* ground = nullptr;
+        bool grounded = false;
+        bool ReportFixture(b2Fixture* f) override {
+            grounded = grounded || f->GetBody() == ground;
+            return true;
+        }
+        float ReportFixture(b2Fixture*, const b2Vec2&, const b2Vec2&, float) override { return 1.f; }
     } probe;
+    probe.ground = ground;
     std::vector<double> samples;
     for (int step = 0; step < 75 + 500; ++step) {
         auto t0 = std::chrono::steady_clock::now();
@@ -96,12 +104,13 @@ double MedianBareStepMs(int enemies) {
                   [](b2Body* a, b2Body* b) { return a->GetPosition().x < b->GetPosition().x; });
         for (b2Body* b : bodies) {
             b2Vec2 p = b->GetPosition();
+            probe.grounded = false;
             world.QueryAABB(&probe, b2AABB{{p.x - 0.3f, p.y - 1.05f}, {p.x + 0.3f, p.y - 0.45f}});
             float side = p.x > 0 ? -1.f : 1.f;
-            world.QueryAABB(&probe,
-                            b2AABB{{p.x - 1e-4f, p.y - 0.65f - 1e-4f}, {p.x + 1e-4f, p.y - 0.65f + 1e-4f}});
             world.RayCast(&probe, {p.x, p.y - 0.65f}, {p.x + 2 * side, p.y - 0.65f});
-            if (std::fabs(p.x) > 1) b->SetTransform({p.x + side * 2.f * 0.02f, p.y}, 0);
+            if (std::fabs(p.x) <= 1) continue;  // at the hero: striking, not walking
+            b->SetTransform({p.x + side * 2.f * 0.02f, p.y}, 0);
+            if (hopping && probe.grounded && b->GetLinearVelocity().y <= 0) b->SetLinearVelocity({0, 9});
         }
         world.Step(0.02f, 8, 3);
         auto t1 = std::chrono::steady_clock::now();
@@ -211,14 +220,19 @@ int main(int argc, char** argv) {
     std::vector<LevelResult> levels = MeasureAuthoredLevels();
     double at50 = MedianFrameMs(50);
     double at400 = MedianFrameMs(400);
-    double bare50 = MedianBareStepMs(50);
-    double bare400 = MedianBareStepMs(400);
+    double bare50 = MedianBareStepMs(50, true);
+    double bare400 = MedianBareStepMs(400, true);
+    double walk50 = MedianBareStepMs(50, false);
+    double walk400 = MedianBareStepMs(400, false);
     double at200 = MedianFrameMs(200);
     std::printf("level frame ms (50 enemies): %.2f\n", at50);
     std::printf("level frame ms (400 enemies): %.2f\n", at400);
-    // What Box2D alone does with the same bodies, walks and probes: the growth the bridge cannot go under.
+    // What Box2D alone does with the same bodies, walks, hops and probes: the growth the bridge cannot go under.
+    // Hopping bodies leave their tree boxes every step, and Box2D's tree queries then grow faster than the count.
     std::printf("bare Box2D step ms (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n", bare50, bare400,
                 bare400 / std::max(bare50, 1e-6));
+    std::printf("bare Box2D step ms, walking without hops (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n", walk50,
+                walk400, walk400 / std::max(walk50, 1e-6));
     // For 8x the enemies; the goal is at most 9, next to the bare step's own growth.
     std::printf("enemy scaling 50->400: %.2f (bare Box2D %.2f)\n", at400 / std::max(at50, 1e-6),
                 bare400 / std::max(bare50, 1e-6));
