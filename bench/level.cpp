@@ -51,9 +51,10 @@ double MedianFrameMs(int enemies) {
     return samples[samples.size() / 2];
 }
 // The Box2D share of that frame alone, for the same bodies: the ground, a fighter's capsule (two circles and
-// the box between, as the bridge builds it) that passes through the other fighters as they all do, walked toward
-// the hero by placement, left to right, and the two probes each fighter sends every step (the ground circle under
-// it, the ray ahead of its feet). `hopping` adds the fighters' hop: a jump at 9 units a second on landing.
+// the box between, as the bridge builds it) that passes through the other fighters as they all do, walked
+// toward the hero by placement, left to right, and the two probes each fighter sends every step (the ground
+// circle under it, the ray ahead of its feet). `hopping` adds the fighters' hop: a jump at 9 units a second
+// on landing.
 double MedianBareStepMs(int enemies, bool hopping) {
     b2World world(b2Vec2(0, -9.81f));
     b2BodyDef groundDef;
@@ -227,12 +228,13 @@ int main(int argc, char** argv) {
     double at200 = MedianFrameMs(200);
     std::printf("level frame ms (50 enemies): %.2f\n", at50);
     std::printf("level frame ms (400 enemies): %.2f\n", at400);
-    // What Box2D alone does with the same bodies, walks, hops and probes: the growth the bridge cannot go under.
-    // Hopping bodies leave their tree boxes every step, and Box2D's tree queries then grow faster than the count.
+    // What Box2D alone does with the same bodies, walks, hops and probes: the growth the bridge cannot go
+    // under. Hopping bodies leave their tree boxes every step, and Box2D's tree queries then grow faster than
+    // the count.
     std::printf("bare Box2D step ms (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n", bare50, bare400,
                 bare400 / std::max(bare50, 1e-6));
-    std::printf("bare Box2D step ms, walking without hops (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n", walk50,
-                walk400, walk400 / std::max(walk50, 1e-6));
+    std::printf("bare Box2D step ms, walking without hops (50 / 400 bodies): %.3f / %.3f, growth %.2fx\n",
+                walk50, walk400, walk400 / std::max(walk50, 1e-6));
     // For 8x the enemies; the goal is at most 9, next to the bare step's own growth.
     std::printf("enemy scaling 50->400: %.2f (bare Box2D %.2f)\n", at400 / std::max(at50, 1e-6),
                 bare400 / std::max(bare50, 1e-6));
