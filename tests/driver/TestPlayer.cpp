@@ -93,7 +93,7 @@ Outcome PlayLevel(const std::string& scene, CharChoice::Difficult difficulty, do
     float start = Time::time();
     bool walked = routes::Walk(scene, game, play);
     out.seconds = Time::time() - start;
-    out.heroHealth = play.hero() ? Hero::Health(play.hero()) : 0;
+    out.heroHealth = Hero::Health(play.hero());
     out.won = walked && UILevelEnd::isActive() && out.seconds <= limit;
     if (!out.won) {
         char line[160];
@@ -116,7 +116,7 @@ Outcome FightBoss(const std::string& scene, CharChoice::Difficult difficulty, do
     float left = XOf(game, "Arena Gate", -1e9f), right = XOf(game, "Exit", 1e9f);
     if (!play.RunTo(XOf(game, "Arena Trigger", 0) + 1.5f, 60) ||
         !play.WaitFor([] { return BossRoom::IsInited(); }, 1))
-        return {false, 0, play.hero() ? Hero::Health(play.hero()) : 0,
+        return {false, 0, Hero::Health(play.hero()),
                 "did not reach the arena; stopped at x " + std::to_string(play.HeroAt().x)};
     Ref<EnemyBoss> boss(BossRoom::bossRoom ? BossRoom::bossRoom->currentBoss.get() : nullptr);
     if (!boss) return {false, 0, 0, "the arena started without a boss"};
@@ -142,7 +142,7 @@ Outcome FightBoss(const std::string& scene, CharChoice::Difficult difficulty, do
     }
     play.keys.ReleaseAll();
     out.seconds = frame / 60.0;
-    out.heroHealth = play.hero() ? Hero::Health(play.hero()) : 0;
+    out.heroHealth = Hero::Health(play.hero());
     if (boss && !boss->isDead) {
         out.seen = "not won in time; " + Saw(last);
         return out;
@@ -160,7 +160,7 @@ Outcome FightBoss(const std::string& scene, CharChoice::Difficult difficulty, do
             "the exit was open but no statistics came; stopped at x " + std::to_string(play.HeroAt().x);
         return out;
     }
-    out.heroHealth = play.hero() ? Hero::Health(play.hero()) : 0;
+    out.heroHealth = Hero::Health(play.hero());
     out.won = out.heroHealth > 0;
     if (!out.won) out.seen = "the statistics came with the hero's health at 0";
     return out;
