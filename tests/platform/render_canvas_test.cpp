@@ -71,6 +71,51 @@ TEST(RenderCanvas, PreTintedCopiesMatchSdlsModulatedCopyWithinTwoSteps) {
     SDL_FreeSurface(base);
 }
 
+// Every alpha over every background value, in runs of every length and offset: a translucent pixel lands
+// as its premultiplied colour plus the background times what the alpha leaves, each rounded down.
+TEST(RenderCanvas, TranslucentPixelsBlendExactlyOverEveryBackground) {
+    SDL_Surface* base = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto colourOf = [](int x, int y, int channel) { return Uint32(x * 7 + y * 3 + channel * 101) % 256; };
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            static_cast<Uint32*>(base->pixels)[y * base->pitch / 4 + x] =
+                Uint32(x) << 24 | colourOf(x, y, 0) << 16 | colourOf(x, y, 1) << 8 | colourOf(x, y, 2);
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+        // The background steps through every value down the rows, a different one in each channel.
+        Surface target(259, 256, format);
+        auto backOf = [](int y, int channel) { return Uint32(y + channel * 85) % 256; };
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 259; ++x)
+                reinterpret_cast<Uint32*>(target.s->pixels)[y * target.s->pitch / 4 + x] =
+                    SDL_MapRGBA(target.s->format, Uint8(backOf(y, 0)), Uint8(backOf(y, 1)),
+                                Uint8(backOf(y, 2)), Uint8(backOf(y, 3)));
+        {
+            FrameCanvas canvas(target.s);
+            canvas.SetBands(1);
+            canvas.Draw({9, 1}, base, {1, 1, 1, 1}, 3, 0);  // off the row's alignment
+            canvas.Finish();
+        }
+        int wrong = 0;
+        for (int y = 0; y < 256 && wrong < 5; ++y)
+            for (int a = 0; a < 256 && wrong < 5; ++a) {
+                Uint32 got = reinterpret_cast<const Uint32*>(target.Row(y))[a + 3];
+                Uint8 rgba[4];
+                SDL_GetRGBA(got, target.s->format, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+                for (int c = 0; c < 3; ++c) {
+                    Uint32 want = a == 0
+                                      ? backOf(y, c)
+                                      : colourOf(a, y, c) * Uint32(a) / 255 + backOf(y, c) * (255 - a) / 255;
+                    if (rgba[c] != want && ++wrong <= 5)
+                        ADD_FAILURE() << "format " << SDL_GetPixelFormatName(format) << " alpha " << a
+                                      << " background row " << y << " channel " << c << ": " << int(rgba[c])
+                                      << ", not " << want;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    SDL_FreeSurface(base);
+}
+
 TEST(RenderCanvas, TheTintCacheIsBoundedAndFadingTintsShareCopies) {
     SDL_Surface* base = Pattern(4, 4);
     Surface target(16, 16);

@@ -916,3 +916,66 @@ TEST(UIDraw, ARoutinesChangesAreDrawnInTheSameFrame) {
         faded = faded || (it.color.r == 1 && it.color.g == 0 && std::fabs(it.color.a - 0.25f) < 1e-5f);
     EXPECT_TRUE(faded) << Describe(items);
 }
+
+// What the interface remembers about an element's surroundings (the groups above a button, its own graphic,
+// whether a canvas has one above it) follows the scene as it changes while shown.
+TEST(UIDraw, GroupsParentsAndCanvasesChangedWhileShownTakeEffect) {
+    ScreenSize screen(800, 600);
+    ClickLog::calls.clear();
+    TestGame game;
+    game.LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Log", "components": [{"type": "ClickLog"}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"id": 3, "name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [400, 300]}], "children": [
+          {"id": 4, "name": "Play", "components": [{"type": "RectTransform", "sizeDelta": [200, 50]},
+             {"type": "Button", "colors": {"disabledColor": [0, 0, 1, 1], "highlightedColor": [1, 1, 1, 1],
+                         "selectedColor": [1, 1, 1, 1], "pressedColor": [1, 1, 1, 1]},
+              "onClick": [{"target": 1, "method": "Clicked", "argument": "play"}]}]}]},
+        {"id": 5, "name": "Locked", "components": [{"type": "RectTransform"},
+           {"type": "CanvasGroup", "interactable": false}]}]},
+      {"id": 8, "name": "Holder", "children": [
+        {"id": 6, "name": "Inner", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+          {"id": 7, "name": "Badge", "components": [{"type": "RectTransform", "anchoredPosition": [300, 250],
+             "sizeDelta": [20, 20]}, {"type": "Image", "color": [0, 1, 0, 1]}]}]}]}
+    ]})");
+    game.Step();
+    GameObject* play = game.Object("Play");
+    auto badges = [] {
+        int n = 0;
+        for (const DrawItem& it : DrawList::UI().items()) n += it.color == Color{0, 1, 0, 1};
+        return n;
+    };
+    EXPECT_EQ(badges(), 1);
+
+    auto* image = play->AddComponent<Image>();
+    game.Step();
+    EXPECT_EQ(image->tint, Color::white()) << "a graphic added later takes the button's colours";
+
+    auto* group = game.Object("Panel")->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    game.Step();
+    EXPECT_EQ(image->tint, (Color{0, 0, 1, 1})) << "a group added above disables it";
+    Click(game, 400, 300);
+    EXPECT_TRUE(ClickLog::calls.empty());
+
+    group->interactable = true;
+    game.Step();
+    EXPECT_EQ(image->tint, Color::white());
+    play->transform()->SetParent(game.Object("Locked")->transform(), false);
+    game.Step();
+    EXPECT_EQ(image->tint, (Color{0, 0, 1, 1})) << "moved under a locked group";
+    play->transform()->SetParent(game.Object("Panel")->transform(), false);
+    game.Step();
+    Click(game, 400, 300);
+    EXPECT_EQ(ClickLog::calls, (std::vector<std::string>{"Clicked play"})) << "and back out of it";
+
+    // A canvas whose holder moves into another canvas becomes part of it, and stands alone again when taken
+    // back out: drawn once all along.
+    Transform* holder = game.Object("Holder")->transform();
+    holder->SetParent(game.Object("Canvas")->transform(), false);
+    game.Step();
+    EXPECT_EQ(badges(), 1) << "moved into a canvas";
+    holder->SetParent(nullptr, false);
+    game.Step();
+    EXPECT_EQ(badges(), 1) << "taken back out";
+}

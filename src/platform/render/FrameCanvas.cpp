@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 Uint8 To8(float v) { return Uint8(std::floor(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f)); }
 // Exact x / 255 for x up to 255 * 255.
@@ -42,6 +46,39 @@ struct Rle {
     std::vector<Run> runs;
     std::vector<Uint32> rows;  // first run of each row, and the end
 };
+
+// dst = src + dst * (255 - src alpha) / 255 a channel, rounded down; src is premultiplied, so no channel
+// passes 255 and the bytes add without carries.
+void Blend(const Uint32* src, Uint32* dst, int n, int alphaShift) {
+    int k = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes: x / 255 rounded down is (x + 1 + (x >> 8)) >> 8 for every
+    // x up to 255 * 255, the same bytes as the loop below.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+    const __m128i low = _mm_set1_epi32(255), shift = _mm_cvtsi32_si128(alphaShift);
+    auto div255 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; k + 4 <= n; k += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+        __m128i a = _mm_and_si128(_mm_srl_epi32(s, shift), low);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        __m128i keepLo = _mm_sub_epi16(full, _mm_unpacklo_epi8(a, zero));
+        __m128i keepHi = _mm_sub_epi16(full, _mm_unpackhi_epi8(a, zero));
+        __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepLo));
+        __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepHi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
+    }
+#endif
+    for (; k < n; ++k) {
+        Uint32 s = src[k], d = dst[k], keep = 255 - ((s >> alphaShift) & 255);
+        Uint32 out = 0;
+        for (int c = 0; c < 32; c += 8) out |= (((s >> c) & 255) + Div255(((d >> c) & 255) * keep)) << c;
+        dst[k] = out;
+    }
+}
 
 struct Blit {
     const Rle* image;
@@ -226,13 +263,7 @@ struct FrameCanvas::Impl {
                         for (int k = 0; k < n; ++k) dst[k] = src[k];
                         continue;
                     }
-                    for (int k = 0; k < n; ++k) {
-                        Uint32 s = src[k], d = dst[k], keep = 255 - ((s >> as) & 255);
-                        Uint32 out = 0;
-                        for (int c = 0; c < 32; c += 8)
-                            out |= (((s >> c) & 255) + Div255(((d >> c) & 255) * keep)) << c;
-                        dst[k] = out;
-                    }
+                    Blend(src, dst, n, as);
                 }
             }
         }

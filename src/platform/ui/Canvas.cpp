@@ -21,9 +21,14 @@ float Canvas::ComputedScaleFactor() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
-    return true;
+    const Transform* up = transform()->parent();
+    if (!up) return true;
+    if (above_.Changed(*up)) {
+        root_ = true;
+        for (const Transform* t = up; t && root_; t = t->parent())
+            root_ = !t->gameObject()->GetComponent<Canvas>();
+    }
+    return root_;
 }
 
 UIPlacement Canvas::RootPlacement() const {

@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/AncestorChain.h"
 #include "platform/ui/RectTransform.h"
 
 // The root of an interface: screen-space overlay scaled from a reference resolution, or placed in the world
@@ -31,6 +32,11 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Asked of every canvas on every collect: looked for again only when the parents change.
+    mutable AncestorChain above_;
+    mutable bool root_ = true;
 };
 REFLECT_ENUM(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 REFLECT_ENUM(Canvas::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);

@@ -226,12 +226,15 @@ void UISystem::PutNode(const Node& n, Put&& put) const {
     }
 }
 
+std::uint64_t UISystem::Fingerprint() const {
+    Fold fold;
+    PutCanvases(fold);
+    for (const Node& n : nodes_) PutNode(n, fold);
+    return fold.value;
+}
+
 bool UISystem::ChangedSinceCollect() const {
-    if (collectedFrame_ != Time::frameCount()) return true;
-    Fold now;
-    PutCanvases(now);
-    for (const Node& n : nodes_) PutNode(n, now);
-    return now.value != seen_;
+    return collectedFrame_ != Time::frameCount() || Fingerprint() != seen_;
 }
 
 void UISystem::Collect() {
@@ -257,20 +260,17 @@ void UISystem::Collect() {
         for (size_t j = i; j > 0 && before(canvases_[j], canvases_[j - 1]); --j)
             std::swap(canvases_[j], canvases_[j - 1]);
     ++pass_;
-    for (Canvas* c : canvases_) Walk(*c->transform(), c->RootPlacement(), 1, true, true);
-    Fold seen;
-    PutCanvases(seen);
-    for (const Node& n : nodes_) PutNode(n, seen);
-    seen_ = seen.value;
+    for (Canvas* c : canvases_)
+        Walk(*c->transform(), PartsOf(*c->gameObject()), c->RootPlacement(), 1, true, true);
+    seen_ = Fingerprint();
     collectedFrame_ = Time::frameCount();
     // Objects not met for a while (gone, or long hidden) leave the cache.
     if (pass_ % 600 == 0) std::erase_if(parts_, [&](const auto& p) { return pass_ - p.second->seen > 600; });
 }
 
-void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, bool interactable, bool blocks) {
+void UISystem::Walk(Transform& t, const Parts& parts, const UIPlacement& placement, float alpha,
+                    bool interactable, bool blocks) {
     GameObject& go = *t.gameObject();
-    if (!go.activeInHierarchy()) return;
-    const Parts& parts = PartsOf(go);
     ForEachLive(parts.groups, [&](CanvasGroup& g) {
         if (!g.enabled()) return;
         if (g.ignoreParentGroups) {
@@ -287,8 +287,12 @@ void UISystem::Walk(Transform& t, const UIPlacement& placement, float alpha, boo
     ForEachLive(parts.layouts, [&](HorizontalOrVerticalLayoutGroup& l) {
         if (l.enabled()) l.Arrange(placement.rect);
     });
-    for (Transform* child : t.children())
-        Walk(*child, RectTransform::Place(placement, *child), alpha, interactable, blocks);
+    for (Transform* child : t.children()) {
+        GameObject& under = *child->gameObject();
+        if (!under.activeInHierarchy()) continue;
+        const Parts& p = PartsOf(under);
+        Walk(*child, p, RectTransform::Place(placement, p.rect, *child), alpha, interactable, blocks);
+    }
 }
 
 Selectable* UISystem::Raycast(Vector2 p) const {
@@ -334,7 +338,9 @@ void UISystem::OnUpdate() {
     Collect();
     Pointer();
     Navigate();
-    for (const auto& n : nodes_) ForEachLive(n.parts->selectables, [](Selectable& s) { s.ApplyTint(); });
+    GameObject* focused = selected_.get();
+    for (const auto& n : nodes_)
+        ForEachLive(n.parts->selectables, [&](Selectable& s) { s.ApplyTint(n.object == focused); });
 }
 
 void UISystem::Pointer() {

@@ -85,7 +85,8 @@ private:
     // component of every node twice a frame was a third of a level frame.
     const Parts& PartsOf(GameObject& go) const;
     Selectable* SelectableOf(GameObject* go) const;
-    void Walk(Transform& t, const UIPlacement& parent, float alpha, bool interactable, bool blocks);
+    void Walk(Transform& t, const Parts& parts, const UIPlacement& placement, float alpha, bool interactable,
+              bool blocks);
     // Everything a collect reads (the canvases, and of each node its activity, components, children,
     // rect, group and layout fields), folded into one word: the frame's second look collects again only
     // when it differs, so a change made between the two looks by any hand (a click, a routine, the
@@ -94,6 +95,7 @@ private:
     void PutCanvases(Put&& put) const;
     template <class Put>
     void PutNode(const Node& n, Put&& put) const;
+    std::uint64_t Fingerprint() const;
     bool ChangedSinceCollect() const;
     void Navigate();
     void Pointer();

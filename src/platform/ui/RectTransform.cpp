@@ -43,7 +43,10 @@ UIPlacement RectTransform::Placement() const {
 }
 
 UIPlacement RectTransform::Place(const UIPlacement& parent, const Transform& child) {
-    const auto* rt = dynamic_cast<const RectTransform*>(&child);
+    return Place(parent, dynamic_cast<const RectTransform*>(&child), child);
+}
+
+UIPlacement RectTransform::Place(const UIPlacement& parent, const RectTransform* rt, const Transform& child) {
     Vector2 aMin = rt ? rt->anchorMin : Vector2{0, 0};
     Vector2 aMax = rt ? rt->anchorMax : Vector2{1, 1};
     Vector2 piv = rt ? rt->pivot : Vector2{0.5f, 0.5f};

@@ -38,6 +38,8 @@ public:
 
     // The placement of `child` (a rect transform, or a plain transform that fills its parent) in `parent`.
     static UIPlacement Place(const UIPlacement& parent, const Transform& child);
+    // The same, for a caller that knows already whether `child` is a rect transform (`rect`, or null).
+    static UIPlacement Place(const UIPlacement& parent, const RectTransform* rect, const Transform& child);
 
     static void Reflect(Fields<RectTransform>& f);
 };

@@ -29,14 +29,22 @@ void Navigation::Reflect(Fields<Navigation>& f) {
     f("selectOnRight", &Navigation::selectOnRight);
 }
 
+void Selectable::FindAround() const {
+    if (!around_.Changed(*transform())) return;
+    groups_.clear();
+    for (const Transform* t = transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject()->components())
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsAlive()) groups_.push_back(g);
+    ownGraphic_ = GetComponent<Graphic>();
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (Transform* t = transform(); t; t = t->parent()) {
-        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) return true;
-        }
+    FindAround();
+    for (const CanvasGroup* g : groups_) {
+        if (!g->IsAlive() || !g->enabled()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) return true;
     }
     return true;
 }
@@ -56,14 +64,17 @@ void Selectable::OnDisable() {
     pressed_ = false;
 }
 
-void Selectable::ApplyTint() {
+void Selectable::ApplyTint(bool isSelected) {
     Graphic* g = targetGraphic.get();
-    if (!g) g = GetComponent<Graphic>();
+    if (!g) {
+        FindAround();
+        g = ownGraphic_ && ownGraphic_->IsAlive() ? ownGraphic_ : nullptr;
+    }
     if (!g) return;
     Color c = !IsInteractable() ? colors.disabledColor
               : pressed_        ? colors.pressedColor
               : hovered_        ? colors.highlightedColor
-              : selected()      ? colors.selectedColor
+              : isSelected      ? colors.selectedColor
                                 : colors.normalColor;
     float m = colors.colorMultiplier;
     g->tint = {std::min(1.f, c.r * m), std::min(1.f, c.g * m), std::min(1.f, c.b * m),

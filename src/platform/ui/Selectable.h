@@ -4,10 +4,12 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ReflectDecl.h"
+#include "platform/ui/AncestorChain.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEvent.h"
 
 class Selectable;
+class CanvasGroup;
 
 struct ColorBlock {
     Color normalColor = Color::white();
@@ -60,7 +62,7 @@ public:
     virtual void OnDeselect() {}
     void SetHovered(bool on);
     void SetPressed(bool on) { pressed_ = on; }
-    void ApplyTint();
+    void ApplyTint(bool isSelected);
 
     static void Reflect(Fields<Selectable>& f);
 
@@ -68,6 +70,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // The groups from this object up and its own graphic, found again only when the chain changes: the
+    // interface asks every selectable several times a frame.
+    void FindAround() const;
     bool hovered_ = false;
     bool pressed_ = false;
+    mutable AncestorChain around_;
+    mutable std::vector<CanvasGroup*> groups_;
+    mutable Graphic* ownGraphic_ = nullptr;
 };
