@@ -47,8 +47,7 @@ double MedianFrameMs(int enemies) {
         auto t1 = std::chrono::steady_clock::now();
         samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return Median(samples);
 }
 // The Box2D share of that frame alone, for the same bodies: the ground, a fighter's capsule (two circles and
 // the box between, as the bridge builds it) that passes through the other fighters as they all do, walked
@@ -117,8 +116,7 @@ double MedianBareStepMs(int enemies, bool hopping) {
         auto t1 = std::chrono::steady_clock::now();
         if (step >= 75) samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return Median(samples);
 }
 
 struct LevelCost {
